@@ -1,0 +1,41 @@
+// The console's character set, code page 862: Hebrew letters at 0x80..0x9A,
+// the PC graphic characters elsewhere. Texts of the program are CP862 bytes;
+// these conversions are the only bridge to Unicode.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kestomar {
+
+constexpr std::uint8_t hebrewAlef = 0x80;
+constexpr std::uint8_t hebrewTav = 0x9A;
+
+constexpr bool isHebrewLetter(std::uint8_t c) { return c >= hebrewAlef && c <= hebrewTav; }
+
+// The glyph a screen cell shows for a byte: the CP862 table above 0x7F, the
+// PC graphic glyphs for 0x01..0x1F and 0x7F, a blank for 0x00.
+char32_t glyphOf(std::uint8_t byte);
+
+// The CP862 byte of a character; none for characters the code page lacks.
+// Characters 0x00..0x7F map to themselves.
+std::optional<std::uint8_t> cp862Of(char32_t ch);
+
+// Decodes one UTF-8 character from the front of text, removing it; returns
+// U+FFFD for a malformed sequence (one byte is consumed).
+char32_t takeUtf8(std::string_view& text);
+
+void appendUtf8(std::string& out, char32_t ch);
+
+// CP862 bytes from UTF-8 text, character for character, no reordering. Used
+// for the program's own Hebrew texts, which are written in storage order.
+// A character without a CP862 form becomes '?'.
+std::string cp862(std::string_view utf8);
+
+// UTF-8 text of CP862 bytes; control bytes as their glyphs when asked,
+// otherwise passed through (line ends stay line ends).
+std::string utf8FromCp862(std::string_view bytes, bool controlGlyphs = false);
+
+} // namespace kestomar

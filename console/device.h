@@ -1,0 +1,48 @@
+// The platform side of the console: what a real PC gives the program beyond
+// the cell array. Two devices stand in for it: the terminal (the real game)
+// and the in-memory device (tests). The console draws into its own cell
+// array and hands it to the device whenever the program waits, so a device
+// only has to show cells, deliver key bytes and keep time.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace kestomar {
+
+constexpr int screenRows = 25;
+constexpr std::size_t cellArrayBytes = 25 * 80 * 2;
+
+// What the screen shows at one moment.
+struct ScreenView {
+    const std::array<std::uint8_t, cellArrayBytes>& cells; // character, attribute, row-major
+    int columns;        // 40 or 80
+    int cursorColumn;   // screen coordinates, from 1
+    int cursorRow;
+    bool cursorVisible;
+};
+
+class Device {
+  public:
+    Device() = default;
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    virtual ~Device() = default;
+
+    // Makes the screen show view; called before every wait.
+    virtual void present(const ScreenView& view) = 0;
+    // True while a key byte is waiting (never blocks).
+    virtual bool keyWaiting() = 0;
+    // The next key byte, waiting for it: a character, or 0 and then a scan code.
+    virtual std::uint8_t nextKeyByte() = 0;
+    virtual void sleepMs(std::uint16_t ms) = 0;
+    virtual void soundOn(std::uint16_t hz) = 0;
+    virtual void soundOff() = 0;
+    virtual void bell() = 0;
+    // A value from the clock to seed the game's random generator.
+    virtual std::uint32_t clockSeed() = 0;
+    // Gives the terminal back; called once, before the final text is printed.
+    virtual void shutdown() {}
+};
+
+} // namespace kestomar

@@ -1,0 +1,33 @@
+#include "console/keyboard.h"
+
+#include <array>
+
+namespace kestomar {
+
+namespace {
+
+constexpr std::array<std::uint8_t, 256> buildLayout() {
+    std::array<std::uint8_t, 256> map{};
+    for (std::size_t i = 0; i < map.size(); ++i) map[i] = static_cast<std::uint8_t>(i);
+    // Letters from alef to tav, in code order.
+    constexpr const char* letterKeys = "tcdsvuzjyhlfkonibxg;p.mera,";
+    for (std::uint8_t i = 0; letterKeys[i] != 0; ++i) {
+        map[static_cast<std::uint8_t>(letterKeys[i])] = static_cast<std::uint8_t>(0x80 + i);
+    }
+    map['/'] = '.';
+    map['\''] = ',';
+    map['q'] = '/';
+    map['w'] = '\'';
+    map['`'] = ';';
+    return map;
+}
+
+constexpr std::array<std::uint8_t, 256> layout = buildLayout();
+
+} // namespace
+
+std::uint8_t mapHebrewKey(std::uint8_t key) { return layout[key]; }
+
+std::uint8_t readHebrewKey(Console& console) { return mapHebrewKey(console.readKey()); }
+
+} // namespace kestomar

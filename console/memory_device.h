@@ -1,0 +1,82 @@
+// The in-memory device: a scripted keyboard, a fake clock that a delay
+// advances at once, and a record of bells and tones. Tests play whole games
+// on it in milliseconds.
+#pragma once
+
+#include "console/device.h"
+#include "console/keys.h"
+
+#include <cstdint>
+#include <deque>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace kestomar {
+
+// Thrown when the program reads a key the script does not have: the test
+// fails at once instead of hanging.
+struct KeyScriptExhausted : std::runtime_error {
+    KeyScriptExhausted() : std::runtime_error("the key script ran dry: the program wanted another key") {}
+};
+
+struct ToneRecord {
+    std::uint16_t hz;
+    std::uint32_t startMs;
+    std::uint32_t durationMs;
+};
+
+class MemoryDevice : public Device {
+  public:
+    explicit MemoryDevice(std::uint32_t seed = 1) : seed_(seed) {}
+
+    // --- the script. Keys are available at once unless given a time.
+    MemoryDevice& key(std::uint8_t byte) { return keyAt(0, byte); }
+    MemoryDevice& keyAt(std::uint32_t atMs, std::uint8_t byte);
+    // Each byte of text as typed (Latin keys go through the game's layout).
+    MemoryDevice& type(std::string_view text);
+    MemoryDevice& extended(std::uint8_t scanCode) { return key(0).key(scanCode); }
+    MemoryDevice& extendedAt(std::uint32_t atMs, std::uint8_t scanCode) {
+        return keyAt(atMs, 0).keyAt(atMs, scanCode);
+    }
+    MemoryDevice& enter() { return key(keyEnter); }
+    MemoryDevice& escape() { return key(keyEscape); }
+    [[nodiscard]] std::size_t keysLeft() const { return keys_.size(); }
+
+    // --- what happened
+    [[nodiscard]] std::uint32_t nowMs() const { return nowMs_; }
+    [[nodiscard]] int bells() const { return bells_; }
+    [[nodiscard]] const std::vector<ToneRecord>& tones() const { return tones_; }
+    [[nodiscard]] int presents() const { return presents_; }
+    [[nodiscard]] bool wasShutDown() const { return shutDown_; }
+    [[nodiscard]] bool soundIsOn() const { return soundOn_; }
+
+    // --- Device
+    void present(const ScreenView& view) override;
+    bool keyWaiting() override;
+    std::uint8_t nextKeyByte() override;
+    void sleepMs(std::uint16_t ms) override { nowMs_ += ms; }
+    void soundOn(std::uint16_t hz) override;
+    void soundOff() override;
+    void bell() override { ++bells_; }
+    std::uint32_t clockSeed() override { return seed_; }
+    void shutdown() override { shutDown_ = true; }
+
+  private:
+    struct ScriptedKey {
+        std::uint32_t atMs;
+        std::uint8_t byte;
+    };
+    std::deque<ScriptedKey> keys_;
+    std::uint32_t seed_;
+    std::uint32_t nowMs_ = 0;
+    int bells_ = 0;
+    int presents_ = 0;
+    bool shutDown_ = false;
+    bool soundOn_ = false;
+    std::uint16_t soundHz_ = 0;
+    std::uint32_t soundStart_ = 0;
+    std::vector<ToneRecord> tones_;
+};
+
+} // namespace kestomar

@@ -1,0 +1,36 @@
+// The one way out of the program: every ending (goodbye screen, illegal
+// argument, passage error report, file error, break key) throws a
+// ProgramExit, and the entry point catches it, gives the terminal back and
+// then prints the final text, so that it stays visible in the shell.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kestomar {
+
+// A piece of the final text: CP862 bytes (line ends as CR LF) shown in one
+// PC attribute.
+struct FinalTextPiece {
+    std::uint8_t attribute = 0x07;
+    std::string text;
+};
+
+struct ProgramExit {
+    int code = 0;
+    std::vector<FinalTextPiece> finalText;
+
+    ProgramExit(int exitCode, std::vector<FinalTextPiece> text = {})
+        : code(exitCode), finalText(std::move(text)) {}
+};
+
+// The final text as plain CP862 bytes, colours dropped.
+inline std::string plainText(const ProgramExit& exit) {
+    std::string out;
+    for (const auto& piece : exit.finalText) out += piece.text;
+    return out;
+}
+
+} // namespace kestomar

@@ -1,0 +1,25 @@
+// The two one-line editors: player names and guesses, typed right to left.
+#pragma once
+
+#include "passages/game_state.h"
+
+#include <cstdint>
+
+namespace kestomar {
+
+enum GuessAction : std::uint8_t {
+    actionQuitPrompt = 0,  // Esc
+    actionBuyWord = 1,     // F4
+    actionBuyLetter = 2,   // F3
+    actionPassageView = 3, // F2
+    actionGuess = 4,       // Enter with a text
+    actionInstructions = 5, // F1
+};
+
+// Reads a name into region 5 when name is not empty on entry, else region 6.
+void readNameLine(Game& game, ShortText<15>& name);
+
+// Reads a guess in region 4; function keys and Esc return their actions.
+GuessAction readGuessLine(Game& game, ShortText<15>& text);
+
+} // namespace kestomar

@@ -1,0 +1,65 @@
+// The board: the loaded passage as 20 lines of 17 token slots, and the
+// passage catalog. Lines, slots and catalog entries count from 1.
+#pragma once
+
+#include "console/short_text.h"
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <string>
+
+namespace kestomar {
+
+constexpr int boardLines = 20;
+constexpr int lineSlots = 17;
+constexpr int catalogCapacity = 100;
+
+// One token slot of a board line.
+struct BoardToken {
+    ShortText<20> word;     // the word as written, storage order; empty for marks
+    ShortText<100> answers; // " answer answer ... "; not empty while still hidden
+    ShortText<20> display;  // run of x, a mark character, "s" or "h"; empty slot: empty
+    std::uint8_t column = 0;           // leftmost screen column, 0 for an empty slot
+    std::uint8_t firstLetterShown = 0; // 1 once the first letter was bought
+
+    [[nodiscard]] bool hidden() const { return !answers.empty(); }
+};
+
+struct BoardLine {
+    std::array<BoardToken, lineSlots> tokens{};
+};
+
+struct Board {
+    std::array<BoardLine, boardLines> lines{};
+
+    BoardToken& token(int line, int slot) {
+        assert(line >= 1 && line <= boardLines && slot >= 1 && slot <= lineSlots);
+        return lines[static_cast<std::size_t>(line - 1)].tokens[static_cast<std::size_t>(slot - 1)];
+    }
+    [[nodiscard]] const BoardToken& token(int line, int slot) const {
+        assert(line >= 1 && line <= boardLines && slot >= 1 && slot <= lineSlots);
+        return lines[static_cast<std::size_t>(line - 1)].tokens[static_cast<std::size_t>(slot - 1)];
+    }
+    void clear() { lines = {}; }
+};
+
+inline constexpr std::string_view titleFiller = "######";
+
+struct Catalog {
+    std::array<ShortText<40>, catalogCapacity> titles{}; // aligned to 38 characters
+    // File names are kept whole: a long name must still open.
+    std::array<std::string, catalogCapacity> fileNames{};
+    std::uint8_t passageCount = 0;
+    std::uint8_t selectedPassage = 1;
+    ShortText<255> passageDir; // ends with "/" once the catalog is built
+
+    ShortText<40>& title(int n) { return titles.at(static_cast<std::size_t>(n - 1)); }
+    [[nodiscard]] const ShortText<40>& title(int n) const { return titles.at(static_cast<std::size_t>(n - 1)); }
+    std::string& fileName(int n) { return fileNames.at(static_cast<std::size_t>(n - 1)); }
+    [[nodiscard]] const std::string& fileName(int n) const { return fileNames.at(static_cast<std::size_t>(n - 1)); }
+    // The path of the chosen passage: the directory and its file name.
+    [[nodiscard]] std::string selectedPath() const { return passageDir.str() + fileName(selectedPassage); }
+};
+
+} // namespace kestomar

@@ -1,0 +1,71 @@
+#include "passages/text_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace kestomar {
+
+void fileError(int errorNumber, std::string_view operation, std::string_view path) {
+    std::string text = "Runtime error " + std::to_string(errorNumber) + " at " + std::string(operation) +
+                       " " + std::string(path) + ".\r\n";
+    throw ProgramExit(errorNumber, {{0x07, text}});
+}
+
+TextFile::TextFile(std::string path) : path_(std::move(path)) {
+    // O_NONBLOCK: opening a named pipe must not wait for a writer.
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) fileError(errno, "open", path_);
+    int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+}
+
+TextFile::~TextFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int TextFile::peekByte() {
+    if (pos_ < filled_) return static_cast<unsigned char>(buffer_[pos_]);
+    if (eof_) return -1;
+    ssize_t got = 0;
+    do {
+        got = ::read(fd_, buffer_.data(), buffer_.size());
+    } while (got < 0 && errno == EINTR);
+    if (got < 0) fileError(errno, "read", path_);
+    pos_ = 0;
+    filled_ = static_cast<std::size_t>(got);
+    if (got == 0) {
+        eof_ = true;
+        return -1;
+    }
+    return static_cast<unsigned char>(buffer_[0]);
+}
+
+bool TextFile::atEnd() {
+    int c = peekByte();
+    return c < 0 || c == 0x1A;
+}
+
+std::string TextFile::readLine(std::size_t maxLength) {
+    std::string line;
+    for (;;) {
+        int c = peekByte();
+        if (c < 0 || c == 0x1A) break;
+        advance();
+        if (c == '\r') {
+            if (peekByte() == '\n') advance();
+            break;
+        }
+        if (c == '\n') break;
+        if (line.size() < maxLength) line += static_cast<char>(c);
+    }
+    return line;
+}
+
+void TextFile::close() {
+    int fd = fd_;
+    fd_ = -1;
+    if (fd >= 0 && ::close(fd) != 0) fileError(errno, "close", path_);
+}
+
+} // namespace kestomar
