@@ -54,8 +54,12 @@ void Console::moveCursor(int column, int row) {
     cursorY_ = window_.y1 + row - 1;
 }
 
-std::uint8_t Console::cursorColumn() const { return static_cast<std::uint8_t>(cursorX_ - window_.x1 + 1); }
-std::uint8_t Console::cursorRow() const { return static_cast<std::uint8_t>(cursorY_ - window_.y1 + 1); }
+std::uint8_t Console::cursorColumn() const {
+    return static_cast<std::uint8_t>(cursorX_ - window_.x1 + 1);
+}
+std::uint8_t Console::cursorRow() const {
+    return static_cast<std::uint8_t>(cursorY_ - window_.y1 + 1);
+}
 
 void Console::setForeground(std::uint8_t colour) {
     if (colour > 15) colour = static_cast<std::uint8_t>((colour & 15) | 0x80);
@@ -63,12 +67,15 @@ void Console::setForeground(std::uint8_t colour) {
 }
 
 void Console::writeText(std::string_view text) {
-    for (char c : text) writeChar(static_cast<std::uint8_t>(c));
+    for (char c : text)
+        writeChar(static_cast<std::uint8_t>(c));
 }
 
 void Console::scrollWindowUp() {
     int width = columns();
-    auto cell = [&](int x, int y) { return (static_cast<std::size_t>(y - 1) * width + (x - 1)) * 2; };
+    auto cell = [&](int x, int y) {
+        return (static_cast<std::size_t>(y - 1) * width + (x - 1)) * 2;
+    };
     for (int y = window_.y1; y < window_.y2; ++y) {
         for (int x = window_.x1; x <= window_.x2; ++x) {
             cells_[cell(x, y)] = cells_[cell(x, y + 1)];
@@ -95,7 +102,8 @@ void Console::putAtCursor(std::uint8_t c) {
 }
 
 void Console::writeChar(std::uint8_t c, int fieldWidth) {
-    for (int i = 1; i < fieldWidth; ++i) putAtCursor(' ');
+    for (int i = 1; i < fieldWidth; ++i)
+        putAtCursor(' ');
     switch (c) {
     case 7:
         device_.bell();
@@ -136,7 +144,9 @@ void Console::startSound(std::uint16_t hz) {
     if (hz > 18) device_.soundOn(hz);
 }
 
-void Console::stopSound() { device_.soundOff(); }
+void Console::stopSound() {
+    device_.soundOff();
+}
 
 void Console::setCursorShape(std::uint8_t startLine, std::uint8_t endLine) {
     cursorStart_ = startLine;
@@ -151,6 +161,8 @@ std::uint8_t Console::attrAt(int column, int row) const {
     return cells_[(static_cast<std::size_t>(row - 1) * columns() + (column - 1)) * 2 + 1];
 }
 
-ScreenView Console::view() const { return {cells_, columns(), cursorX_, cursorY_, cursorVisible()}; }
+ScreenView Console::view() const {
+    return {cells_, columns(), cursorX_, cursorY_, cursorVisible()};
+}
 
 } // namespace kestomar

@@ -13,7 +13,9 @@ namespace kestomar {
 constexpr std::uint8_t hebrewAlef = 0x80;
 constexpr std::uint8_t hebrewTav = 0x9A;
 
-constexpr bool isHebrewLetter(std::uint8_t c) { return c >= hebrewAlef && c <= hebrewTav; }
+constexpr bool isHebrewLetter(std::uint8_t c) {
+    return c >= hebrewAlef && c <= hebrewTav;
+}
 
 // The glyph a screen cell shows for a byte: the CP862 table above 0x7F, the
 // PC graphic glyphs for 0x01..0x1F and 0x7F, a blank for 0x00.

@@ -16,8 +16,8 @@ constexpr std::size_t cellArrayBytes = 25 * 80 * 2;
 // What the screen shows at one moment.
 struct ScreenView {
     const std::array<std::uint8_t, cellArrayBytes>& cells; // character, attribute, row-major
-    int columns;        // 40 or 80
-    int cursorColumn;   // screen coordinates, from 1
+    int columns;                                           // 40 or 80
+    int cursorColumn;                                      // screen coordinates, from 1
     int cursorRow;
     bool cursorVisible;
 };

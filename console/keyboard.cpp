@@ -8,7 +8,8 @@ namespace {
 
 constexpr std::array<std::uint8_t, 256> buildLayout() {
     std::array<std::uint8_t, 256> map{};
-    for (std::size_t i = 0; i < map.size(); ++i) map[i] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < map.size(); ++i)
+        map[i] = static_cast<std::uint8_t>(i);
     // Letters from alef to tav, in code order.
     constexpr const char* letterKeys = "tcdsvuzjyhlfkonibxg;p.mera,";
     for (std::uint8_t i = 0; letterKeys[i] != 0; ++i) {
@@ -26,8 +27,12 @@ constexpr std::array<std::uint8_t, 256> layout = buildLayout();
 
 } // namespace
 
-std::uint8_t mapHebrewKey(std::uint8_t key) { return layout[key]; }
+std::uint8_t mapHebrewKey(std::uint8_t key) {
+    return layout[key];
+}
 
-std::uint8_t readHebrewKey(Console& console) { return mapHebrewKey(console.readKey()); }
+std::uint8_t readHebrewKey(Console& console) {
+    return mapHebrewKey(console.readKey());
+}
 
 } // namespace kestomar

@@ -8,13 +8,18 @@ MemoryDevice& MemoryDevice::keyAt(std::uint32_t atMs, std::uint8_t byte) {
 }
 
 MemoryDevice& MemoryDevice::type(std::string_view text) {
-    for (char c : text) key(static_cast<std::uint8_t>(c));
+    for (char c : text)
+        key(static_cast<std::uint8_t>(c));
     return *this;
 }
 
-void MemoryDevice::present(const ScreenView& /*view*/) { ++presents_; }
+void MemoryDevice::present(const ScreenView& /*view*/) {
+    ++presents_;
+}
 
-bool MemoryDevice::keyWaiting() { return !keys_.empty() && keys_.front().atMs <= nowMs_; }
+bool MemoryDevice::keyWaiting() {
+    return !keys_.empty() && keys_.front().atMs <= nowMs_;
+}
 
 std::uint8_t MemoryDevice::nextKeyByte() {
     if (keys_.empty()) throw KeyScriptExhausted();

@@ -17,7 +17,8 @@ namespace kestomar {
 // Thrown when the program reads a key the script does not have: the test
 // fails at once instead of hanging.
 struct KeyScriptExhausted : std::runtime_error {
-    KeyScriptExhausted() : std::runtime_error("the key script ran dry: the program wanted another key") {}
+    KeyScriptExhausted()
+        : std::runtime_error("the key script ran dry: the program wanted another key") {}
 };
 
 struct ToneRecord {

@@ -12,8 +12,14 @@ constexpr int ansiColourOf(int pcColour) {
     return base[pcColour & 7] + (pcColour & 8);
 }
 
-constexpr int foregroundOf(std::uint8_t attribute) { return attribute & 0x0F; }
-constexpr int backgroundOf(std::uint8_t attribute) { return (attribute >> 4) & 0x07; }
-constexpr bool blinks(std::uint8_t attribute) { return (attribute & 0x80) != 0; }
+constexpr int foregroundOf(std::uint8_t attribute) {
+    return attribute & 0x0F;
+}
+constexpr int backgroundOf(std::uint8_t attribute) {
+    return (attribute >> 4) & 0x07;
+}
+constexpr bool blinks(std::uint8_t attribute) {
+    return (attribute & 0x80) != 0;
+}
 
 } // namespace kestomar

@@ -29,7 +29,8 @@ struct ProgramExit {
 // The final text as plain CP862 bytes, colours dropped.
 inline std::string plainText(const ProgramExit& exit) {
     std::string out;
-    for (const auto& piece : exit.finalText) out += piece.text;
+    for (const auto& piece : exit.finalText)
+        out += piece.text;
     return out;
 }
 

@@ -15,10 +15,13 @@ std::size_t rowBytes(const Console& console) {
 }
 
 std::size_t cellOffset(int x, int y) {
-    return static_cast<std::size_t>(y - 1) * fortyColumnRowBytes + static_cast<std::size_t>(x - 1) * 2;
+    return static_cast<std::size_t>(y - 1) * fortyColumnRowBytes +
+           static_cast<std::size_t>(x - 1) * 2;
 }
 
-bool inArray(std::size_t offset) { return offset + 1 < cellArrayBytes; }
+bool inArray(std::size_t offset) {
+    return offset + 1 < cellArrayBytes;
+}
 
 } // namespace
 
@@ -31,7 +34,9 @@ char classifyAdapter(const Console& console) {
     return '?';
 }
 
-void hideCursor(Console& console) { console.setCursorShape(0x20, 0x0E); }
+void hideCursor(Console& console) {
+    console.setCursorShape(0x20, 0x0E);
+}
 
 void showCursor(Console& console) {
     if (classifyAdapter(console) == 'M') {
@@ -53,9 +58,10 @@ void saveRows(const Console& console, ScreenImage& slot, int firstRow, int rowCo
 void restoreRows(Console& console, const ScreenImage& slot, int firstRow, int rowCount) {
     std::size_t width = rowBytes(console);
     std::size_t from = static_cast<std::size_t>(firstRow - 1) * width;
-    std::size_t size = std::min({width * static_cast<std::size_t>(rowCount), slot.bytes.size(),
-                                 cellArrayBytes - from});
-    std::copy_n(slot.bytes.begin(), size, console.cells().begin() + static_cast<std::ptrdiff_t>(from));
+    std::size_t size = std::min(
+        {width * static_cast<std::size_t>(rowCount), slot.bytes.size(), cellArrayBytes - from});
+    std::copy_n(slot.bytes.begin(), size,
+                console.cells().begin() + static_cast<std::ptrdiff_t>(from));
 }
 
 void setRegion(Console& console, std::uint8_t region, bool clear) {

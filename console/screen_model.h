@@ -17,13 +17,13 @@ struct ScreenImage {
 };
 
 enum Region : std::uint8_t {
-    regionScreen = 0,  // columns 1..40, rows 1..25
-    regionHeader = 1,  // rows 1..2: title and score line
-    regionBoard = 2,   // rows 3..23: board line L on window row L
-    regionStatus = 3,  // rows 24..25: the two status lines
-    regionGuess = 4,   // columns 10..25 of row 24
-    regionName1 = 5,   // columns 30..36 of row 13
-    regionName2 = 6,   // columns 30..36 of row 18
+    regionScreen = 0, // columns 1..40, rows 1..25
+    regionHeader = 1, // rows 1..2: title and score line
+    regionBoard = 2,  // rows 3..23: board line L on window row L
+    regionStatus = 3, // rows 24..25: the two status lines
+    regionGuess = 4,  // columns 10..25 of row 24
+    regionName1 = 5,  // columns 30..36 of row 13
+    regionName2 = 6,  // columns 30..36 of row 18
 };
 
 constexpr std::uint8_t attrPlay = 0x70; // black on light grey

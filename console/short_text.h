@@ -29,7 +29,8 @@ template <std::size_t N> class ShortText {
 
     constexpr void assign(std::string_view text) {
         length_ = static_cast<std::uint8_t>(text.size() < N ? text.size() : N);
-        for (std::size_t i = 0; i < length_; ++i) bytes_[i] = text[i];
+        for (std::size_t i = 0; i < length_; ++i)
+            bytes_[i] = text[i];
     }
 
     [[nodiscard]] constexpr std::size_t length() const { return length_; }
@@ -57,13 +58,16 @@ template <std::size_t N> class ShortText {
     constexpr void append(std::uint8_t c) {
         if (length_ < N) bytes_[length_++] = static_cast<char>(c);
     }
-    template <std::size_t M> constexpr void append(const ShortText<M>& other) { append(other.view()); }
+    template <std::size_t M> constexpr void append(const ShortText<M>& other) {
+        append(other.view());
+    }
 
     // Puts c in front; a full text loses its last byte, as c followed by the
     // text, assigned back, would.
     constexpr void prepend(std::uint8_t c) {
         std::size_t keep = length_ < N ? length_ : N - 1;
-        for (std::size_t i = keep; i > 0; --i) bytes_[i] = bytes_[i - 1];
+        for (std::size_t i = keep; i > 0; --i)
+            bytes_[i] = bytes_[i - 1];
         bytes_[0] = static_cast<char>(c);
         length_ = static_cast<std::uint8_t>(keep + 1);
     }
@@ -75,7 +79,8 @@ template <std::size_t N> class ShortText {
         std::size_t end = pos - 1 + count;
         if (end > length_) end = length_;
         std::size_t removed = end - (pos - 1);
-        for (std::size_t i = pos - 1; i + removed < length_; ++i) bytes_[i] = bytes_[i + removed];
+        for (std::size_t i = pos - 1; i + removed < length_; ++i)
+            bytes_[i] = bytes_[i + removed];
         length_ = static_cast<std::uint8_t>(length_ - removed);
     }
     constexpr void removeFirst() { erase(1); }
@@ -97,7 +102,9 @@ template <std::size_t N> class ShortText {
         char ch = static_cast<char>(c);
         return find(std::string_view(&ch, 1));
     }
-    [[nodiscard]] bool contains(std::string_view part) const { return view().find(part) != std::string_view::npos; }
+    [[nodiscard]] bool contains(std::string_view part) const {
+        return view().find(part) != std::string_view::npos;
+    }
     [[nodiscard]] bool contains(std::uint8_t c) const { return find(c) != 0; }
 
     // The count bytes from position pos (from 1), as far as the text goes.

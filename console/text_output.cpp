@@ -14,7 +14,8 @@ constexpr std::uint8_t frameHorizontal = 0xCD;
 constexpr std::uint8_t frameVertical = 0xBA;
 
 void discardWaitingKeys(Console& console) {
-    while (console.keyPressed()) console.readKey();
+    while (console.keyPressed())
+        console.readKey();
 }
 
 } // namespace
@@ -27,15 +28,24 @@ void writeAt(Console& console, int x, int y, std::string_view text, std::uint8_t
 
 int markColour(std::uint8_t c) {
     switch (c) {
-    case '~': return 4;
-    case '@': return 1;
-    case '#': return 12;
-    case '$': return 5;
-    case '^': return 13;
-    case '&': return 0;
-    case '*': return 15;
-    case '|': return 7;
-    default: return -1;
+    case '~':
+        return 4;
+    case '@':
+        return 1;
+    case '#':
+        return 12;
+    case '$':
+        return 5;
+    case '^':
+        return 13;
+    case '&':
+        return 0;
+    case '*':
+        return 15;
+    case '|':
+        return 7;
+    default:
+        return -1;
     }
 }
 
@@ -64,14 +74,16 @@ void drawFrame(Console& console, int x1, int y1, int x2, int y2, std::uint8_t at
     int width = w.width();
     int height = w.height();
     console.writeChar(frameTopLeft);
-    for (int i = 0; i < width - 2; ++i) console.writeChar(frameHorizontal);
+    for (int i = 0; i < width - 2; ++i)
+        console.writeChar(frameHorizontal);
     console.writeChar(frameTopRight);
     for (int row = 0; row < height - 2; ++row) {
         console.writeChar(frameVertical);
         console.writeChar(frameVertical, width - 1);
     }
     console.writeChar(frameBottomLeft);
-    for (int i = 0; i < width - 2; ++i) console.writeChar(frameHorizontal);
+    for (int i = 0; i < width - 2; ++i)
+        console.writeChar(frameHorizontal);
     putCell(console, w.x2, w.y2, frameBottomRight, attribute);
 }
 
@@ -92,6 +104,8 @@ void waitKeyOrTimeout(Console& console, std::uint8_t count) {
     discardWaitingKeys(console);
 }
 
-void beep(Console& console) { console.writeChar(7); }
+void beep(Console& console) {
+    console.writeChar(7);
+}
 
 } // namespace kestomar

@@ -22,7 +22,8 @@ void writeAt(Console& console, int x, int y, const ShortText<N>& text, std::uint
 // and are never shown.
 void writeMarked(Console& console, int x, int y, std::string_view text, std::uint8_t baseColour);
 template <std::size_t N>
-void writeMarked(Console& console, int x, int y, const ShortText<N>& text, std::uint8_t baseColour) {
+void writeMarked(Console& console, int x, int y, const ShortText<N>& text,
+                 std::uint8_t baseColour) {
     writeMarked(console, x, y, text.view(), baseColour);
 }
 
@@ -33,14 +34,18 @@ int markColour(std::uint8_t c);
 // width keeps the last width stored characters and right-aligns them behind
 // at least one blank, giving width + 1 characters.
 template <std::size_t N> void padText(ShortText<N>& text, int width) {
-    while (!text.empty() && text.last() == ' ') text.removeLast();
+    while (!text.empty() && text.last() == ' ')
+        text.removeLast();
     if (width < 0) {
-        while (text.length() > 1 && text.first() == ' ') text.removeFirst();
+        while (text.length() > 1 && text.first() == ' ')
+            text.removeFirst();
     }
     if (width > 0) {
-        while (text.length() > static_cast<std::size_t>(width)) text.removeFirst();
+        while (text.length() > static_cast<std::size_t>(width))
+            text.removeFirst();
     }
-    while (static_cast<int>(text.length()) <= width && !text.full()) text.prepend(' ');
+    while (static_cast<int>(text.length()) <= width && !text.full())
+        text.prepend(' ');
 }
 
 // Makes the rectangle the window, clears it in the attribute and draws a

@@ -17,9 +17,9 @@ constexpr int catalogCapacity = 100;
 
 // One token slot of a board line.
 struct BoardToken {
-    ShortText<20> word;     // the word as written, storage order; empty for marks
-    ShortText<100> answers; // " answer answer ... "; not empty while still hidden
-    ShortText<20> display;  // run of x, a mark character, "s" or "h"; empty slot: empty
+    ShortText<20> word;                // the word as written, storage order; empty for marks
+    ShortText<100> answers;            // " answer answer ... "; not empty while still hidden
+    ShortText<20> display;             // run of x, a mark character, "s" or "h"; empty slot: empty
     std::uint8_t column = 0;           // leftmost screen column, 0 for an empty slot
     std::uint8_t firstLetterShown = 0; // 1 once the first letter was bought
 
@@ -55,11 +55,17 @@ struct Catalog {
     ShortText<255> passageDir; // ends with "/" once the catalog is built
 
     ShortText<40>& title(int n) { return titles.at(static_cast<std::size_t>(n - 1)); }
-    [[nodiscard]] const ShortText<40>& title(int n) const { return titles.at(static_cast<std::size_t>(n - 1)); }
+    [[nodiscard]] const ShortText<40>& title(int n) const {
+        return titles.at(static_cast<std::size_t>(n - 1));
+    }
     std::string& fileName(int n) { return fileNames.at(static_cast<std::size_t>(n - 1)); }
-    [[nodiscard]] const std::string& fileName(int n) const { return fileNames.at(static_cast<std::size_t>(n - 1)); }
+    [[nodiscard]] const std::string& fileName(int n) const {
+        return fileNames.at(static_cast<std::size_t>(n - 1));
+    }
     // The path of the chosen passage: the directory and its file name.
-    [[nodiscard]] std::string selectedPath() const { return passageDir.str() + fileName(selectedPassage); }
+    [[nodiscard]] std::string selectedPath() const {
+        return passageDir.str() + fileName(selectedPassage);
+    }
 };
 
 } // namespace kestomar

@@ -7,8 +7,8 @@
 namespace kestomar {
 
 void fileError(int errorNumber, std::string_view operation, std::string_view path) {
-    std::string text = "Runtime error " + std::to_string(errorNumber) + " at " + std::string(operation) +
-                       " " + std::string(path) + ".\r\n";
+    std::string text = "Runtime error " + std::to_string(errorNumber) + " at " +
+                       std::string(operation) + " " + std::string(path) + ".\r\n";
     throw ProgramExit(errorNumber, {{0x07, text}});
 }
 

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     kestomar::RunSettings settings;
     settings.colouredFinalText = ::isatty(STDOUT_FILENO) != 0;
     try {
-        return kestomar::runProgram(args, kestomar::openTerminalDevice, std::cout, std::cerr, settings);
+        return kestomar::runProgram(args, kestomar::openTerminalDevice, std::cout, std::cerr,
+                                    settings);
     } catch (const std::exception& e) {
         std::cerr << "kestomar: internal error: " << e.what() << '\n';
         return 70;

@@ -65,8 +65,8 @@ namespace {
 std::string sgrOf(std::uint8_t attribute) {
     int fg = ansiColourOf(foregroundOf(attribute));
     int bg = ansiColourOf(backgroundOf(attribute));
-    return "\x1b[0;" + std::to_string(fg < 8 ? 30 + fg : 90 + fg - 8) + ';' + std::to_string(40 + bg) +
-           (blinks(attribute) ? ";5" : "") + 'm';
+    return "\x1b[0;" + std::to_string(fg < 8 ? 30 + fg : 90 + fg - 8) + ';' +
+           std::to_string(40 + bg) + (blinks(attribute) ? ";5" : "") + 'm';
 }
 
 } // namespace

@@ -48,7 +48,8 @@ class TempDir {
 // Lines given in UTF-8 (Hebrew in storage order), joined with CR LF, as CP862.
 inline std::string cp862Lines(std::initializer_list<std::string_view> lines) {
     std::string out;
-    for (std::string_view line : lines) out += cp862(line) + "\r\n";
+    for (std::string_view line : lines)
+        out += cp862(line) + "\r\n";
     return out;
 }
 
@@ -60,13 +61,15 @@ struct Scene {
     // A screen row (from 1) as UTF-8, cells in storage order.
     [[nodiscard]] std::string row(int r) const {
         std::string bytes;
-        for (int c = 1; c <= console.columns(); ++c) bytes += static_cast<char>(console.charAt(c, r));
+        for (int c = 1; c <= console.columns(); ++c)
+            bytes += static_cast<char>(console.charAt(c, r));
         return utf8FromCp862(bytes, true);
     }
     // Columns from..to of a row as UTF-8.
     [[nodiscard]] std::string cells(int r, int from, int to) const {
         std::string bytes;
-        for (int c = from; c <= to; ++c) bytes += static_cast<char>(console.charAt(c, r));
+        for (int c = from; c <= to; ++c)
+            bytes += static_cast<char>(console.charAt(c, r));
         return utf8FromCp862(bytes, true);
     }
     [[nodiscard]] std::uint8_t attr(int column, int r) const { return console.attrAt(column, r); }

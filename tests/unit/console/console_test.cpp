@@ -13,7 +13,8 @@ TEST(SetForeground, KeepsBackgroundAndFollowsBlink) {
     struct Case {
         std::uint8_t before, colour, after;
     };
-    for (Case c : {Case{0x77, 5, 0x75}, Case{0x77, 20, 0xF4}, Case{0xF4, 3, 0x73}, Case{0x70, 143, 0xFF}}) {
+    for (Case c :
+         {Case{0x77, 5, 0x75}, Case{0x77, 20, 0xF4}, Case{0xF4, 3, 0x73}, Case{0x70, 143, 0xFF}}) {
         Scene s;
         s.console.textAttr = c.before;
         s.console.setForeground(c.colour);
@@ -97,7 +98,8 @@ TEST(FillCells, LightMagentaOnMonochromeBecomesNine) {
 
 TEST(SaveRows, SizeFollowsTheModeAndRestoreRepeats) {
     Scene s;
-    for (auto [mode, size] : {std::pair{mode40x25Mono, 2000}, {mode40x25, 2000}, {mode80x25, 4000}}) {
+    for (auto [mode, size] :
+         {std::pair{mode40x25Mono, 2000}, {mode40x25, 2000}, {mode80x25, 4000}}) {
         s.console.setTextMode(mode);
         ScreenImage slot;
         saveRows(s.console, slot, 1, 25);
@@ -106,7 +108,8 @@ TEST(SaveRows, SizeFollowsTheModeAndRestoreRepeats) {
     s.console.setTextMode(mode40x25);
     s.console.writeText("saved");
     ScreenImage slot;
-    for (int i = 0; i < 100; ++i) saveRows(s.console, slot, 1, 25);
+    for (int i = 0; i < 100; ++i)
+        saveRows(s.console, slot, 1, 25);
     EXPECT_EQ(slot.bytes.size(), 2000u);
     auto saved = s.console.cells();
     for (int i = 0; i < 2; ++i) {
@@ -121,7 +124,8 @@ TEST(SetWindow, InvalidRectangleKeepsWindowAndCursor) {
     s.console.setTextMode(mode40x25);
     s.console.setWindow(3, 3, 10, 10);
     s.console.moveCursor(2, 2);
-    for (auto [x1, y1, x2, y2] : {std::tuple{0, 1, 10, 10}, {1, 1, 41, 10}, {5, 1, 4, 10}, {1, 1, 10, 26}}) {
+    for (auto [x1, y1, x2, y2] :
+         {std::tuple{0, 1, 10, 10}, {1, 1, 41, 10}, {5, 1, 4, 10}, {1, 1, 10, 26}}) {
         s.console.setWindow(x1, y1, x2, y2);
         WindowRect w = s.console.windowBounds();
         EXPECT_EQ(std::tuple(w.x1, w.y1, w.x2, w.y2), std::tuple(3, 3, 10, 10));
@@ -138,12 +142,14 @@ TEST(SetRegion, SelectsWindowAndPlayAttribute) {
     };
     Scene s;
     s.console.setTextMode(mode40x25);
-    for (Case c : {Case{0, 1, 1, 40, 25}, Case{1, 1, 1, 40, 2}, Case{2, 1, 3, 40, 23}, Case{3, 1, 24, 40, 25},
-                   Case{4, 10, 24, 25, 24}, Case{5, 30, 13, 36, 13}, Case{6, 30, 18, 36, 18}}) {
+    for (Case c : {Case{0, 1, 1, 40, 25}, Case{1, 1, 1, 40, 2}, Case{2, 1, 3, 40, 23},
+                   Case{3, 1, 24, 40, 25}, Case{4, 10, 24, 25, 24}, Case{5, 30, 13, 36, 13},
+                   Case{6, 30, 18, 36, 18}}) {
         s.console.textAttr = 0;
         setRegion(s.console, c.region, false);
         WindowRect w = s.console.windowBounds();
-        EXPECT_EQ(std::tuple(w.x1, w.y1, w.x2, w.y2), std::tuple(c.x1, c.y1, c.x2, c.y2)) << int(c.region);
+        EXPECT_EQ(std::tuple(w.x1, w.y1, w.x2, w.y2), std::tuple(c.x1, c.y1, c.x2, c.y2))
+            << int(c.region);
         EXPECT_EQ(s.console.textAttr, attrPlay);
     }
     setRegion(s.console, 7, true); // keeps region 6, clears it

@@ -1,0 +1,160 @@
+// The command line, the goodbye screen and the one door every ending
+// passes through.
+#include "shell/goodbye.h"
+#include "shell/program.h"
+#include "support/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace kestomar {
+namespace {
+
+using test::Scene;
+
+TEST(Arguments, Table) {
+    struct Case {
+        std::vector<std::string> args;
+        bool legal;
+        bool eclipse;
+        std::string dir;
+        std::string printed;
+    };
+    const std::string usage(usageLine);
+    const std::string illegal(illegalParameter);
+    const Case cases[] = {
+        {{}, true, false, "TEXT", ""},
+        {{"-Dstories"}, true, false, "stories", ""},
+        {{"/dstories"}, true, false, "stories", ""},
+        {{"-D"}, true, false, "", ""},
+        {{"-Dfirst", "-Dsecond"}, true, false, "second", ""},
+        {{"-H", "-E"}, true, true, "TEXT", usage},
+        {{"-Help"}, true, false, "TEXT", usage},
+        {{"-Exyz"}, true, true, "TEXT", ""},
+        {{"-H", "-X"}, false, false, "TEXT", usage + illegal},
+        {{"-E", "-X"}, false, true, "TEXT", illegal},
+        {{"E"}, false, false, "TEXT", illegal},
+        {{"-A"}, false, false, "TEXT", illegal},
+        {{"-"}, false, false, "TEXT", illegal},
+        {{"/"}, false, false, "TEXT", illegal},
+        {{"-X", "-H"}, false, false, "TEXT", illegal}, // the first illegal argument ends it
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        Arguments a = parseArguments(c.args, out);
+        std::string label = c.args.empty() ? "(none)" : c.args.front() + " ...";
+        EXPECT_EQ(a.legal, c.legal) << label;
+        if (c.legal) {
+            EXPECT_EQ(a.eclipseMode, c.eclipse) << label;
+            EXPECT_EQ(a.dirArgument.view(), c.dir) << label;
+        }
+        EXPECT_EQ(out.str(), c.printed) << label;
+    }
+}
+
+TEST(Arguments, LongArgumentIsExaminedAsItsFirstEighty) {
+    std::ostringstream out;
+    Arguments a = parseArguments({"-D" + std::string(100, 'd')}, out);
+    EXPECT_EQ(a.dirArgument.length(), 78u);
+}
+
+TEST(RunProgram, IllegalArgumentNeverOpensTheTerminal) {
+    std::ostringstream out, err;
+    bool opened = false;
+    int code = runProgram(
+        {"-H", "-A"},
+        [&]() -> std::unique_ptr<Device> {
+            opened = true;
+            return std::make_unique<MemoryDevice>();
+        },
+        out, err);
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(out.str(), std::string(usageLine) + std::string(illegalParameter));
+}
+
+TEST(RunProgram, NoTerminalIsReportedOnStandardError) {
+    std::ostringstream out, err;
+    int code = runProgram(
+        {},
+        []() -> std::unique_ptr<Device> {
+            throw ProgramExit(1, {{0x07, "no terminal\r\n"}});
+        },
+        out, err);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(err.str(), "no terminal\n");
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(Goodbye, TwoLinesOnAnEightyColumnScreen) {
+    Scene s;
+    s.console.setTextMode(mode40x25);
+    auto exit = test::exitOf([&] { showGoodbye(s.game); });
+    ASSERT_TRUE(exit);
+    EXPECT_EQ(exit->code, 0);
+    EXPECT_EQ(s.console.columns(), 80);
+    EXPECT_EQ(s.cells(1, 1, 26), "             י נ ו ל ר מ ת");
+    EXPECT_EQ(s.cells(2, 1, 26), std::string(26, ' '));
+    EXPECT_EQ(s.cells(3, 1, 26), "             תוארתהלו םולש");
+    EXPECT_EQ(s.attr(14, 1), 0x8C);
+    EXPECT_EQ(s.attr(14, 3), 0x0D);
+    // The same lines, in their colours, stay in the shell after the end.
+    std::ostringstream plain, coloured;
+    writeFinalText(*exit, plain, false);
+    EXPECT_EQ(plain.str(), "             י נ ו ל ר מ ת\n\n             תוארתהלו םולש\n");
+    writeFinalText(*exit, coloured, true);
+    EXPECT_NE(coloured.str().find("\x1b[0;91;40;5m"), std::string::npos); // blinking light red
+    EXPECT_NE(coloured.str().find("\x1b[0;95;40m"), std::string::npos);   // light magenta
+    EXPECT_EQ(coloured.str().substr(coloured.str().size() - 4), "\x1b[0m");
+}
+
+TEST(FinalText, ControlBytesNeverReachTheTerminalRaw) {
+    ProgramExit exit(0, {{0x07, std::string("a\x1b[2Jb\x07\r\n")}});
+    std::ostringstream out;
+    writeFinalText(exit, out, false);
+    EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+    EXPECT_EQ(out.str().find('\x07'), std::string::npos);
+    EXPECT_EQ(out.str(), "a\u2190[2Jb\u2022\n");
+}
+
+// A device that notes in the program's output when the terminal is given
+// back, so a test sees the order of the two.
+class RecordingDevice : public MemoryDevice {
+  public:
+    explicit RecordingDevice(std::ostream& out) : out_(out) {}
+    void shutdown() override { out_ << "[terminal restored]"; }
+
+  private:
+    std::ostream& out_;
+};
+
+TEST(RunProgram, TerminalIsRestoredBeforeTheFinalText) {
+    test::TempDir empty;
+    std::ostringstream out, err;
+    int code = runProgram(
+        {"-D" + empty.path().string()}, [&] { return std::make_unique<RecordingDevice>(out); }, out,
+        err);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(out.str().rfind("[terminal restored]", 0), 0u) << out.str();
+    EXPECT_NE(out.str().find("םולש"), std::string::npos);
+}
+
+TEST(RunProgram, BreakKeyEndsWithCaretC) {
+    test::TempDir dir;
+    dir.write("TEXT/one.txt", test::cp862Lines({"title", "^^^"}));
+    std::ostringstream out, err;
+    struct BreakingDevice : RecordingDevice {
+        using RecordingDevice::RecordingDevice;
+        std::uint8_t nextKeyByte() override { throw ProgramExit(255, {{0x07, "^C\r\n"}}); }
+        void sleepMs(std::uint16_t) override { throw ProgramExit(255, {{0x07, "^C\r\n"}}); }
+    };
+    int code = runProgram(
+        {"-D" + (dir.path() / "TEXT").string()},
+        [&] { return std::make_unique<BreakingDevice>(out); }, out, err);
+    EXPECT_EQ(code, 255);
+    EXPECT_EQ(out.str(), "[terminal restored]^C\n");
+}
+
+} // namespace
+} // namespace kestomar
