@@ -1,11 +1,277 @@
-// Placeholder until this piece is written; every call fails loudly.
+// The game against the computer: the player's turn, with a second try after
+// a guess that finds nothing, and the computer's turn, which picks a hidden
+// word at random, types it out on the message lines and reveals it.
 #include "game/computer.h"
 
-#include <stdexcept>
+#include "console/cp862.h"
+#include "console/screen_model.h"
+#include "console/text_output.h"
+#include "game/announcements.h"
+#include "game/buying.h"
+#include "game/input_lines.h"
+#include "game/matching.h"
+#include "game/turns.h"
+
+#include <array>
+#include <string>
+#include <string_view>
 
 namespace kestomar {
 
-void playAgainstComputer(Game&) { throw std::logic_error("not built yet: playAgainstComputer"); }
-ShortText<30> chooseComputerWord(Game&) { throw std::logic_error("not built yet: chooseComputerWord"); }
+namespace {
+
+constexpr std::uint8_t colourPlayer = 14;     // yellow: player 1's lasting colour
+constexpr std::uint8_t colourComputer = 12;   // light red: the computer's lasting colour
+constexpr std::uint8_t colourSearching = 140; // blinking light red
+constexpr std::uint8_t colourTyped = 15;      // white
+constexpr std::uint8_t colourRefusal = 4;     // red
+constexpr std::uint8_t colourReveal = 143;    // blinking white, then steady white
+
+// The computer's typing starts at this column of the first message line.
+constexpr int typingColumn = 15;
+constexpr int maxStoryViews = 3;
+
+// "... the computer is searching for a word"
+const std::string& searchingText() {
+    static const std::string text = cp862("... הלמ שפחמ בשחמה");
+    return text;
+}
+// "the computer solves ... "
+const std::string& solvingText() {
+    static const std::string text = cp862(" ... רתופ בשחמה");
+    return text;
+}
+// "you cannot see the story again ", followed by the player's name
+const std::string& noMoreViewsText() {
+    static const std::string text = cp862("בוש רופיסה תא תוארל לוכי אל התא ");
+    return text;
+}
+
+bool anyWordHidden(const Game& game) {
+    for (int line = 1; line <= boardLines; ++line)
+        for (int slot = 1; slot <= lineSlots; ++slot)
+            if (game.board.token(line, slot).hidden()) return true;
+    return false;
+}
+
+bool gameEnds(Game& game) {
+    return isGameOver(game) || game.newGameRequested;
+}
+
+// The last guess is shown in colour without being solved: when it found
+// every word still hidden, this repaints them from white to their owner's
+// colour before the report.
+void endGame(Game& game, std::uint8_t colour) {
+    game.lastMatchResult = revealMatches(game, game.lastGuess.view(), false, nullptr, colour);
+}
+
+void refuseStoryView(Game& game) {
+    Console& con = game.console;
+    beep(con);
+    setRegion(con, regionStatus, true);
+    ShortText<60> text(noMoreViewsText());
+    text.append(game.player1Name);
+    // The message starts at column 7 of the second line; a longer name moves
+    // it left, so that it stays on that line and the last cell is never
+    // written (a write there would scroll the message lines).
+    int column = 7;
+    if (column + static_cast<int>(text.length()) > 40)
+        column = 40 - static_cast<int>(text.length());
+    if (column < 1) {
+        column = 1;
+        text.truncate(39);
+    }
+    writeAt(con, column, 2, text, colourRefusal);
+    waitKeyOrTimeout(con, 2);
+}
+
+// The player's turn; false when the game ended in it.
+bool playerTurn(Game& game) {
+    int triesThisTurn = 1;
+    PlayerCounts& counts = game.player(1);
+    for (;;) {
+        if (gameEnds(game)) {
+            endGame(game, colourComputer);
+            return false;
+        }
+        drawStatusLines(game, true);
+        const GuessAction action = readGuessLine(game, game.guessText);
+        game.lastAction = action;
+        // The words the computer found in its last turn are solved now and
+        // take their lasting light red.
+        if (game.lastMatchResult == found)
+            game.lastMatchResult =
+                revealMatches(game, game.lastGuess.view(), true, nullptr, colourComputer);
+        game.lastGuess = game.guessText;
+
+        switch (action) {
+        case actionQuitPrompt:
+            quitPrompt(game);
+            break;
+        case actionBuyWord:
+            game.buyWholeWord = true;
+            buyOnBoard(game);
+            if (game.turnOver) ++counts.boughtWords;
+            break;
+        case actionBuyLetter:
+            // One first letter per cycle; a second F3 is ignored silently.
+            if (game.letterPurchaseAllowed) {
+                game.buyWholeWord = false;
+                buyOnBoard(game);
+                if (game.turnOver) ++counts.boughtLetters;
+                game.turnOver = false;
+            }
+            game.letterPurchaseAllowed = false;
+            break;
+        case actionPassageView:
+            if (counts.storyViews < maxStoryViews) {
+                ++counts.storyViews;
+                viewPassage(game);
+            } else {
+                refuseStoryView(game);
+            }
+            break;
+        case actionGuess:
+            if (!anyWordHidden(game) || game.newGameRequested) {
+                endGame(game, colourComputer);
+                return false;
+            }
+            game.lastMatchResult = announceGuess(game, game.guessText.view(), game.player1Found);
+            if (game.lastMatchResult == found) ++counts.correctGuesses;
+            if (game.lastMatchResult == notFound) ++counts.wrongGuesses;
+            game.turnOver = game.lastMatchResult != alreadySolved;
+            break;
+        case actionInstructions:
+            viewInstructions(game);
+            break;
+        }
+
+        // Whatever the action, a result still "not found" grants the one
+        // second try of the turn: a wrong guess, a view of the passage or
+        // the instructions, or anything done before the first guess.
+        if (game.lastMatchResult == notFound && triesThisTurn < 2) {
+            triesThisTurn = 2;
+            continue;
+        }
+        if (!game.turnOver) continue;
+        return true;
+    }
+}
+
+// The computer's turn; false when the game ended in it.
+bool computerTurn(Game& game) {
+    Console& con = game.console;
+    if (gameEnds(game)) {
+        endGame(game, colourPlayer);
+        return false;
+    }
+    setRegion(con, regionStatus, true);
+    writeAt(con, typingColumn, 1, searchingText(), colourSearching);
+    waitKeyOrTimeout(con, 1);
+
+    // The player's words of the turn just ended are solved before the
+    // computer chooses, so it never takes the word the player just found.
+    if (game.lastMatchResult == found)
+        game.lastMatchResult =
+            revealMatches(game, game.lastGuess.view(), true, nullptr, colourPlayer);
+    if (gameEnds(game)) {
+        endGame(game, colourPlayer);
+        return false;
+    }
+
+    game.lastGuess = chooseComputerWord(game);
+    ++game.player(2).correctGuesses;
+
+    const int length = static_cast<int>(game.lastGuess.length());
+    writeAt(con, typingColumn, 1, std::string(18, ' '), colourComputer);
+    writeAt(con, typingColumn + length, 1, solvingText(), colourComputer);
+    // Typed as Hebrew is written: the last stored character, the first
+    // letter in reading order, comes first, at the right end.
+    for (int i = length; i >= 1; --i) {
+        const char letter = static_cast<char>(game.lastGuess.at(static_cast<std::size_t>(i)));
+        writeAt(con, typingColumn - 1 + i, 1, std::string_view(&letter, 1), colourTyped);
+        con.delayMs(100);
+    }
+    waitKeyOrTimeout(con, 1);
+
+    game.lastMatchResult =
+        revealMatches(game, game.lastGuess.view(), false, &game.computerFound, colourReveal);
+    drawScoreLine(game);
+
+    if (gameEnds(game)) {
+        endGame(game, colourComputer);
+        return false;
+    }
+    return true;
+}
+
+// Candidate words are kept in three lists of bounded length, each word
+// followed by this separator. A word may hold blanks (several words sharing
+// one answer group), so the separator is a byte no word contains.
+constexpr char candidateSeparator = '\x01';
+constexpr std::size_t candidateListCount = 3;
+using CandidateList = ShortText<255>;
+
+bool isCollected(const std::array<CandidateList, candidateListCount>& lists,
+                 std::string_view word) {
+    std::string entry;
+    entry += candidateSeparator;
+    entry += word;
+    entry += candidateSeparator;
+    for (const CandidateList& list : lists) {
+        std::string_view text = list.view();
+        // The first word has no separator in front of it.
+        if (text.starts_with(std::string_view(entry).substr(1))) return true;
+        if (text.find(entry) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void playAgainstComputer(Game& game) {
+    for (;;) {
+        game.letterPurchaseAllowed = true;
+        game.turnOver = false;
+        if (!playerTurn(game)) return;
+        if (!computerTurn(game)) return;
+    }
+}
+
+ShortText<30> chooseComputerWord(Game& game) {
+    std::array<CandidateList, candidateListCount> lists{};
+    int candidateCount = 0;
+
+    for (int line = 1; line <= boardLines; ++line) {
+        for (int slot = 1; slot <= lineSlots; ++slot) {
+            const BoardToken& token = game.board.token(line, slot);
+            if (!token.hidden() || token.word.empty()) continue;
+            // One-letter words only once nothing longer is hidden.
+            if (!game.onlySingleLetters && token.word.length() <= 1) continue;
+            if (isCollected(lists, token.word.view())) continue;
+            for (CandidateList& list : lists) {
+                if (list.length() + token.word.length() + 2 > CandidateList::capacity) continue;
+                list.append(token.word);
+                list.append(static_cast<std::uint8_t>(candidateSeparator));
+                ++candidateCount;
+                break;
+            }
+        }
+    }
+
+    // Each collected word, counted through list 1, then 2, then 3, has the
+    // same chance.
+    const int target =
+        static_cast<int>(game.random(static_cast<std::uint32_t>(candidateCount))) + 1;
+    std::size_t k = 0;
+    for (int i = 1; i != target; ++i) {
+        CandidateList& list = lists[k];
+        list.erase(1, list.find(static_cast<std::uint8_t>(candidateSeparator)));
+        if (list.empty() && k + 1 < candidateListCount) ++k;
+    }
+    const CandidateList& chosen = lists[k];
+    std::size_t end = chosen.find(static_cast<std::uint8_t>(candidateSeparator));
+    return chosen.substr(1, end == 0 ? chosen.length() : end - 1);
+}
 
 } // namespace kestomar
