@@ -61,7 +61,8 @@ char32_t takeUtf8(std::string_view& text) {
     if (lead < 0x80) {
         text.remove_prefix(1);
         return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
+    }
+    if ((lead & 0xE0) == 0xC0) {
         count = 1;
         value = lead & 0x1F;
     } else if ((lead & 0xF0) == 0xE0) {
