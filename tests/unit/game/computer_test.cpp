@@ -1,0 +1,321 @@
+// Scenes of the game against the computer: the player's turn with its second
+// try, the computer's choice of a word, its typing and its reveal.
+#include "game/computer.h"
+
+#include "console/keys.h"
+#include "console/screen_model.h"
+#include "game/matching.h"
+#include "game/report.h"
+#include "recorded_scene.h"
+#include "tests/support/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+
+namespace kestomar {
+namespace {
+
+using test::Inputs;
+using test::putWord;
+using test::RecordedScene;
+
+// Fixture words, in storage order (the screen's left-to-right order).
+constexpr std::string_view house = "תיב";
+constexpr std::string_view book = "רפס";
+constexpr std::string_view dog = "בלכ";
+constexpr std::string_view horse = "סוס";
+constexpr std::string_view sea = "םי"; // on no board: a wrong guess
+constexpr std::string_view andLetter = "ו";
+constexpr std::string_view theLetter = "ה";
+
+constexpr std::uint8_t attrWhite = 0x7F;    // white on light grey
+constexpr std::uint8_t attrYellow = 0x7E;   // player 1's words
+constexpr std::uint8_t attrLightRed = 0x7C; // the computer's words
+
+std::string text(std::string_view utf8) {
+    return cp862(utf8);
+}
+
+// The word the computer would choose with the game's generator seeded so.
+std::string choiceWithSeed(Game& game, std::uint32_t seed) {
+    game.rng.seed(seed);
+    return chooseComputerWord(game).str();
+}
+
+void startComputerGame(RecordedScene& scene) {
+    scene.game.gameMode = againstComputer;
+    scene.game.player1Name.assign(text("ינד"));
+    setRegion(scene.console, regionScreen, true);
+}
+
+// --- a whole game -----------------------------------------------------------
+
+TEST(ComputerGame, ComputerTypesItsWordRightToLeftAndWinsTheGame) {
+    test::TempDir dir;
+    dir.write("story.txt", test::cp862Lines({"story", "^^^", "the end"}));
+    RecordedScene scene(7);
+    Game& game = scene.game;
+    startComputerGame(scene);
+    game.catalog.passageDir.assign(dir.dir());
+    game.catalog.fileName(1) = "story.txt";
+    game.catalog.passageCount = 1;
+    game.catalog.selectedPassage = 1;
+    putWord(game, 1, 1, 38, house);
+    putWord(game, 1, 2, 34, book);
+    putWord(game, 2, 1, 38, book);
+    game.wordsToFind = 3;
+
+    // The player finds the house; the only word left for the computer is
+    // the book, which stands twice on the board.
+    Inputs(scene.device).guess(house).keys({' '}).keys({' '});
+    playAgainstComputer(game);
+
+    EXPECT_EQ(game.player1Found, 1);
+    EXPECT_EQ(game.player(1).correctGuesses, 1);
+    EXPECT_EQ(game.computerFound, 2);
+    EXPECT_EQ(game.player(2).correctGuesses, 1); // one guess, two tokens
+
+    // Typed from column 17 leftwards to column 15, a letter every 100 ms, in
+    // white, directly left of the solving text.
+    const std::string typed = text(book);
+    auto atColumn17 =
+        scene.device.firstShown(17, 24, static_cast<std::uint8_t>(typed[2]), attrWhite);
+    auto atColumn16 =
+        scene.device.firstShown(16, 24, static_cast<std::uint8_t>(typed[1]), attrWhite);
+    auto atColumn15 =
+        scene.device.firstShown(15, 24, static_cast<std::uint8_t>(typed[0]), attrWhite);
+    ASSERT_TRUE(atColumn17 && atColumn16 && atColumn15);
+    EXPECT_EQ(*atColumn16, *atColumn17 + 100);
+    EXPECT_EQ(*atColumn15, *atColumn17 + 200);
+    EXPECT_TRUE(scene.device.everShown(18, 24, text(" ... רתופ בשחמה")));
+    EXPECT_TRUE(scene.device.everShown(15, 24, text("... הלמ שפחמ בשחמה")));
+
+    // The lasting colours: the player's word yellow, the computer's light red.
+    EXPECT_EQ(scene.cells(3, 38, 40), house);
+    EXPECT_EQ(scene.attr(38, 3), attrYellow);
+    EXPECT_EQ(scene.cells(3, 34, 36), book);
+    EXPECT_EQ(scene.attr(34, 3), attrLightRed);
+    EXPECT_EQ(scene.cells(4, 38, 40), book);
+    EXPECT_EQ(scene.attr(40, 4), attrLightRed);
+    EXPECT_EQ(scene.cells(1, 2, 4), "33%");
+    EXPECT_EQ(scene.cells(1, 31, 33), "67%");
+
+    showEndReport(game);
+    EXPECT_EQ(scene.cells(24, 15, 29), "ךתוא חצינ בשחמה"); // the computer beat you
+    EXPECT_EQ(scene.attr(15, 24), 0xF5);                   // blinking magenta
+    EXPECT_EQ(scene.cells(12, 36, 38), "  1");             // the computer's guesses
+    EXPECT_EQ(scene.cells(22, 36, 39), " 67%");
+}
+
+TEST(ComputerGame, FifteenLetterWordPutsTheSolvingTextFromColumn30AndWraps) {
+    RecordedScene scene;
+    Game& game = scene.game;
+    startComputerGame(scene);
+    const std::string_view longWord = "סנמלכיטחזוהדגבא"; // 15 letters
+    putWord(game, 1, 1, 26, longWord);
+    game.wordsToFind = 1;
+
+    Inputs(scene.device).guess(sea).guess(sea);
+    playAgainstComputer(game);
+
+    EXPECT_EQ(game.computerFound, 1);
+    EXPECT_EQ(scene.cells(24, 15, 29), longWord);
+    EXPECT_EQ(scene.cells(24, 30, 40), " ... רתופ ב");
+    EXPECT_EQ(scene.cells(25, 1, 4), "שחמה");
+}
+
+TEST(ComputerGame, WordLongerThan15IsTypedCutAndRevealsNothing) {
+    RecordedScene scene;
+    Game& game = scene.game;
+    startComputerGame(scene);
+    const std::string_view longWord = "עסנמלכיטחזוהדגבא"; // 16 letters
+    putWord(game, 1, 1, 25, longWord);
+    game.wordsToFind = 1;
+
+    // Two wrong guesses pass the turn; the player's next input ends the script.
+    Inputs(scene.device).guess(sea).guess(sea);
+    EXPECT_THROW(playAgainstComputer(game), KeyScriptExhausted);
+
+    EXPECT_EQ(game.player(2).correctGuesses, 1);
+    EXPECT_EQ(game.computerFound, 0);
+    EXPECT_TRUE(game.board.token(1, 1).hidden());
+    const std::string typedPart = text(longWord).substr(0, 15);
+    EXPECT_TRUE(scene.device.everShown(15, 24, typedPart));
+}
+
+// --- the player's turn: who acts next ---------------------------------------
+
+struct TurnCase {
+    const char* name;
+    void (*script)(Inputs&);
+    int computerTurns; // before the player is asked for the input that is not scripted
+    int wrongGuesses;
+    int boughtWords;
+    int boughtLetters;
+};
+
+const TurnCase turnCases[] = {
+    {"a wrong guess gets a second try", [](Inputs& in) { in.guess(sea); }, 0, 1, 0, 0},
+    {"two wrong guesses pass the turn", [](Inputs& in) { in.guess(sea).guess(sea); }, 1, 2, 0, 0},
+    {"a wrong guess then a found one passes", [](Inputs& in) { in.guess(sea).guess(house); }, 1, 1,
+     0, 0},
+    {"a found first guess passes at once", [](Inputs& in) { in.guess(house); }, 1, 0, 0, 0},
+    {"a word bought first does not yet pass", [](Inputs& in) { in.function(scanF4, {keyEnter}); },
+     0, 0, 1, 0},
+    {"a second bought word passes",
+     [](Inputs& in) { in.function(scanF4, {keyEnter}).function(scanF4, {keyEnter}); }, 1, 0, 2, 0},
+    {"the quit prompt left with Esc first does not pass",
+     [](Inputs& in) {
+         in.keys({keyEscape, keyEscape});
+     },
+     0, 0, 0, 0},
+    {"a wrong guess then the quit prompt left with Esc passes",
+     [](Inputs& in) {
+         in.guess(sea).keys({keyEscape, keyEscape});
+     },
+     1, 1, 0, 0},
+    {"a second first letter in one cycle is ignored",
+     [](Inputs& in) { in.function(scanF3, {keyEnter}).function(scanF3, {keyEnter}); }, 0, 0, 0, 1},
+};
+
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PlayerTurn : public testing::TestWithParam<TurnCase> {};
+
+TEST_P(PlayerTurn, DecidesWhoActsNext) {
+    const TurnCase& c = GetParam();
+    RecordedScene scene;
+    Game& game = scene.game;
+    startComputerGame(scene);
+    putWord(game, 1, 1, 38, house);
+    putWord(game, 1, 2, 34, book);
+    putWord(game, 2, 1, 38, dog);
+    putWord(game, 2, 2, 34, horse);
+    game.wordsToFind = 4;
+    Inputs inputs(scene.device);
+    c.script(inputs);
+
+    // The script runs dry when the player is asked for one more input.
+    EXPECT_THROW(playAgainstComputer(game), KeyScriptExhausted);
+
+    EXPECT_EQ(game.player(2).correctGuesses, c.computerTurns);
+    EXPECT_EQ(game.player(1).wrongGuesses, c.wrongGuesses);
+    EXPECT_EQ(game.player(1).boughtWords, c.boughtWords);
+    EXPECT_EQ(game.player(1).boughtLetters, c.boughtLetters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlayerTurn, testing::ValuesIn(turnCases),
+                         [](const testing::TestParamInfo<TurnCase>& info) {
+                             std::string name;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             return name;
+                         });
+
+TEST(PlayerTurnStoryViews, FourthViewIsRefusedOnTheSecondMessageLine) {
+    RecordedScene scene;
+    Game& game = scene.game;
+    startComputerGame(scene);
+    game.player1Name.assign(text("לאינד")); // five letters
+    putWord(game, 1, 1, 38, house);
+    putWord(game, 1, 2, 34, book);
+    game.wordsToFind = 2;
+
+    Inputs(scene.device).function(scanF2).function(scanF2).function(scanF2).function(scanF2);
+    EXPECT_THROW(playAgainstComputer(game), KeyScriptExhausted);
+
+    EXPECT_EQ(game.player(1).storyViews, 3);
+    EXPECT_EQ(scene.device.bells(), 1);
+    // The message and the name fit on row 25 without scrolling the message
+    // lines: it ends in column 39 at the latest.
+    const std::string message = text("בוש רופיסה תא תוארל לוכי אל התא לאינד");
+    const int from = 40 - static_cast<int>(message.size());
+    EXPECT_TRUE(scene.device.everShown(from, 25, message));
+}
+
+// --- the computer's choice ---------------------------------------------------
+
+TEST(ComputerChoice, NeverTheWordThePlayerJustFound) {
+    std::set<std::string> chosen;
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        RecordedScene scene(seed);
+        Game& game = scene.game;
+        startComputerGame(scene);
+        putWord(game, 1, 1, 38, house);
+        putWord(game, 1, 2, 34, book);
+        putWord(game, 1, 3, 30, dog);
+        game.wordsToFind = 3;
+
+        Inputs(scene.device).guess(house);
+        EXPECT_THROW(playAgainstComputer(game), KeyScriptExhausted);
+
+        ASSERT_EQ(game.player(2).correctGuesses, 1);
+        EXPECT_NE(game.lastGuess.str(), text(house)) << "seed " << seed;
+        chosen.insert(game.lastGuess.str());
+    }
+    EXPECT_EQ(chosen, (std::set<std::string>{text(book), text(dog)}));
+}
+
+TEST(ComputerChoice, OneLetterWordsOnlyWhenNothingLongerIsHidden) {
+    RecordedScene scene;
+    Game& game = scene.game;
+    putWord(game, 1, 1, 40, andLetter);
+    putWord(game, 1, 2, 36, house);
+    putWord(game, 2, 1, 40, theLetter);
+    isGameOver(game); // the end-of-game test tells whether only one-letter words remain
+
+    for (std::uint32_t seed = 1; seed <= 20; ++seed)
+        EXPECT_EQ(choiceWithSeed(game, seed), text(house)) << "seed " << seed;
+
+    game.board.token(1, 2).answers.clear(); // the house is solved
+    isGameOver(game);
+    std::set<std::string> chosen;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed)
+        chosen.insert(choiceWithSeed(game, seed));
+    EXPECT_EQ(chosen, (std::set<std::string>{text(andLetter), text(theLetter)}));
+}
+
+TEST(ComputerChoice, EachDistinctWordIsOneCandidate) {
+    RecordedScene scene;
+    Game& game = scene.game;
+    for (int line = 1; line <= 5; ++line)
+        putWord(game, line, 1, 38, book);
+    putWord(game, 6, 1, 38, dog);
+
+    // Two candidates, whatever the number of tokens: about half the turns
+    // go to the dog (one turn in six if every token counted).
+    int dogs = 0;
+    for (std::uint32_t seed = 1; seed <= 600; ++seed)
+        if (choiceWithSeed(game, seed) == text(dog)) ++dogs;
+    EXPECT_GT(dogs, 240);
+    EXPECT_LT(dogs, 360);
+}
+
+TEST(ComputerChoice, WordsSharingOneAnswerGroupAreGuessedWhole) {
+    RecordedScene scene;
+    Game& game = scene.game;
+    const std::string_view twoWords = "בלכ תיב"; // one token of two words
+    putWord(game, 1, 1, 34, twoWords);
+    putWord(game, 1, 2, 30, horse);
+
+    std::set<std::string> chosen;
+    for (std::uint32_t seed = 1; seed <= 30; ++seed)
+        chosen.insert(choiceWithSeed(game, seed));
+    EXPECT_EQ(chosen, (std::set<std::string>{text(twoWords), text(horse)}));
+}
+
+TEST(ComputerChoice, NothingHiddenGivesAnEmptyWord) {
+    RecordedScene scene;
+    Game& game = scene.game;
+    putWord(game, 1, 1, 38, house).answers.clear();
+    isGameOver(game);
+    EXPECT_EQ(chooseComputerWord(game).length(), 0u);
+}
+
+} // namespace
+} // namespace kestomar
