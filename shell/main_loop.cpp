@@ -1,12 +1,93 @@
-// Placeholder until this piece is written; every call fails loudly.
+// The game loop: one game after another for ever, each from a fresh set of
+// counters, and the mode choice on the title screen.
 #include "shell/main_loop.h"
 
-#include <stdexcept>
+#include "console/keyboard.h"
+#include "console/keys.h"
+#include "console/screen_model.h"
+#include "console/text_output.h"
+#include "game/computer.h"
+#include "game/display_options.h"
+#include "game/report.h"
+#include "game/turns.h"
+#include "passages/loader.h"
+#include "passages/screen_file.h"
+#include "screens/game_screen.h"
+#include "screens/intro.h"
+#include "screens/menu.h"
 
 namespace kestomar {
 
-[[noreturn]] void runGames(Game&) { throw std::logic_error("not built yet: runGames"); }
-void resetGame(Game&) { throw std::logic_error("not built yet: resetGame"); }
-std::uint8_t chooseGameMode(Game&) { throw std::logic_error("not built yet: chooseGameMode"); }
+namespace {
+
+bool isModeKey(std::uint8_t key) {
+    return key == '1' || key == '2' || key == '3';
+}
+
+void playTurns(Game& game) {
+    switch (game.gameMode) {
+    case onePlayer:
+        playOnePlayer(game);
+        break;
+    case twoPlayers:
+        playTwoPlayers(game);
+        break;
+    default:
+        playAgainstComputer(game);
+        break;
+    }
+}
+
+} // namespace
+
+[[noreturn]] void runGames(Game& game) {
+    game.seedRandom();
+    for (;;) {
+        resetGame(game);
+        hideCursor(game.console);
+        choosePassage(game);
+        game.hasCategoryMarks = false;
+        loadPassage(game);
+        if (game.eclipseMode) runDisplayOptions(game);
+        game.gameMode = chooseGameMode(game);
+        drawGameScreen(game);
+        playTurns(game);
+        // Also after a new game was asked for: the abandoned game still
+        // gets its report.
+        showEndReport(game);
+    }
+}
+
+void resetGame(Game& game) {
+    game.newGameRequested = false;
+    game.player1Found = 0;
+    game.player2Found = 0;
+    game.computerFound = 0;
+    game.players = {};
+    game.lastGuess = noGuess;
+    game.lastMatchResult = notFound;
+    game.turnOver = false;
+    // The passage view is rebuilt at its first showing in the new game.
+    game.passageViewStale = true;
+    game.onlySingleLetters = false;
+}
+
+std::uint8_t chooseGameMode(Game& game) {
+    Console& con = game.console;
+    showTitleScreen(game);
+    showScreenFile(game, 2);
+    do {
+        game.lastKey = readHebrewKey(con);
+        if (!isModeKey(game.lastKey)) beep(con);
+        if (game.lastKey == keyExtended) con.readKey();
+    } while (!isModeKey(game.lastKey));
+    const auto mode = static_cast<std::uint8_t>(game.lastKey - '1');
+
+    if (game.previewWanted) {
+        showPassageView(game);
+        if (readHebrewKey(con) == keyExtended) con.readKey();
+    }
+    return mode;
+}
 
 } // namespace kestomar
