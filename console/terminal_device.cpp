@@ -1,10 +1,521 @@
-// Placeholder until the terminal device is written.
+// The real device: the emulated PC screen drawn on the user's terminal
+// through ncursesw, the keyboard read raw from the terminal and turned into
+// PC key bytes by the KeyDecoder, time kept by poll().
+//
+// Every wait of the program (a key, a delay) is one poll() on the terminal
+// and on a self-pipe that the signal handlers write to, so a wait costs
+// nothing, and a resize, SIGTERM or SIGHUP wakes it at once.
 #include "console/terminal_device.h"
 
-#include <stdexcept>
+#include "console/cp862.h"
+#include "console/key_decoder.h"
+#include "console/keys.h"
+#include "console/pc_colours.h"
+#include "console/program_exit.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <curses.h>
 
 namespace kestomar {
 
-std::unique_ptr<Device> openTerminalDevice() { throw std::logic_error("not built yet: openTerminalDevice"); }
+namespace {
+
+// ---------------------------------------------------------------- signals
+//
+// The handlers only note what happened and wake the wait; the device acts
+// on it in the program's own flow. A crash cannot wait: its handler gives
+// the terminal back with async-signal-safe calls and lets the signal end
+// the process as it would have.
+
+int wakePipe[2] = {-1, -1};
+volatile std::sig_atomic_t resizePending = 0;
+volatile std::sig_atomic_t endingSignal = 0;
+
+// What a crash writes to the terminal: leave the alternate screen, cursor
+// visible, colours and the bidirectional mode back. Built when the
+// terminal is opened, since a signal handler cannot ask terminfo.
+char crashRestore[256];
+std::size_t crashRestoreLength = 0;
+struct termios originalMode;
+volatile std::sig_atomic_t haveOriginalMode = 0;
+
+constexpr int endingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int crashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
+
+// Bidirectional reordering off (explicit mode, BDSM reset) and the
+// character path left to right, so text shows in storage order; and back.
+constexpr char bidiOff[] = "\x1b[8l\x1b[1 k";
+constexpr char bidiBack[] = "\x1b[8h\x1b[0 k";
+
+void wake() {
+    char byte = 1;
+    [[maybe_unused]] auto ignored = ::write(wakePipe[1], &byte, 1);
+}
+
+void onWakingSignal(int sig) {
+    int savedErrno = errno;
+    if (sig == SIGWINCH) {
+        resizePending = 1;
+    } else if (endingSignal == 0) {
+        endingSignal = sig;
+    }
+    wake();
+    errno = savedErrno;
+}
+
+void onCrash(int sig) {
+    [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, crashRestore, crashRestoreLength);
+    if (haveOriginalMode) ::tcsetattr(STDIN_FILENO, TCSANOW, &originalMode);
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void addCrashRestore(const char* text) {
+    if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+    std::size_t n = std::strlen(text);
+    if (crashRestoreLength + n >= sizeof crashRestore) return;
+    std::memcpy(crashRestore + crashRestoreLength, text, n);
+    crashRestoreLength += n;
+}
+
+std::uint32_t nowMs() {
+    using namespace std::chrono;
+    return static_cast<std::uint32_t>(
+        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// ---------------------------------------------------------------- locale
+//
+// ncursesw writes UTF-8 only in a UTF-8 locale. A shell without a locale
+// setting (LANG unset, as over many ssh links and in containers) mostly
+// still sits in a UTF-8 terminal, so the C.UTF-8 locale is tried before
+// giving up: the game cannot show Hebrew through any other encoding.
+bool useUtf8Locale() {
+    auto isUtf8 = [] {
+        std::string codeset = nl_langinfo(CODESET);
+        return codeset == "UTF-8" || codeset == "utf8";
+    };
+    std::setlocale(LC_ALL, "");
+    // Numbers are written the same whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    if (isUtf8()) return true;
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"}) {
+        if (std::setlocale(LC_CTYPE, name) != nullptr && isUtf8()) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- device
+
+class TerminalDevice : public Device {
+  public:
+    TerminalDevice() = default;
+    ~TerminalDevice() override { shutdown(); }
+
+    void open();
+
+    void present(const ScreenView& view) override;
+    bool keyWaiting() override;
+    std::uint8_t nextKeyByte() override;
+    void sleepMs(std::uint16_t ms) override;
+    void soundOn(std::uint16_t) override {}
+    void soundOff() override {}
+    void bell() override;
+    std::uint32_t clockSeed() override;
+    void shutdown() override;
+
+  private:
+    void installSignals();
+    void restoreSignals();
+    void pump(int timeoutMs);
+    void actOnSignals();
+    void hangUp();
+    void fitToTerminal();
+    void draw();
+    void drawTooSmall();
+    void paintBlack();
+    void drawCell(int y, int x, std::uint8_t ch, std::uint8_t attribute);
+    short pairFor(int fg, int bg);
+
+    SCREEN* screen_ = nullptr;
+    bool shutDown_ = false;
+    bool signalsInstalled_ = false;
+    struct sigaction savedWinch_ {};
+    std::array<struct sigaction, std::size(endingSignals)> savedEnding_{};
+    std::array<struct sigaction, std::size(crashSignals)> savedCrash_{};
+
+    KeyDecoder decoder_;
+
+    // The last screen the program presented, kept to draw it again after a
+    // resize, and what the terminal shows of it, to send only the changes.
+    std::array<std::uint8_t, cellArrayBytes> wanted_{};
+    int wantedColumns_ = 0;
+    int cursorColumn_ = 1, cursorRow_ = 1;
+    bool cursorVisible_ = false;
+    bool havePresented_ = false;
+
+    std::array<std::uint8_t, cellArrayBytes> shown_{};
+    int shownColumns_ = 0;
+    bool repaintAll_ = true;
+    bool tooSmallShown_ = false;
+    int cursorState_ = -1; // what curs_set last made of the cursor
+
+    std::array<wchar_t, 256> glyphs_{};
+    int colours_ = 0;
+    std::array<short, 16 * 8> pairs_{};
+    short nextPair_ = 1;
+};
+
+void TerminalDevice::open() {
+    if (::tcgetattr(STDIN_FILENO, &originalMode) == 0) haveOriginalMode = 1;
+    if (::pipe2(wakePipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+        throw ProgramExit(1, {{0x07, "kestomar: cannot set up the terminal\r\n"}});
+    }
+
+    screen_ = ::newterm(nullptr, stdout, stdin);
+    if (screen_ == nullptr) {
+        throw ProgramExit(1, {{0x07, "kestomar: the terminal type is not known (check TERM)\r\n"}});
+    }
+    ::set_term(screen_);
+    ::raw();
+    ::noecho();
+    ::nonl();
+    ::intrflush(stdscr, FALSE);
+    ::scrollok(stdscr, FALSE);
+    ::leaveok(stdscr, FALSE);
+
+    // Raw bytes for the decoder: no line editing, no echo, Ctrl-C as a byte,
+    // no flow control, CR left as CR. ncurses keeps this as the program's
+    // mode across its own refreshes.
+    struct termios mode {};
+    ::tcgetattr(STDIN_FILENO, &mode);
+    mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+    mode.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT);
+    mode.c_cc[VMIN] = 1;
+    mode.c_cc[VTIME] = 0;
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+    ::def_prog_mode();
+
+    if (::has_colors()) {
+        ::start_color();
+        colours_ = COLORS;
+    }
+    for (int b = 0; b < 256; ++b) {
+        auto glyph = static_cast<wchar_t>(glyphOf(static_cast<std::uint8_t>(b)));
+        // A glyph the locale would draw wider or narrower than one cell
+        // would shift the rest of its row.
+        glyphs_[static_cast<std::size_t>(b)] = ::wcwidth(glyph) == 1 ? glyph : L'?';
+    }
+
+    crashRestoreLength = 0;
+    addCrashRestore(tigetstr("sgr0"));
+    addCrashRestore(tigetstr("cnorm"));
+    addCrashRestore(tigetstr("rmcup"));
+    addCrashRestore(bidiBack);
+    addCrashRestore("\r\n");
+
+    installSignals();
+    fitToTerminal();
+    paintBlack();
+    ::curs_set(0);
+    cursorState_ = 0;
+    ::refresh();
+    // Straight to the terminal, behind what ncurses has sent so far (putp
+    // would leave it in the C library's buffer until exit).
+    [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, bidiOff, sizeof bidiOff - 1);
+}
+
+void TerminalDevice::installSignals() {
+    struct sigaction waking {};
+    waking.sa_handler = onWakingSignal;
+    sigemptyset(&waking.sa_mask);
+    ::sigaction(SIGWINCH, &waking, &savedWinch_);
+    for (std::size_t i = 0; i < std::size(endingSignals); ++i)
+        ::sigaction(endingSignals[i], &waking, &savedEnding_[i]);
+
+    struct sigaction crash {};
+    crash.sa_handler = onCrash;
+    sigemptyset(&crash.sa_mask);
+    crash.sa_flags = SA_RESETHAND;
+    for (std::size_t i = 0; i < std::size(crashSignals); ++i)
+        ::sigaction(crashSignals[i], &crash, &savedCrash_[i]);
+    signalsInstalled_ = true;
+}
+
+void TerminalDevice::restoreSignals() {
+    if (!signalsInstalled_) return;
+    ::sigaction(SIGWINCH, &savedWinch_, nullptr);
+    for (std::size_t i = 0; i < std::size(endingSignals); ++i)
+        ::sigaction(endingSignals[i], &savedEnding_[i], nullptr);
+    for (std::size_t i = 0; i < std::size(crashSignals); ++i)
+        ::sigaction(crashSignals[i], &savedCrash_[i], nullptr);
+    signalsInstalled_ = false;
+}
+
+void TerminalDevice::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (screen_ != nullptr) {
+        ::curs_set(1);
+        ::endwin();
+        ::delscreen(screen_);
+        screen_ = nullptr;
+    }
+    [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, bidiBack, sizeof bidiBack - 1);
+    // Keys typed but never read are dropped rather than left for the shell.
+    if (haveOriginalMode) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &originalMode);
+    restoreSignals();
+    for (int& fd : wakePipe) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+}
+
+// ---------------------------------------------------------------- waiting and keys
+
+// Waits up to timeoutMs (-1: without limit) for the terminal, a signal or
+// the end of the Esc wait, and decodes what arrived. Ends the program on
+// the break key, an ending signal or a terminal that went away.
+void TerminalDevice::pump(int timeoutMs) {
+    actOnSignals();
+    int wait = timeoutMs;
+    if (auto deadline = decoder_.deadline()) {
+        auto left = static_cast<std::int32_t>(*deadline - nowMs());
+        left = std::max(left, 0);
+        wait = wait < 0 ? left : std::min(wait, static_cast<int>(left));
+    }
+    struct pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+    int ready = ::poll(fds, 2, wait);
+    if (ready < 0) {
+        if (errno != EINTR && errno != EAGAIN) hangUp();
+        actOnSignals();
+        return;
+    }
+    if (fds[1].revents != 0) {
+        char drain[64];
+        while (::read(wakePipe[0], drain, sizeof drain) > 0) {
+        }
+        actOnSignals();
+    }
+    if ((fds[0].revents & POLLIN) != 0) {
+        char bytes[256];
+        ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) hangUp();
+        if (n > 0) decoder_.feed(std::string_view(bytes, static_cast<std::size_t>(n)), nowMs());
+    } else if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        hangUp();
+    }
+    decoder_.expire(nowMs());
+    if (decoder_.breakSeen()) throw ProgramExit(255, {{0x07, "^C\r\n"}});
+}
+
+void TerminalDevice::actOnSignals() {
+    if (endingSignal != 0) throw ProgramExit(128 + endingSignal);
+    if (resizePending != 0) {
+        resizePending = 0;
+        fitToTerminal();
+        if (havePresented_) draw();
+    }
+}
+
+// The terminal is gone (its window closed, the connection dropped): there
+// is no one left to play, and nothing to read but the same end again.
+void TerminalDevice::hangUp() {
+    throw ProgramExit(128 + SIGHUP);
+}
+
+bool TerminalDevice::keyWaiting() {
+    pump(0);
+    return decoder_.keyWaiting();
+}
+
+std::uint8_t TerminalDevice::nextKeyByte() {
+    // A break typed behind keys already read still ends the program now.
+    pump(0);
+    while (!decoder_.keyWaiting())
+        pump(-1);
+    return decoder_.nextKeyByte();
+}
+
+void TerminalDevice::sleepMs(std::uint16_t ms) {
+    // Keys typed meanwhile are decoded and kept for later reads.
+    const std::uint32_t end = nowMs() + ms;
+    pump(0);
+    for (;;) {
+        auto left = static_cast<std::int32_t>(end - nowMs());
+        if (left <= 0) break;
+        pump(left);
+    }
+}
+
+void TerminalDevice::bell() {
+    ::beep();
+}
+
+std::uint32_t TerminalDevice::clockSeed() {
+    using namespace std::chrono;
+    auto t = system_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(duration_cast<microseconds>(t).count()) ^ nowMs();
+}
+
+// ---------------------------------------------------------------- drawing
+
+void TerminalDevice::fitToTerminal() {
+    struct winsize size {};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        if (size.ws_row != LINES || size.ws_col != COLS) ::resizeterm(size.ws_row, size.ws_col);
+    }
+    // After a resize the terminal's own content is anyone's guess: the next
+    // refresh clears it and sends every cell.
+    ::clearok(stdscr, TRUE);
+    repaintAll_ = true;
+}
+
+void TerminalDevice::present(const ScreenView& view) {
+    wanted_ = view.cells;
+    wantedColumns_ = view.columns;
+    cursorColumn_ = view.cursorColumn;
+    cursorRow_ = view.cursorRow;
+    cursorVisible_ = view.cursorVisible;
+    havePresented_ = true;
+    if (resizePending != 0) {
+        resizePending = 0;
+        fitToTerminal();
+    }
+    draw();
+}
+
+void TerminalDevice::paintBlack() {
+    for (int y = 0; y < LINES; ++y)
+        for (int x = 0; x < COLS; ++x)
+            drawCell(y, x, ' ', 0x07);
+}
+
+// The grid does not fit: one line saying so, until the terminal grows.
+void TerminalDevice::drawTooSmall() {
+    paintBlack();
+    std::string text = "Terminal too small: need " + std::to_string(wantedColumns_) + "x" +
+                       std::to_string(screenRows) + ", have " + std::to_string(COLS) + "x" +
+                       std::to_string(LINES);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        int y = static_cast<int>(i) / COLS;
+        if (y >= LINES) break;
+        drawCell(y, static_cast<int>(i) % COLS, static_cast<std::uint8_t>(text[i]), 0x0F);
+    }
+    ::curs_set(0);
+    cursorState_ = 0;
+    ::refresh();
+}
+
+void TerminalDevice::draw() {
+    if (COLS < wantedColumns_ || LINES < screenRows) {
+        drawTooSmall();
+        tooSmallShown_ = true;
+        repaintAll_ = true;
+        return;
+    }
+    const int left = (COLS - wantedColumns_) / 2;
+    const int top = (LINES - screenRows) / 2;
+    bool all = repaintAll_ || tooSmallShown_ || shownColumns_ != wantedColumns_;
+    if (all) paintBlack();
+    bool changed = all;
+    for (int r = 0; r < screenRows; ++r) {
+        for (int c = 0; c < wantedColumns_; ++c) {
+            std::size_t i = (static_cast<std::size_t>(r) * wantedColumns_ + c) * 2;
+            if (!all && shown_[i] == wanted_[i] && shown_[i + 1] == wanted_[i + 1]) continue;
+            drawCell(top + r, left + c, wanted_[i], wanted_[i + 1]);
+            changed = true;
+        }
+    }
+    shown_ = wanted_;
+    shownColumns_ = wantedColumns_;
+    repaintAll_ = false;
+    tooSmallShown_ = false;
+
+    int cursor = cursorVisible_ ? 1 : 0;
+    if (cursor != cursorState_) {
+        ::curs_set(cursor);
+        cursorState_ = cursor;
+        changed = true;
+    }
+    int cy = top + std::clamp(cursorRow_, 1, screenRows) - 1;
+    int cx = left + std::clamp(cursorColumn_, 1, wantedColumns_) - 1;
+    int oldY = 0, oldX = 0;
+    getyx(stdscr, oldY, oldX);
+    if (oldY != cy || oldX != cx) changed = true;
+    ::move(cy, cx);
+    if (changed) ::refresh();
+}
+
+void TerminalDevice::drawCell(int y, int x, std::uint8_t ch, std::uint8_t attribute) {
+    wchar_t glyph = glyphs_[ch];
+    int fg = ansiColourOf(foregroundOf(attribute));
+    int bg = ansiColourOf(backgroundOf(attribute));
+    attr_t attrs = blinks(attribute) ? A_BLINK : A_NORMAL;
+    short pair = 0;
+    if (colours_ >= 16) {
+        pair = pairFor(fg, bg);
+    } else if (colours_ >= 8) {
+        // Eight colours: the bright foregrounds show as bold.
+        if (fg >= 8) attrs |= A_BOLD;
+        pair = pairFor(fg & 7, bg);
+    } else {
+        if (bg != 0) attrs |= A_REVERSE;
+        if (fg >= 8) attrs |= A_BOLD;
+    }
+    if (colours_ >= 8 && fg == bg) {
+        // Text in its own background colour shows nothing: draw it as a blank
+        // so it cannot be copied out of the terminal either.
+        glyph = L' ';
+    }
+    wchar_t text[2] = {glyph, L'\0'};
+    cchar_t cell;
+    ::setcchar(&cell, text, attrs, pair, nullptr);
+    ::mvadd_wch(y, x, &cell);
+}
+
+// The colour pair of a foreground and background, made on first use.
+short TerminalDevice::pairFor(int fg, int bg) {
+    short& pair = pairs_[static_cast<std::size_t>(fg * 8 + bg)];
+    if (pair == 0 && nextPair_ < COLOR_PAIRS) {
+        if (::init_pair(nextPair_, static_cast<short>(fg), static_cast<short>(bg)) == OK)
+            pair = nextPair_++;
+    }
+    return pair;
+}
+
+} // namespace
+
+std::unique_ptr<Device> openTerminalDevice() {
+    if (::isatty(STDIN_FILENO) == 0 || ::isatty(STDOUT_FILENO) == 0) {
+        throw ProgramExit(1,
+                          {{0x07, "kestomar: needs a terminal on standard input and output\r\n"}});
+    }
+    if (!useUtf8Locale()) {
+        throw ProgramExit(1, {{0x07, "kestomar: the terminal needs a UTF-8 locale, and none is "
+                                     "installed\r\n"}});
+    }
+    auto device = std::make_unique<TerminalDevice>();
+    device->open();
+    return device;
+}
 
 } // namespace kestomar
