@@ -13,11 +13,33 @@
 #include <fribidi.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kestomar::authoring {
 
 namespace {
+
+// The PC shows most control bytes as small pictures (an arrow, a triangle),
+// and a screen file may use them as such. These are the ones that reach a
+// screen cell unchanged: not the bell, backspace, tab, line ends or 0x1A,
+// which ends a text file.
+bool isPictureByte(std::uint8_t byte) {
+    return (byte >= 0x01 && byte <= 0x06) || byte == 0x0B || byte == 0x0C ||
+           (byte >= 0x0E && byte <= 0x19) || (byte >= 0x1B && byte <= 0x1F) || byte == 0x7F;
+}
+
+// The byte a character is stored as: its CP862 byte, or the control byte
+// whose picture it is.
+std::optional<std::uint8_t> fileByteOf(char32_t ch) {
+    if (ch >= 0x80) {
+        for (int byte = 0x01; byte <= 0x7F; ++byte)
+            if (isPictureByte(static_cast<std::uint8_t>(byte)) &&
+                glyphOf(static_cast<std::uint8_t>(byte)) == ch)
+                return static_cast<std::uint8_t>(byte);
+    }
+    return cp862Of(ch);
+}
 
 std::u32string decodeUtf8(std::string_view utf8) {
     std::u32string out;
@@ -66,7 +88,7 @@ std::u32string unicodeOf(std::string_view cp862Line) {
     std::u32string out;
     for (char c : cp862Line) {
         auto byte = static_cast<std::uint8_t>(c);
-        out += byte < 0x80 ? static_cast<char32_t>(byte) : glyphOf(byte);
+        out += byte < 0x80 && !isPictureByte(byte) ? static_cast<char32_t>(byte) : glyphOf(byte);
     }
     return out;
 }
@@ -78,7 +100,7 @@ std::string visualLine(std::string_view utf8Line, int lineNumber, std::vector<Un
     int column = 0;
     for (char32_t ch : decodeUtf8(utf8Line)) {
         ++column;
-        if (cp862Of(ch)) {
+        if (fileByteOf(ch)) {
             logical += ch;
         } else {
             bad.push_back({lineNumber, column, ch});
@@ -86,7 +108,7 @@ std::string visualLine(std::string_view utf8Line, int lineNumber, std::vector<Un
     }
     std::string out;
     for (char32_t ch : layOut(logical))
-        out += static_cast<char>(cp862Of(ch).value_or(0x3F)); // mirror images stay in CP862
+        out += static_cast<char>(fileByteOf(ch).value_or(0x3F)); // mirror images stay in CP862
     return out;
 }
 
