@@ -1,0 +1,15 @@
+// libFuzzer entry for the harness decodeKeyBytes: a finding is printed and ends the
+// run as a crash, so the input is kept.
+#include "fuzz/key_decoder_harness.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const kestomar::fuzzing::Finding finding = kestomar::fuzzing::decodeKeyBytes(data, size);
+    if (!finding.empty()) {
+        std::fprintf(stderr, "finding: %s\n", finding.c_str());
+        std::abort();
+    }
+    return 0;
+}
