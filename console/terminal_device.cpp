@@ -415,10 +415,27 @@ void TerminalDevice::drawTooSmall() {
     std::string text = "Terminal too small: need " + std::to_string(wantedColumns_) + "x" +
                        std::to_string(screenRows) + ", have " + std::to_string(COLS) + "x" +
                        std::to_string(LINES);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        int y = static_cast<int>(i) / COLS;
-        if (y >= LINES) break;
-        drawCell(y, static_cast<int>(i) % COLS, static_cast<std::uint8_t>(text[i]), 0x0F);
+    // Word by word, so that a narrow terminal still reads it.
+    int y = 0, x = 0;
+    std::size_t start = 0;
+    while (start < text.size() && y < LINES) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        int length = static_cast<int>(end - start);
+        if (x > 0 && x + length > COLS) {
+            ++y;
+            x = 0;
+            if (y >= LINES) break;
+        }
+        for (std::size_t i = start; i <= end && i < text.size(); ++i) {
+            if (x >= COLS) {
+                ++y;
+                x = 0;
+                if (y >= LINES) break;
+            }
+            drawCell(y, x++, static_cast<std::uint8_t>(text[i]), 0x0F);
+        }
+        start = end + 1;
     }
     ::curs_set(0);
     cursorState_ = 0;

@@ -1,0 +1,484 @@
+"""Play the built programs in a real pseudo-terminal and read its screen.
+
+A test starts a program with ``Terminal([...])``: the program gets a fresh
+pseudo-terminal of the given size as its controlling terminal, and every
+byte it writes goes through ``pyte``, a terminal emulator, so the test sees
+the screen a player would see. The harness adds to pyte what the game's
+terminal needs: the alternate screen (so the normal screen left behind after
+exit can be read), the sixteen colours with blinking, and the repeat
+sequence ncurses uses for runs of one character.
+
+    import harness
+    with harness.Terminal([harness.program("terminal_probe")]) as t:
+        t.wait_for("PROBE 40")
+        t.send(harness.KEYS["F1"])
+        t.wait_for(lambda t: "[0 59]" in t.text())
+        t.send(b"\\x03")
+        assert t.wait_exit() == 255
+        assert t.restored()
+
+Every wait has a deadline (``timeout`` seconds) and fails with a dump of the
+screen instead of hanging; a program still running when the test leaves the
+``with`` block is killed. Rows and columns are 0-based terminal positions;
+``grid_origin`` gives where the game's centred grid starts.
+
+Run a test file as ``python3 test_x.py <build directory>``; the directory can
+also come from the environment variable KESTOMAR_BINARY_DIR.
+"""
+
+import collections
+import fcntl
+import os
+import select
+import signal
+import struct
+import sys
+import termios
+import time
+import unittest
+
+try:
+    import pyte
+    import pyte.screens
+except ImportError:  # pragma: no cover - depends on the machine
+    print("SKIP: the pyte module is not installed (Debian: python3-pyte)")
+    sys.exit(77)
+
+# --------------------------------------------------------------- programs
+
+
+def binary_dir():
+    """The build directory given on the command line or in the environment."""
+    for arg in sys.argv[1:]:
+        if not arg.startswith("-") and os.path.isdir(arg):
+            return os.path.abspath(arg)
+    return os.path.abspath(os.environ.get("KESTOMAR_BINARY_DIR", "."))
+
+
+def program(name):
+    """The path of a built program: kestomar, terminal_probe, ..."""
+    base = binary_dir()
+    for sub in ("", "tests/e2e", "tests"):
+        path = os.path.join(base, sub, name)
+        if os.path.isfile(path) and os.access(path, os.X_OK):
+            return path
+    raise unittest.SkipTest("%s is not built in %s" % (name, base))
+
+
+def main():
+    """unittest.main without the build directory in the way."""
+    unittest.main(argv=[sys.argv[0]] + [a for a in sys.argv[1:] if a.startswith("-")])
+
+
+# --------------------------------------------------------------- keys
+
+#: What an xterm in normal cursor mode sends for the keys the game knows.
+KEYS = {
+    "Enter": b"\r",
+    "Backspace": b"\x7f",
+    "Tab": b"\t",
+    "Esc": b"\x1b",
+    "CtrlC": b"\x03",
+    "F1": b"\x1bOP", "F2": b"\x1bOQ", "F3": b"\x1bOR", "F4": b"\x1bOS",
+    "F5": b"\x1b[15~", "F6": b"\x1b[17~", "F7": b"\x1b[18~", "F8": b"\x1b[19~",
+    "F9": b"\x1b[20~", "F10": b"\x1b[21~", "F11": b"\x1b[23~", "F12": b"\x1b[24~",
+    "Up": b"\x1b[A", "Down": b"\x1b[B", "Right": b"\x1b[C", "Left": b"\x1b[D",
+    "Home": b"\x1b[H", "End": b"\x1b[F", "PgUp": b"\x1b[5~", "PgDn": b"\x1b[6~",
+    "Insert": b"\x1b[2~", "Delete": b"\x1b[3~",
+}
+
+#: How long a lone Esc needs before the program takes it for the Esc key
+#: (the program waits 50 ms for the rest of a sequence).
+ESC_SETTLE = 0.15
+
+# --------------------------------------------------------------- colours
+
+#: ANSI colour numbers to the PC's (and back: the mapping is its own inverse).
+_PC_ANSI = (0, 4, 2, 6, 1, 5, 3, 7)
+
+
+def pc_colour(ansi):
+    """The PC colour number 0..15 of an ANSI colour number 0..15."""
+    return _PC_ANSI[ansi & 7] + (ansi & 8)
+
+
+class Cell(collections.namedtuple("Cell", pyte.screens.Char._fields + ("blink",))):
+    """A screen cell: pyte's fields, fg and bg as ANSI numbers 0..15 (or
+    "default"), and blink."""
+
+    __slots__ = ()
+
+    def __new__(cls, data=" ", fg="default", bg="default", bold=False, italics=False,
+                underscore=False, strikethrough=False, reverse=False, blink=False):
+        return super().__new__(cls, data, fg, bg, bold, italics, underscore, strikethrough,
+                               reverse, blink)
+
+    @property
+    def attribute(self):
+        """The PC attribute byte the cell shows, or None in default colours.
+        An eight-colour terminal's bold counts as the bright foreground."""
+        if not isinstance(self.fg, int) or not isinstance(self.bg, int):
+            return None
+        fg = self.fg | (8 if self.bold else 0)
+        return pc_colour(fg) | (pc_colour(self.bg & 7) << 4) | (0x80 if self.blink else 0)
+
+
+def _as_cell(char):
+    if isinstance(char, Cell):
+        return char
+    return Cell(*char)
+
+
+class _Screen(pyte.Screen):
+    """pyte's screen with the alternate screen, 16 colours and blink."""
+
+    _ALTERNATE = (47, 1047, 1049)
+
+    def __init__(self, columns, lines):
+        self.in_alternate = False
+        self._normal = None
+        self._last = " "
+        super().__init__(columns, lines)
+
+    @property
+    def default_char(self):
+        return Cell(reverse=pyte.modes.DECSCNM in self.mode)
+
+    def reset(self):
+        super().reset()
+        self.cursor.attrs = self.default_char
+
+    def draw(self, data):
+        if data:
+            self._last = data[-1]
+        super().draw(data)
+
+    def repeat_last(self, count=1, *rest, **kwargs):
+        self.draw(self._last * max(count, 1))
+
+    def erase_in_display(self, how=0, *rest, **kwargs):
+        # pyte erases only the cells a line already holds; a terminal erases
+        # them all, in the current background colour.
+        if how == 0:
+            interval = range(self.cursor.y + 1, self.lines)
+        elif how == 1:
+            interval = range(self.cursor.y)
+        else:
+            interval = range(self.lines)
+        blank = self.cursor.attrs._replace(data=" ")
+        for y in interval:
+            line = self.buffer[y]
+            for x in range(self.columns):
+                line[x] = blank
+        self.dirty.update(interval)
+        if how in (0, 1):
+            self.erase_in_line(how)
+
+    def set_mode(self, *modes, **kwargs):
+        if kwargs.get("private") and any(m in self._ALTERNATE for m in modes):
+            if not self.in_alternate:
+                self._normal = ({y: dict(line) for y, line in self.buffer.items()},
+                                self.cursor.x, self.cursor.y)
+                self.in_alternate = True
+                self.buffer.clear()
+            modes = [m for m in modes if m not in self._ALTERNATE]
+            if not modes:
+                return
+        super().set_mode(*modes, **kwargs)
+
+    def reset_mode(self, *modes, **kwargs):
+        if kwargs.get("private") and any(m in self._ALTERNATE for m in modes):
+            if self.in_alternate:
+                lines, x, y = self._normal
+                self.buffer.clear()
+                for row, line in lines.items():
+                    if row < self.lines:
+                        self.buffer[row].update(line)
+                self.cursor.x, self.cursor.y = min(x, self.columns - 1), min(y, self.lines - 1)
+                self.in_alternate = False
+            modes = [m for m in modes if m not in self._ALTERNATE]
+            if not modes:
+                return
+        super().reset_mode(*modes, **kwargs)
+
+    def select_graphic_rendition(self, *attrs, **kwargs):
+        a = _as_cell(self.cursor.attrs)
+        params = list(attrs) or [0]
+        i = 0
+        while i < len(params):
+            p = params[i]
+            if p == 0:
+                a = self.default_char
+            elif p == 1:
+                a = a._replace(bold=True)
+            elif p == 22:
+                a = a._replace(bold=False)
+            elif p in (5, 6):
+                a = a._replace(blink=True)
+            elif p == 25:
+                a = a._replace(blink=False)
+            elif p == 7:
+                a = a._replace(reverse=True)
+            elif p == 27:
+                a = a._replace(reverse=False)
+            elif p == 4:
+                a = a._replace(underscore=True)
+            elif p == 24:
+                a = a._replace(underscore=False)
+            elif 30 <= p <= 37:
+                a = a._replace(fg=p - 30)
+            elif p == 39:
+                a = a._replace(fg="default")
+            elif 40 <= p <= 47:
+                a = a._replace(bg=p - 40)
+            elif p == 49:
+                a = a._replace(bg="default")
+            elif 90 <= p <= 97:
+                a = a._replace(fg=p - 90 + 8)
+            elif 100 <= p <= 107:
+                a = a._replace(bg=p - 100 + 8)
+            elif p in (38, 48) and i + 1 < len(params):
+                key = "fg" if p == 38 else "bg"
+                if params[i + 1] == 5 and i + 2 < len(params):
+                    a = a._replace(**{key: params[i + 2]})
+                    i += 2
+                elif params[i + 1] == 2:
+                    i += 4
+            i += 1
+        self.cursor.attrs = a
+
+
+class _Stream(pyte.ByteStream):
+    csi = dict(pyte.ByteStream.csi, b="repeat_last")
+
+
+# --------------------------------------------------------------- the terminal
+
+
+class Terminal:
+    """A program running in a pseudo-terminal of rows x cols."""
+
+    def __init__(self, argv, rows=25, cols=80, cwd=None, env=None, term="xterm-256color"):
+        self.rows, self.cols = rows, cols
+        self.screen = _Screen(cols, rows)
+        self.stream = _Stream(self.screen)
+        self.output = bytearray()  # every byte the program wrote, for raw checks
+        self.status = None
+        self.rusage = None
+
+        environment = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": os.environ.get("HOME", "/tmp"),
+            "TERM": term,
+            "LANG": "C.UTF-8",
+        }
+        environment.update(env or {})
+        environment = {k: v for k, v in environment.items() if v is not None}
+
+        self.master, self.slave = os.openpty()
+        self._set_size(self.slave, rows, cols)
+        #: the terminal's mode before the program ran (termios attributes)
+        self.initial_mode = termios.tcgetattr(self.slave)
+        self.pid = os.fork()
+        if self.pid == 0:  # the child: the pty becomes its controlling terminal
+            try:
+                os.setsid()
+                fcntl.ioctl(self.slave, termios.TIOCSCTTY, 0)
+                for fd in (0, 1, 2):
+                    os.dup2(self.slave, fd)
+                os.closerange(3, 1024)
+                if cwd:
+                    os.chdir(cwd)
+                os.execve(argv[0], list(argv), environment)
+            except BaseException as e:  # noqa: BLE001 - nothing may escape a child
+                os.write(2, ("exec failed: %s\n" % e).encode())
+            os._exit(127)
+        # The parent keeps the slave open too, so its mode can still be read
+        # after the program has ended.
+
+    # -- plumbing
+
+    @staticmethod
+    def _set_size(fd, rows, cols):
+        fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, cols, 0, 0))
+
+    def pump(self, timeout=0.05):
+        """Reads what the program wrote within timeout seconds; True if any."""
+        if self.master is None:
+            return False
+        got = False
+        ready, _, _ = select.select([self.master], [], [], timeout)
+        while ready:
+            try:
+                data = os.read(self.master, 65536)
+            except OSError:
+                data = b""
+            if not data:
+                break
+            got = True
+            self.output += data
+            self.stream.feed(data)
+            ready, _, _ = select.select([self.master], [], [], 0)
+        return got
+
+    def _poll_exit(self):
+        if self.status is None:
+            pid, status, rusage = os.wait4(self.pid, os.WNOHANG)
+            if pid == self.pid:
+                self.status, self.rusage = status, rusage
+        return self.status is not None
+
+    # -- input
+
+    def send(self, data):
+        """Types bytes (or a str, sent as UTF-8) into the terminal."""
+        if isinstance(data, str):
+            data = data.encode("utf-8")
+        os.write(self.master, data)
+
+    def key(self, name):
+        """Presses a key of KEYS; Esc is given time to count as the Esc key."""
+        self.send(KEYS[name])
+        if name == "Esc":
+            time.sleep(ESC_SETTLE)
+
+    # -- the screen
+
+    def line(self, y):
+        """Row y of the screen as text."""
+        return self.screen.display[y]
+
+    def text(self):
+        """The whole screen as one text, rows joined with newlines."""
+        return "\n".join(self.screen.display)
+
+    def cell(self, y, x):
+        """The cell at row y, column x (a Cell)."""
+        return _as_cell(self.screen.buffer[y][x])
+
+    def cursor(self):
+        """(row, column, visible) of the terminal's cursor."""
+        c = self.screen.cursor
+        return c.y, c.x, not c.hidden
+
+    def grid_origin(self, columns=40):
+        """Top-left terminal cell of a centred 25-row grid of columns."""
+        return (self.screen.lines - 25) // 2, (self.screen.columns - columns) // 2
+
+    def grid_line(self, row, columns=40):
+        """Row 1..25 of a centred grid, as text."""
+        top, left = self.grid_origin(columns)
+        return self.line(top + row - 1)[left:left + columns]
+
+    def dump(self):
+        return "\n".join("%2d|%s|" % (i, l) for i, l in enumerate(self.screen.display))
+
+    def wait_for(self, condition, timeout=5.0):
+        """Waits until condition holds: a text on the screen, or a function of
+        this terminal returning true. Fails with the screen after timeout."""
+        check = (lambda t: condition in t.text()) if isinstance(condition, str) else condition
+        deadline = time.monotonic() + timeout
+        while True:
+            self.pump(0.02)
+            if check(self):
+                return
+            if self._poll_exit():
+                self.pump(0.1)
+                if check(self):
+                    return
+                raise AssertionError("the program ended (status %r) before %r:\n%s"
+                                     % (self.status, condition, self.dump()))
+            if time.monotonic() > deadline:
+                raise AssertionError("timed out waiting for %r:\n%s" % (condition, self.dump()))
+
+    def settle(self, quiet=0.2, timeout=3.0):
+        """Reads until the program has written nothing for quiet seconds."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if not self.pump(quiet):
+                return
+
+    # -- the terminal and the process
+
+    def resize(self, rows, cols):
+        """Gives the terminal a new size; the kernel sends the program SIGWINCH."""
+        self.rows, self.cols = rows, cols
+        self.screen.resize(rows, cols)
+        self._set_size(self.master, rows, cols)
+
+    def signal(self, sig):
+        os.kill(self.pid, sig)
+
+    def hang_up(self):
+        """The terminal goes away, as when its window is closed."""
+        os.close(self.master)
+        self.master = None
+        os.close(self.slave)
+        self.slave = None
+
+    def wait_exit(self, timeout=5.0):
+        """Waits for the program to end and returns its exit code (minus the
+        signal number if a signal ended it), the screen read to the end."""
+        deadline = time.monotonic() + timeout
+        while not self._poll_exit():
+            self.pump(0.02)
+            if time.monotonic() > deadline:
+                raise AssertionError("the program did not end within %.1f s:\n%s"
+                                     % (timeout, self.dump()))
+        self.settle(0.1)
+        return os.waitstatus_to_exitcode(self.status)
+
+    def cpu_seconds(self):
+        """Processor time the ended program used, user and system."""
+        return self.rusage.ru_utime + self.rusage.ru_stime
+
+    def mode(self):
+        """The terminal's termios attributes now."""
+        return termios.tcgetattr(self.slave)
+
+    def restored(self):
+        """True when the program gave the terminal back: the normal screen,
+        the cursor visible, echo and line mode on as before, bidirectional
+        reordering switched on again after it was switched off."""
+        return not self.problems()
+
+    def problems(self):
+        """What is not given back, as a list of short texts."""
+        found = []
+        if self.screen.in_alternate:
+            found.append("still on the alternate screen")
+        if self.screen.cursor.hidden:
+            found.append("cursor hidden")
+        if self.slave is not None:
+            mode = self.mode()
+            if not mode[3] & termios.ICANON:
+                found.append("line mode off")
+            if not mode[3] & termios.ECHO:
+                found.append("echo off")
+            if mode[:4] != self.initial_mode[:4]:
+                found.append("terminal mode differs from before")
+        out = bytes(self.output)
+        off = out.rfind(b"\x1b[8l")
+        if off >= 0 and (out.find(b"\x1b[8h", off) < 0 or out.find(b"\x1b[0 k", off) < 0):
+            found.append("bidirectional mode not reset")
+        return found
+
+    def close(self):
+        if not self._poll_exit():
+            try:
+                os.kill(self.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            os.waitpid(self.pid, 0)
+            self.status = 0
+        for fd in (self.master, self.slave):
+            if fd is not None:
+                os.close(fd)
+        self.master = self.slave = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
