@@ -112,8 +112,8 @@ void warnOfLongLines(std::string_view bytes, const std::string& path, std::ostre
         if (fileLine > 1 && line.find("^^^") != std::string::npos) return;
         if (fileLine > 1 && line.size() > lineLimit)
             out << path << ": warning: file line " << fileLine << " has " << line.size()
-                << " characters; the game reads only the last " << lineLimit
-                << ", so its beginning is lost\n";
+                << " characters; the game keeps the left " << lineLimit
+                << ", so the start of the line in reading order is lost\n";
     }
 }
 
@@ -139,9 +139,11 @@ bool checkPassage(const std::string& path, std::ostream& out) {
         loadPassage(game);
         std::string shownTitle = showText(title);
         if (shownTitle.ends_with('\n')) shownTitle.pop_back();
-        out << path << ": \"" << shownTitle << "\", " << boardLinesUsed(game.board) << " lines, "
-            << static_cast<int>(game.wordsToFind) << " words to find, "
-            << (game.hasCategoryMarks ? "with" : "no") << " category marks\n";
+        const int lines = boardLinesUsed(game.board);
+        const int words = game.wordsToFind;
+        out << path << ": \"" << shownTitle << "\", " << lines
+            << (lines == 1 ? " line, " : " lines, ") << words << (words == 1 ? " word" : " words")
+            << " to find, " << (game.hasCategoryMarks ? "with" : "no") << " category marks\n";
         if (std::optional<std::string> bytes = readWhole(path)) warnOfLongLines(*bytes, path, out);
         return true;
     } catch (const ProgramExit& exit) {
