@@ -1,10 +1,66 @@
-// Placeholder until this piece is written; every call fails loudly.
 #include "passages/catalog.h"
 
-#include <stdexcept>
+#include "console/text_output.h"
+#include "passages/text_file.h"
+#include "shell/goodbye.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace kestomar {
 
-void scanPassageDirectory(Game&) { throw std::logic_error("not built yet: scanPassageDirectory"); }
+namespace {
+
+constexpr int titleWidth = 37; // the menu row's 38 characters, one blank before the title
+
+// The passage files of a directory: its regular files (a link counts as the
+// file it names), hidden names left out, in byte order of their names so
+// that the menu reads the same on every machine. A directory that cannot be
+// listed has none.
+std::vector<std::string> passageFiles(const std::string& dir) {
+    std::vector<std::string> names;
+    DIR* listing = ::opendir(dir.c_str());
+    if (listing == nullptr) return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        std::string name = entry->d_name;
+        if (name.empty() || name.front() == '.') continue;
+        // stat follows links and never opens the file, so a named pipe or a
+        // device is only looked at, not read.
+        struct stat info {};
+        if (::stat((dir + name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        names.push_back(std::move(name));
+    }
+    ::closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+void scanPassageDirectory(Game& game) {
+    Catalog& catalog = game.catalog;
+    catalog.passageCount = 0;
+    catalog.passageDir.append('/');
+    const std::string dir = catalog.passageDir.str();
+
+    std::vector<std::string> names = passageFiles(dir);
+    if (names.size() > catalogCapacity) names.resize(catalogCapacity);
+    for (const std::string& name : names) {
+        ++catalog.passageCount;
+        catalog.fileName(catalog.passageCount) = name;
+        TextFile file(dir + name);
+        ShortText<255> firstLine = file.readLine<255>();
+        file.close();
+        padText(firstLine, titleWidth);
+        catalog.title(catalog.passageCount) = firstLine;
+    }
+    for (int slot = catalog.passageCount + 1; slot <= catalogCapacity; ++slot)
+        catalog.title(slot) = titleFiller;
+
+    if (catalog.passageCount == 0) showGoodbye(game);
+}
 
 } // namespace kestomar
