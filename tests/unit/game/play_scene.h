@@ -6,6 +6,7 @@
 #include "console/keys.h"
 #include "console/screen_model.h"
 #include "console/text_output.h"
+#include "passages/loader.h"
 #include "tests/support/scene.h"
 
 #include <cctype>
@@ -27,7 +28,67 @@ inline std::string maskOf(std::size_t length) {
     return std::string(length < 14 ? length : 14, 'x');
 }
 
-struct PlayScene : Scene {
+// The in-memory device, able to keep every different content that one
+// screen row shows while the program waits.
+struct WatchingDevice : MemoryDevice {
+    int watchedRow = 0; // none
+    std::vector<std::string> rowContents;
+    std::vector<int> columnsSeen;
+    int watchedColumn = 0, watchedCellRow = 0; // none
+    std::vector<std::uint8_t> cellAttributes;
+
+    void present(const ScreenView& view) override {
+        if (columnsSeen.empty() || columnsSeen.back() != view.columns)
+            columnsSeen.push_back(view.columns);
+        if (watchedColumn != 0) {
+            std::uint8_t a =
+                view.cells[static_cast<std::size_t>((watchedCellRow - 1) * view.columns +
+                                                    watchedColumn - 1) *
+                               2 +
+                           1];
+            if (cellAttributes.empty() || cellAttributes.back() != a) cellAttributes.push_back(a);
+        }
+        if (watchedRow != 0) {
+            std::string bytes;
+            for (int c = 1; c <= view.columns; ++c)
+                bytes += static_cast<char>(
+                    view.cells[static_cast<std::size_t>((watchedRow - 1) * view.columns + c - 1) *
+                               2]);
+            std::string text = utf8FromCp862(bytes, true);
+            if (rowContents.empty() || rowContents.back() != text) rowContents.push_back(text);
+        }
+        MemoryDevice::present(view);
+    }
+    [[nodiscard]] bool rowShowed(std::string_view part) const { return rowShowedAt(part) >= 0; }
+    // The first content of the watched row, from index from on, that holds
+    // part; -1 when none does.
+    [[nodiscard]] int rowShowedAt(std::string_view part, int from = 0) const {
+        for (std::size_t i = static_cast<std::size_t>(from); i < rowContents.size(); ++i)
+            if (rowContents[i].find(part) != std::string::npos) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+struct PlayScene {
+    WatchingDevice device;
+    Console console{device};
+    Game game{console};
+
+    [[nodiscard]] std::string row(int r) const {
+        std::string bytes;
+        for (int c = 1; c <= console.columns(); ++c)
+            bytes += static_cast<char>(console.charAt(c, r));
+        return utf8FromCp862(bytes, true);
+    }
+    [[nodiscard]] std::string cells(int r, int from, int to) const {
+        std::string bytes;
+        for (int c = from; c <= to; ++c)
+            bytes += static_cast<char>(console.charAt(c, r));
+        return utf8FromCp862(bytes, true);
+    }
+    [[nodiscard]] std::uint8_t attr(int column, int r) const { return console.attrAt(column, r); }
+    [[nodiscard]] std::uint8_t ch(int column, int r) const { return console.charAt(column, r); }
+
     PlayScene() {
         console.setTextMode(mode40x25);
         setRegion(console, regionScreen, true);
@@ -75,8 +136,27 @@ struct PlayScene : Scene {
         dir.write("story.txt", cp862Lines(lines));
         game.catalog.passageDir.assign(dir.dir());
         game.catalog.fileName(1) = "story.txt";
+        game.catalog.title(1).assign("story");
         game.catalog.passageCount = 1;
         game.catalog.selectedPassage = 1;
+    }
+
+    // Loads a passage file (title first) and draws the game screen's board
+    // and score labels: the masks in black, marks in light blue.
+    void loadStory(const TempDir& dir, std::initializer_list<std::string_view> lines) {
+        writePassageFile(dir, lines);
+        loadPassage(game);
+        setRegion(console, regionHeader, false);
+        writeAt(console, 1, 1, " 0%:" + game.player1Name.str(), 14);
+        if (game.gameMode == twoPlayers)
+            writeAt(console, 31, 1, "0% :" + game.player2Name.str(), 12);
+        setRegion(console, regionBoard, false);
+        for (int line = 1; line <= boardLines; ++line)
+            for (int slot = 1; slot <= lineSlots; ++slot) {
+                const BoardToken& t = game.board.token(line, slot);
+                if (t.display.empty()) continue;
+                writeAt(console, t.column, line, t.display, t.display.first() == 'x' ? 0 : 9);
+            }
     }
 };
 
