@@ -112,6 +112,7 @@ int runProgram(const std::vector<std::string>& args,
     game.eclipseMode = arguments.eclipseMode;
     game.dirArgument = arguments.dirArgument;
     game.screenFileDir = settings.screenFileDir;
+    if (settings.watchGame) settings.watchGame(game);
     try {
         startUp(game, game.dirArgument);
         runGames(game);

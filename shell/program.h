@@ -36,6 +36,9 @@ struct RunSettings {
     std::string screenFileDir; // empty: the working directory
     std::uint8_t initialMode = 3;
     bool colouredFinalText = false; // the final text in its colours (standard output is a terminal)
+    // Handed the run's game once it exists, before start-up: lets a test
+    // look at the state of a whole run while it plays.
+    std::function<void(Game&)> watchGame;
 };
 
 // Runs the program to its end and returns the exit code. openDevice is
