@@ -4,7 +4,7 @@
 # Usage: tools/build-data.sh [path to kestomar-text]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-tool="${1:-$root/build/kestomar-text}"
+tool="$(realpath -m "${1:-$root/build/kestomar-text}")"
 if [[ ! -x "$tool" ]]; then
     cmake -S "$root" -B "$root/build" -G Ninja >/dev/null
     cmake --build "$root/build" --target kestomar-text
