@@ -38,7 +38,9 @@ std::string screenFile4() {
         std::string hidden = std::string("hide ") + name;
         shown.resize(11, ' ');
         hidden.resize(11, ' ');
-        lines.push_back("    " + shown + "    " + hidden);
+        lines.push_back("    " + shown);
+        lines.back() += "    ";
+        lines.back() += hidden;
         lines.push_back("");
     }
     lines.back() = "^^";
@@ -129,7 +131,8 @@ TEST_P(ChangeColumn, ShowsAndHidesAgain) {
         scene.device.escape();
         EXPECT_EQ(chooseDisplayOptions(scene.game).str(), presses == 1 ? "&~" : "&")
             << presses << " presses";
-        EXPECT_EQ(scene.columnAttr(1, presses == 1 ? false : true), attrUnderCursor);
+        const bool hiddenAgain = presses == 2;
+        EXPECT_EQ(scene.columnAttr(1, hiddenAgain), attrUnderCursor);
     }
 }
 
