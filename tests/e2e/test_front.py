@@ -1,0 +1,88 @@
+"""The whole program in a real pseudo-terminal: start-up, the intro and the
+instructions, the passage menu, and the way out through the goodbye screen."""
+
+import os
+import shutil
+import tempfile
+import time
+import unittest
+
+import harness
+from harness import Terminal
+
+# Texts the program writes, as the screen shows them (storage order).
+MENU_HEADING = " : עטק רחב"
+PAGE_LABEL = "1 'סמ ףד"
+FAREWELL = "תוארתהלו םולש"
+
+
+def cp862_lines(*lines):
+    """Lines given in UTF-8 (Hebrew in storage order) as CP862 with CR LF."""
+    return b"".join(line.encode("cp862") + b"\r\n" for line in lines)
+
+
+class Folder:
+    """A working directory with the six screen files and two passages."""
+
+    def __init__(self):
+        self.path = tempfile.mkdtemp(prefix="kestomar-front-")
+        for n in range(1, 7):
+            self.write("scr%d" % n, cp862_lines("screen %d" % n))
+        self.write("TEXT/dogs.txt", cp862_lines("dogs", "[]בלכ", "^^^"))
+        self.write("TEXT/books.txt", cp862_lines("books", "[]רפס", "^^^"))
+
+    def write(self, name, data):
+        path = os.path.join(self.path, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+
+    def remove(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+def press_until(t, key, text, timeout=20.0):
+    """Presses key now and then until text is on the screen. The intro's
+    wait drops keys typed before it begins, so one key may not be enough."""
+    deadline = time.monotonic() + timeout
+    while text not in t.text():
+        if time.monotonic() > deadline:
+            raise AssertionError("no %r on the screen:\n%s" % (text, t.dump()))
+        t.send(key)
+        t.pump(0.3)
+
+
+class StartToGoodbye(unittest.TestCase):
+    def setUp(self):
+        self.folder = Folder()
+        self.addCleanup(self.folder.remove)
+
+    def test_through_the_menu_to_the_goodbye_screen(self):
+        with Terminal([harness.program("kestomar"), "-DTEXT"], cwd=self.folder.path) as t:
+            # The intro's text stands inside its frames.
+            t.wait_for("screen 3", timeout=10)
+            press_until(t, b" ", "screen 1")  # past the intro's wait: the instructions
+            press_until(t, b" ", MENU_HEADING)
+
+            t.settle()
+            self.assertEqual(t.grid_line(1)[2:10], PAGE_LABEL)
+            self.assertEqual(t.grid_line(2), "=" * 40)
+            titles = sorted(t.grid_line(row)[1:39].strip() for row in (3, 4))
+            self.assertEqual(titles, ["books", "dogs"])
+            top, left = t.grid_origin()
+            self.assertEqual(t.cell(top + 2, left + 1).attribute, 0x0F)  # the bar on row 3
+            self.assertEqual(t.cell(top + 3, left + 1).attribute, 0x71)
+
+            t.key("Down")
+            t.wait_for(lambda t: t.cell(top + 3, left + 1).attribute == 0x0F)
+            self.assertEqual(t.cell(top + 2, left + 1).attribute, 0x71)
+
+            t.key("Esc")
+            self.assertEqual(t.wait_exit(), 0)
+            # The goodbye lines stay in the shell once the terminal is given back.
+            self.assertIn(FAREWELL, t.text())
+            self.assertTrue(t.restored(), t.problems())
+
+
+if __name__ == "__main__":
+    harness.main()
