@@ -63,6 +63,18 @@ class Screen(unittest.TestCase):
             self.assertEqual(t.cell(top + 1, left).attribute, 0x70)
             self.assertEqual(t.grid_line(4)[:6], "╔═╗║╚╝")
 
+    def test_hebrew_shows_even_when_the_locale_is_not_utf8(self):
+        with probe(env={"LANG": None, "LC_ALL": "C"}) as t:
+            started(t)
+            self.assertEqual(t.grid_line(2)[:8], "אבג שלום")
+
+    def test_unknown_terminal_type_ends_with_1_and_a_message(self):
+        with probe(term="no-such-terminal") as t:
+            self.assertEqual(t.wait_exit(), 1)
+            self.assertEqual(t.text().strip(),
+                             "kestomar: the terminal type is not known (check TERM)")
+            self.assertEqual(t.problems(), [])
+
     def test_colours_and_blink(self):
         for term in ("xterm-256color", "xterm"):  # sixteen colours, then eight and bold
             with probe(term=term) as t:
