@@ -92,6 +92,8 @@ TEST(ComputerGame, ComputerTypesItsWordRightToLeftAndWinsTheGame) {
     EXPECT_EQ(*atColumn15, *atColumn17 + 200);
     EXPECT_TRUE(scene.device.everShown(18, 24, text(" ... רתופ בשחמה")));
     EXPECT_TRUE(scene.device.everShown(15, 24, text("... הלמ שפחמ בשחמה")));
+    // Revealed blinking white, as a player's guess is, before its lasting colour.
+    EXPECT_TRUE(scene.device.firstShown(34, 3, static_cast<std::uint8_t>(typed[0]), 0xFF));
 
     // The lasting colours: the player's word yellow, the computer's light red.
     EXPECT_EQ(scene.cells(3, 38, 40), house);
@@ -108,6 +110,34 @@ TEST(ComputerGame, ComputerTypesItsWordRightToLeftAndWinsTheGame) {
     EXPECT_EQ(scene.attr(15, 24), 0xF5);                   // blinking magenta
     EXPECT_EQ(scene.cells(12, 36, 38), "  1");             // the computer's guesses
     EXPECT_EQ(scene.cells(22, 36, 39), " 67%");
+}
+
+TEST(ComputerGame, PlayersLastGuessEndsTheGameBeforeTheComputerActs) {
+    RecordedScene scene;
+    Game& game = scene.game;
+    startComputerGame(scene);
+    putWord(game, 1, 1, 38, house);
+    putWord(game, 1, 2, 34, book);
+    putWord(game, 2, 1, 38, book);
+    putWord(game, 2, 2, 36, andLetter);
+    game.wordsToFind = 4;
+
+    // The house is found; the computer takes the book, the one word of more
+    // than one letter; the player finds the last word, "and".
+    Inputs(scene.device).guess(house).guess(andLetter);
+    playAgainstComputer(game);
+
+    EXPECT_EQ(game.player1Found, 2);
+    EXPECT_EQ(game.computerFound, 2);
+    EXPECT_EQ(game.player(2).correctGuesses, 1); // no turn after the last word
+    // The computer's words were solved at the player's next input in light
+    // red; the player's last word ends the game in yellow.
+    EXPECT_FALSE(game.board.token(1, 2).hidden());
+    EXPECT_EQ(scene.attr(34, 3), attrLightRed);
+    EXPECT_EQ(scene.attr(38, 4), attrLightRed);
+    EXPECT_EQ(scene.cells(4, 36, 36), andLetter);
+    EXPECT_EQ(scene.attr(36, 4), attrYellow);
+    EXPECT_EQ(scene.attr(38, 3), attrYellow);
 }
 
 TEST(ComputerGame, FifteenLetterWordPutsTheSolvingTextFromColumn30AndWraps) {
