@@ -163,6 +163,7 @@ TEST(LoadPassage, TitleOnlyAndEmptyLinesGiveEmptyBoardLines) {
         EXPECT_EQ(s.tokensOn(line), 0) << line;
     EXPECT_EQ(s.game.wordsToFind, 0);
     EXPECT_EQ(s.game.patternText, "xxxxxxxxxxxxxx");
+    EXPECT_TRUE(test::boardInvariantsHold(s.game));
 
     s.load({"[]1", "", "[]2"});
     EXPECT_EQ(s.tokensOn(1), 1);
@@ -208,6 +209,7 @@ TEST(LoadPassage, TheEndLineStopsThePassage) {
         EXPECT_EQ(s.tokensOn(2), 0);
         EXPECT_EQ(s.tokensOn(3), 0);
         EXPECT_EQ(s.game.wordsToFind, 1);
+        EXPECT_TRUE(test::boardInvariantsHold(s.game));
     }
 }
 

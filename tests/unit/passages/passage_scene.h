@@ -45,9 +45,11 @@ struct PassageScene : Scene {
         writeRaw(file);
     }
 
+    // Loads the lines; every load that succeeds must leave the board in order.
     void load(std::initializer_list<std::string_view> lines) {
         write(lines);
         loadPassage(game);
+        EXPECT_TRUE(boardInvariantsHold(game));
     }
 
     // Loads lines that must be refused; the exit the report ended with.
