@@ -78,7 +78,9 @@ TEST(EndReport, OnePlayerHasOneColumnAndNoWinner) {
         const int row = 12 + 2 * i;
         EXPECT_EQ(s.cells(row, 7, 34), "║" + labels[i] + "║") << row;
         EXPECT_EQ(s.attr(7, row), 0x74);
-        if (i < 5) EXPECT_EQ(s.cells(row, 2, 4), values[i]) << row;
+        if (i < 5) {
+            EXPECT_EQ(s.cells(row, 2, 4), values[i]) << row;
+        }
         EXPECT_EQ(s.cells(row, 35, 40), "      ") << row;
     }
     EXPECT_EQ(s.cells(13, 7, 34), "║" + std::string(26, ' ') + "║");

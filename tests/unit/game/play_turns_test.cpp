@@ -118,14 +118,6 @@ TEST(OnePlayer, BuyingCountsOnlyWhatWasBought) {
 }
 
 // The start of the first status line: "Esc-" and the word for leaving.
-std::string cp862ToUtf8Legend() {
-    std::string text = "*Esc*-$תאצל$";
-    std::erase(text, '*');
-    std::erase(text, '$');
-    return text;
-}
-
-// The start of the first status line: "Esc-" and the word for leaving.
 std::string statusLineStart() {
     std::string text = "*Esc*-$תאצל$";
     std::erase(text, '*');
