@@ -190,6 +190,10 @@ void TerminalDevice::open() {
         throw ProgramExit(1, {{0x07, "kestomar: cannot set up the terminal\r\n"}});
     }
 
+    // Before ncurses starts, so that it leaves these signals to the device
+    // (it only takes signals nobody handles) and nothing of its own is
+    // left behind once the screen is gone.
+    installSignals();
     screen_ = ::newterm(nullptr, stdout, stdin);
     if (screen_ == nullptr) {
         throw ProgramExit(1, {{0x07, "kestomar: the terminal type is not known (check TERM)\r\n"}});
@@ -232,7 +236,6 @@ void TerminalDevice::open() {
     addCrashRestore(bidiBack);
     addCrashRestore("\r\n");
 
-    installSignals();
     fitToTerminal();
     paintBlack();
     ::curs_set(0);
