@@ -2,6 +2,7 @@
 // gives a role: every one either loads with the board in order or ends with
 // the passage error report, and nothing is written outside the board.
 #include "passage_scene.h"
+#include "passages/catalog.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,24 @@ TEST(LoadPassage, RandomPassagesLoadInOrderOrAreReported) {
     // Both outcomes occur, so the check above has looked at both.
     EXPECT_GT(loaded, 500);
     EXPECT_GT(reported, 100);
+}
+
+// The passages that come with the game: listed by the catalog, each loads
+// with the board in order and something to find.
+TEST(LoadPassage, ThePassagesOfTheGameLoadInOrder) {
+    test::Scene s;
+    const std::string passages = std::string(KESTOMAR_SOURCE_DIR) + "/data/TEXT";
+    s.game.catalog.passageDir.assign(passages);
+    scanPassageDirectory(s.game);
+    ASSERT_GT(s.game.catalog.passageCount, 0);
+    for (int n = 1; n <= s.game.catalog.passageCount; ++n) {
+        SCOPED_TRACE(s.game.catalog.fileName(n));
+        s.game.catalog.selectedPassage = static_cast<std::uint8_t>(n);
+        std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(s.game); });
+        ASSERT_FALSE(exit.has_value()) << plainText(*exit);
+        EXPECT_TRUE(test::boardInvariantsHold(s.game));
+        EXPECT_GT(s.game.wordsToFind, 0);
+    }
 }
 
 } // namespace
