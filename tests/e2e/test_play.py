@@ -1,0 +1,102 @@
+"""A short one-player game in a pseudo-terminal, from the passage menu to
+the end-of-game report, played with the keys a player would press."""
+
+import os
+import shutil
+import tempfile
+import time
+import unittest
+
+import harness
+from harness import Terminal
+
+# Texts the program writes, as the screen shows them (storage order).
+GUESS_PROMPT = ":הלמ שחנ"
+PRESS_ANY_KEY = " ךישמהל ידכ והשלכ שקמ שקה"
+# Reads: a good book. Book stands at columns 38..40, good at 34..36.
+PASSAGE = "[]בוט []רפס"
+
+
+def cp862_lines(*lines):
+    return b"".join(line.encode("cp862") + b"\r\n" for line in lines)
+
+
+class ShortGame(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="kestomar-play-")
+        self.addCleanup(shutil.rmtree, self.dir, True)
+        self.write("TEXT/books.txt", cp862_lines("books", PASSAGE, "^^^", "a good book"))
+        for n in range(1, 7):
+            self.write("scr%d" % n, cp862_lines("screen %d" % n))
+
+    def write(self, name, data):
+        path = os.path.join(self.dir, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+
+    def press_until(self, t, data, condition, timeout=20):
+        """Presses a key now and then until condition holds: the intro drops
+        the keys typed while it plays."""
+        deadline = time.monotonic() + timeout
+        while True:
+            t.send(data)
+            try:
+                t.wait_for(condition, timeout=0.5)
+                return
+            except AssertionError:
+                if time.monotonic() > deadline:
+                    raise
+
+    def attribute(self, t, row, column):
+        top, left = t.grid_origin()
+        return t.cell(top + row - 1, left + column - 1).attribute
+
+    def test_guessing_both_words_ends_in_the_report(self):
+        with Terminal([harness.program("kestomar")], cwd=self.dir) as t:
+            self.press_until(t, b" ", lambda t: "books" in t.grid_line(3)
+                             and "Esc" in t.grid_line(25))
+            t.send(b"\r")
+            self.press_until(t, b"k", "screen 2")  # no preview
+            t.send(b"1")  # one player
+            t.wait_for("screen 6")
+            t.send(b"sbh\r")  # the name, in the layout's letters
+            t.wait_for(lambda t: t.grid_line(3).endswith("xxx xxx"))
+            self.assertIn(GUESS_PROMPT, t.grid_line(24))
+            self.assertTrue(t.grid_line(1).startswith(" 0%:ינד"), t.dump())
+
+            # The book: blinking white while announced, then steady white.
+            t.send(b"xpr\r")  # samekh, pe, resh: typed in reading order
+            t.wait_for(lambda t: t.grid_line(3).endswith("xxx רפס"), timeout=5)
+            t.wait_for(lambda t: self.attribute(t, 3, 38) == 0x7F, timeout=5)
+            t.wait_for(lambda t: t.grid_line(1).startswith(" 50%"), timeout=5)
+
+            # Good, the last word: the game ends with both words in yellow.
+            t.wait_for(lambda t: GUESS_PROMPT in t.grid_line(24), timeout=5)
+            t.send(b"yuc\r")  # tet, vav, bet
+            t.wait_for(lambda t: PRESS_ANY_KEY in t.grid_line(25), timeout=8)
+            t.settle()
+            self.assertTrue(t.grid_line(3).endswith("בוט רפס"), t.dump())
+            for column in (34, 38):
+                self.assertEqual(self.attribute(t, 3, column), 0x7E, t.dump())
+            self.assertTrue(t.grid_line(1).startswith(" 100%"), t.dump())
+
+            t.send(b" ")
+            t.wait_for(lambda t: "a good book" in t.grid_line(3))
+            t.settle()
+            self.assertEqual(t.grid_line(11), "=" * 40)
+            self.assertEqual(t.grid_line(12)[1:4], "  2")  # words guessed
+            self.assertEqual(t.grid_line(14)[1:4], "  0")  # wrong guesses
+            self.assertEqual(t.grid_line(22)[1:5], "100%")
+            self.assertEqual(t.grid_line(5)[5:8], "  2")  # words in the passage
+
+            # A key after the report: the next game begins at the menu.
+            t.send(b" ")
+            t.wait_for(lambda t: "books" in t.grid_line(3) and "Esc" in t.grid_line(25))
+            t.key("Esc")
+            self.assertEqual(t.wait_exit(), 0)
+            self.assertTrue(t.restored(), t.problems())
+
+
+if __name__ == "__main__":
+    harness.main()
