@@ -30,9 +30,11 @@ import collections
 import fcntl
 import os
 import select
+import shutil
 import signal
 import struct
 import sys
+import tempfile
 import termios
 import time
 import unittest
@@ -68,6 +70,37 @@ def program(name):
 def main():
     """unittest.main without the build directory in the way."""
     unittest.main(argv=[sys.argv[0]] + [a for a in sys.argv[1:] if a.startswith("-")])
+
+
+class Fixtures:
+    """A temporary folder of fixture files (passages, screen files), removed
+    on leaving the with block.
+
+        with harness.Fixtures() as f:
+            f.write("TEXT/one.txt", b"title\r\n...")
+            Terminal([program("kestomar")], cwd=f.path)
+    """
+
+    def __init__(self):
+        self.path = tempfile.mkdtemp(prefix="kestomar-e2e-")
+
+    def write(self, name, data):
+        """Writes bytes (a str is written as UTF-8) under the folder."""
+        full = os.path.join(self.path, name)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "wb") as f:
+            f.write(data.encode("utf-8") if isinstance(data, str) else data)
+        return full
+
+    def remove(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.remove()
+        return False
 
 
 # --------------------------------------------------------------- keys
@@ -390,6 +423,20 @@ class Terminal:
                                      % (self.status, condition, self.dump()))
             if time.monotonic() > deadline:
                 raise AssertionError("timed out waiting for %r:\n%s" % (condition, self.dump()))
+
+    def press_until(self, data, condition, every=0.5, timeout=20.0):
+        """Sends data every `every` seconds until condition holds (as in
+        wait_for). For screens that drop keys typed too early, such as the
+        intro, which discards what was typed while its tune played."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.send(data)
+            try:
+                self.wait_for(condition, timeout=every)
+                return
+            except AssertionError:
+                if self.status is not None or time.monotonic() > deadline:
+                    raise
 
     def settle(self, quiet=0.2, timeout=3.0):
         """Reads until the program has written nothing for quiet seconds."""

@@ -3,10 +3,8 @@ and the terminal given back however a run ends (the goodbye screen, the
 break key, SIGTERM, SIGHUP, a terminal that goes away)."""
 
 import os
-import shutil
 import signal
 import subprocess
-import tempfile
 import time
 import unittest
 
@@ -62,34 +60,24 @@ class InTheTerminal(unittest.TestCase):
     whose texts tell the screens apart."""
 
     def setUp(self):
-        self.dir = tempfile.mkdtemp(prefix="kestomar-e2e-")
-        os.mkdir(os.path.join(self.dir, "TEXT"))
-        with open(os.path.join(self.dir, "TEXT", "one.txt"), "wb") as f:
-            f.write(PASSAGE)
+        self.fixtures = harness.Fixtures()
+        self.fixtures.write("TEXT/one.txt", PASSAGE)
         for n in range(1, 7):
-            with open(os.path.join(self.dir, "scr%d" % n), "wb") as f:
-                f.write(b"SCREEN%d\r\n" % n)
+            self.fixtures.write("scr%d" % n, b"SCREEN%d\r\n" % n)
 
     def tearDown(self):
-        shutil.rmtree(self.dir, ignore_errors=True)
+        self.fixtures.remove()
 
     def game(self, rows=25, cols=80):
-        return Terminal([kestomar()], rows=rows, cols=cols, cwd=self.dir)
+        return Terminal([kestomar()], rows=rows, cols=cols, cwd=self.fixtures.path)
 
-    def press_until(self, t, data, condition, timeout=20):
-        """Presses a key every half second until condition holds: the intro
-        drops keys typed while its tune plays."""
-        deadline = time.monotonic() + timeout
-        while True:
-            t.send(data)
-            try:
-                t.wait_for(condition, timeout=0.5)
-                return
-            except AssertionError:
-                if b"not built yet" in t.output:
-                    self.skipTest("the game is not built yet")
-                if time.monotonic() > deadline:
-                    raise
+    def press_until(self, t, data, condition):
+        try:
+            t.press_until(data, condition)
+        except AssertionError:
+            if b"not built yet" in t.output:
+                self.skipTest("the game is not built yet")
+            raise
 
     def in_wait(self, t):
         t.wait_for("SCREEN3", timeout=10)
