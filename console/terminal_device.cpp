@@ -205,6 +205,10 @@ void TerminalDevice::open() {
     ::intrflush(stdscr, FALSE);
     ::scrollok(stdscr, FALSE);
     ::leaveok(stdscr, FALSE);
+    // ncurses would cut a refresh short while keys are waiting on the
+    // terminal, meaning to finish it on the next one; the device refreshes
+    // only when something changed, so a cut refresh would stay half drawn.
+    ::typeahead(-1);
 
     // Raw bytes for the decoder: no line editing, no echo, Ctrl-C as a byte,
     // no flow control, CR left as CR. ncurses keeps this as the program's
