@@ -149,12 +149,16 @@ bool isGameOver(Game& game) {
         }
     }
     // The last guess is not yet finished when this is asked: a board where
-    // every hidden token accepts it is a board it has just cleared.
+    // every hidden token accepts it is a board it has just cleared. An empty
+    // last guess (a function key or Esc with nothing typed) has found
+    // nothing; as two blanks it would pass for an answer wherever a group was
+    // written with a double blank.
     const std::string lastGuess = spaced(game.lastGuess.view());
     for (int line = 1; line <= boardLines; ++line) {
         for (int slot = 1; slot <= lineSlots; ++slot) {
             const BoardToken& token = game.board.token(line, slot);
-            if (token.hidden() && !token.answers.contains(lastGuess)) return false;
+            if (!token.hidden()) continue;
+            if (game.lastGuess.empty() || !token.answers.contains(lastGuess)) return false;
         }
     }
     return true;

@@ -228,6 +228,14 @@ INSTANTIATE_TEST_SUITE_P(
                                    false, false},
                       GameOverCase{"the final-letter form is not asked", "מולש",
                                    [](PlayScene& s) { s.setLine(1, {{"םולש"}}); }, false, false},
+                      GameOverCase{"nothing typed, though a group holds a double blank", "",
+                                   [](PlayScene& s) {
+                                       s.setLine(1, {{"רפס"}});
+                                       s.token(1, 1).answers.assign(cp862(" רפס  א "));
+                                   },
+                                   false, false},
+                      GameOverCase{"nothing typed and nothing hidden", "", [](PlayScene&) {}, true,
+                                   true},
                       GameOverCase{"only one-letter words hidden", "#@#",
                                    [](PlayScene& s) {
                                        s.setLine(1, {{"רפס"}, {"ו"}});

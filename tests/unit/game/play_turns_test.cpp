@@ -75,6 +75,18 @@ TEST(OnePlayer, AGuessFoundOnlyThroughTheFinalLetterEndsTheGameAtTheNextInput) {
     EXPECT_FALSE(s.game.newGameRequested);
 }
 
+TEST(OnePlayer, AnInputWithNothingTypedDoesNotEndTheGame) {
+    // The group was written with two blanks in it.
+    TempDir dir;
+    PlayScene s;
+    s.loadStory(dir, {"story", "[ספ  רפס]רפס"});
+    Keys(s.device).then().escape().escape().guess("רפס");
+    playOnePlayer(s.game);
+    EXPECT_EQ(s.device.keysLeft(), 0u);
+    EXPECT_EQ(s.game.player1Found, 1);
+    EXPECT_EQ(s.wordAttr(1, 1), attrYellow);
+}
+
 TEST(OnePlayer, TypedLettersBeforeF4AreFinishedAtTheNextInputWithoutCounting) {
     TempDir dir;
     PlayScene s;
