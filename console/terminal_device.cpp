@@ -19,6 +19,7 @@
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -89,10 +90,11 @@ void onCrash(int sig) {
 }
 
 void addCrashRestore(const char* text) {
-    if (text == nullptr || text == reinterpret_cast<const char*>(-1)) return;
+    // terminfo answers (char*)-1 for a capability that is not a string.
+    if (text == nullptr || reinterpret_cast<std::intptr_t>(text) == -1) return;
     std::size_t n = std::strlen(text);
     if (crashRestoreLength + n >= sizeof crashRestore) return;
-    std::memcpy(crashRestore + crashRestoreLength, text, n);
+    std::copy(text, text + n, crashRestore + crashRestoreLength);
     crashRestoreLength += n;
 }
 
@@ -180,7 +182,7 @@ class TerminalDevice : public Device {
 
     std::array<wchar_t, 256> glyphs_{};
     int colours_ = 0;
-    std::array<short, 16 * 8> pairs_{};
+    std::array<short, std::size_t{16} * 8> pairs_{}; // foreground 0..15, background 0..7
     short nextPair_ = 1;
 };
 
@@ -518,7 +520,7 @@ void TerminalDevice::drawCell(int y, int x, std::uint8_t ch, std::uint8_t attrib
 
 // The colour pair of a foreground and background, made on first use.
 short TerminalDevice::pairFor(int fg, int bg) {
-    short& pair = pairs_[static_cast<std::size_t>(fg * 8 + bg)];
+    short& pair = pairs_[static_cast<std::size_t>(fg) * 8 + static_cast<std::size_t>(bg)];
     if (pair == 0 && nextPair_ < COLOR_PAIRS) {
         if (::init_pair(nextPair_, static_cast<short>(fg), static_cast<short>(bg)) == OK)
             pair = nextPair_++;
