@@ -7,6 +7,7 @@
 #include "console/text_output.h"
 #include "game/matching.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kestomar {
@@ -36,8 +37,10 @@ struct GuessMessage {
 };
 
 // Writes the message on the first status line so that it ends at column 39.
+// A guess of the guess line always fits; a longer text (a long word of the
+// computer's) starts at column 1 instead of left of the screen.
 void writeGuessMessage(Console& console, const GuessMessage& message, std::string_view guess) {
-    int column = 40 - static_cast<int>(message.plain(guess).size());
+    int column = std::max(1, 40 - static_cast<int>(message.plain(guess).size()));
     writeMarked(console, column, 1, message.written(guess), colourBlue);
 }
 

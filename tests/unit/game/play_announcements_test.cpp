@@ -47,6 +47,17 @@ TEST(AnnounceGuess, AFoundGuessLeavesTheSearchingMessageAndMakesNoSound) {
     EXPECT_EQ(s.cells(1, 1, 4), " 13%");
 }
 
+TEST(AnnounceGuess, ATextTooLongForTheRowStartsAtTheFirstColumn) {
+    // Twenty letters, longer than the guess line allows: the searching
+    // message has 40 characters and would start left of the screen.
+    AnnounceBoard s;
+    const std::string word = "אבגדהוזחטיכלמנסעפצקר";
+    s.token(1, 1).word.assign(cp862(word));
+    s.token(1, 1).answers.assign(" " + cp862(word) + " ");
+    announceGuess(s.game, cp862(word), s.game.player1Found);
+    EXPECT_EQ(s.row(24), quoted(searchingBefore, word, searchingAfter));
+}
+
 struct FailureCase {
     const char* scene;
     std::function<void(AnnounceBoard&)> prepare;
