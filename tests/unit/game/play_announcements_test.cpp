@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace kestomar {
 namespace {
 
@@ -67,6 +69,11 @@ struct FailureCase {
     std::string message;
     std::uint32_t ms;
 };
+
+// Failures name the case.
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.scene;
+}
 
 class AnnounceFailures : public ::testing::TestWithParam<FailureCase> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace kestomar {
 namespace {
 
@@ -159,6 +161,11 @@ struct StepCase {
     CursorStep step;
     int toLine, toToken;
 };
+
+// Failures name the case.
+void PrintTo(const StepCase& c, std::ostream* os) {
+    *os << c.scene;
+}
 
 class CursorSteps : public ::testing::TestWithParam<StepCase> {};
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace kestomar {
 namespace {
 
@@ -146,6 +148,11 @@ struct ActionCase {
     std::uint8_t code;
     GuessAction action;
 };
+
+// Failures name the case.
+void PrintTo(const ActionCase& c, std::ostream* os) {
+    *os << c.key;
+}
 
 class GuessLineActions : public ::testing::TestWithParam<ActionCase> {};
 

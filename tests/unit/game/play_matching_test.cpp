@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <set>
 
@@ -33,6 +35,11 @@ struct MatchCase {
     const char* guess;
     std::uint8_t result;
 };
+
+// Failures name the case.
+void PrintTo(const MatchCase& c, std::ostream* os) {
+    *os << c.scene;
+}
 
 class MatchResults : public ::testing::TestWithParam<MatchCase> {};
 
@@ -198,6 +205,11 @@ struct GameOverCase {
     bool over;
     bool onlySingleLetters;
 };
+
+// Failures name the case.
+void PrintTo(const GameOverCase& c, std::ostream* os) {
+    *os << c.scene;
+}
 
 class GameOver : public ::testing::TestWithParam<GameOverCase> {};
 
