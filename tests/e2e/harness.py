@@ -304,6 +304,9 @@ class Terminal:
             "HOME": os.environ.get("HOME", "/tmp"),
             "TERM": term,
             "LANG": "C.UTF-8",
+            # for sanitizer builds: leaks inside libraries are not the program's
+            "LSAN_OPTIONS": "suppressions=%s:print_suppressions=0"
+                            % os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp"),
         }
         environment.update(env or {})
         environment = {k: v for k, v in environment.items() if v is not None}
