@@ -171,39 +171,50 @@ int hiddenTokens(const Game& game) {
     return count;
 }
 
-void scriptOnePlayerGame(MemoryDevice& device, const PlayablePassage& passage) {
-    // Past the intro (its tones and its 9-second wait) on the fake clock.
-    std::uint32_t at = 60000;
-    // Far enough apart that no wait of the game (4.5 s at most) ends on one.
-    constexpr std::uint32_t apart = 5000;
-    auto key = [&](std::uint8_t byte) {
-        at += apart;
-        device.keyAt(at, byte);
-    };
-    auto typeWord = [&](const std::string& word) {
-        // Typed in reading order: the last stored letter first.
-        for (auto it = word.rbegin(); it != word.rend(); ++it)
-            key(static_cast<std::uint8_t>(*it));
-        key(keyEnter);
-    };
-    key(' ');      // the instructions
-    key(keyEnter); // the first passage of the menu
-    key('k');      // no preview
-    key('1');      // one player
-    key('t');      // the name
-    key(keyEnter);
-    typeWord(hebrewWord(200000, 4)); // not in the passage
-    at += apart;
-    device.extendedAt(at, scanF2); // the passage view, ended by a key
-    device.keyAt(at + 1000, ' ');
-    at += apart;
-    device.extendedAt(at, scanF1); // the instructions, ended by a key
-    device.keyAt(at + 1000, ' ');
+void GameScript::key(MemoryDevice& device, std::uint8_t byte) {
+    at_ += apart;
+    device.keyAt(at_, byte);
+}
+
+void GameScript::typeWord(MemoryDevice& device, const std::string& word) {
+    // Typed in reading order: the last stored letter first.
+    for (auto it = word.rbegin(); it != word.rend(); ++it)
+        key(device, static_cast<std::uint8_t>(*it));
+    key(device, keyEnter);
+}
+
+void GameScript::addGame(MemoryDevice& device, const PlayablePassage& passage) {
+    if (!started_) {
+        key(device, ' '); // the instructions
+        started_ = true;
+    }
+    key(device, keyEnter); // the first passage of the menu
+    key(device, 'k');      // no preview
+    key(device, '1');      // one player
+    key(device, 't');      // the name
+    key(device, keyEnter);
+    typeWord(device, hebrewWord(200000, 4)); // not in the passage
+    at_ += apart;
+    device.extendedAt(at_, scanF2); // the passage view, ended by a key
+    device.keyAt(at_ + 1000, ' ');
+    at_ += apart;
+    device.extendedAt(at_, scanF1); // the instructions, ended by a key
+    device.keyAt(at_ + 1000, ' ');
     for (const std::string& word : passage.words)
-        typeWord(word);
-    key(' '); // the final board
-    key(' '); // the report
-    key(keyEscape);
+        typeWord(device, word);
+    key(device, ' '); // the final board
+    key(device, ' '); // the report
+}
+
+void GameScript::addGoodbye(MemoryDevice& device) {
+    key(device, keyEscape);
+}
+
+void scriptOnePlayerGame(MemoryDevice& device, const PlayablePassage& passage, int games) {
+    GameScript script;
+    for (int game = 0; game < games; ++game)
+        script.addGame(device, passage);
+    script.addGoodbye(device);
 }
 
 } // namespace kestomar::bench

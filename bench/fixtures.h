@@ -53,11 +53,27 @@ void fillFullBoard(Game& game, std::string_view common);
 // Counts the hidden tokens of the board.
 int hiddenTokens(const Game& game);
 
-// The keys of a whole one-player game on a catalog holding `passage` first:
-// the start-up screens, the menu, the mode, the name, one wrong guess, a
-// look at the passage, every word guessed in board order, the report, and
-// Esc in the next menu (the goodbye screen). Keys are spaced far apart on
-// the fake clock so that no timed wait swallows one.
-void scriptOnePlayerGame(MemoryDevice& device, const PlayablePassage& passage);
+// The keys of whole one-player games on a catalog holding the passage
+// first: the start-up screens once, then for each game the menu, the mode,
+// the name, one wrong guess, a look at the passage and at the
+// instructions, every word guessed in board order and the report; at last
+// Esc in the menu (the goodbye screen). Keys are spaced far apart on the
+// fake clock so that no timed wait swallows one.
+class GameScript {
+  public:
+    void addGame(MemoryDevice& device, const PlayablePassage& passage);
+    void addGoodbye(MemoryDevice& device);
+
+  private:
+    // Longer than any wait of the game (4.5 s at most).
+    static constexpr std::uint32_t apart = 5000;
+    void key(MemoryDevice& device, std::uint8_t byte);
+    void typeWord(MemoryDevice& device, const std::string& word);
+
+    std::uint32_t at_ = 60000; // past the intro's tones and its 9-second wait
+    bool started_ = false;
+};
+
+void scriptOnePlayerGame(MemoryDevice& device, const PlayablePassage& passage, int games = 1);
 
 } // namespace kestomar::bench
