@@ -1,0 +1,135 @@
+// Soak play: the whole program, run in-process on the in-memory console,
+// played by a random bot through thousands of games in the three modes, in
+// normal and eclipse mode, on the bundled passages and on generated ones.
+// Every session must end through the goodbye screen; the bot checks the
+// board after every load and the counters after every game.
+//
+// KESTOMAR_SOAK_GAMES sets the number of games of the whole soak (spread
+// over its twelve cases); the default is 10,000.
+#include "shell/program.h"
+#include "soak_bot.h"
+#include "support/passage_generator.h"
+#include "support/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+namespace kestomar {
+namespace {
+
+using soak::BotDevice;
+using soak::BotPlan;
+using soak::SoakTally;
+
+constexpr int defaultSoakGames = 10'000;
+constexpr int soakCases = 12;
+constexpr int gamesPerSession = 25;
+
+int gamesPerCase() {
+    int total = defaultSoakGames;
+    if (const char* text = std::getenv("KESTOMAR_SOAK_GAMES"); text != nullptr && *text != 0)
+        total = std::max(1, std::atoi(text));
+    return (total + soakCases - 1) / soakCases;
+}
+
+// The folder of generated passages: 45 of them, so the menu has three pages.
+const test::TempDir& generatedPassages() {
+    static const test::TempDir dir;
+    static const bool written = [] {
+        test::PassageGenerator generator(424242);
+        for (int n = 1; n <= 45; ++n)
+            dir.write("gen" + std::to_string(n) + ".txt", generator.next().bytes);
+        return true;
+    }();
+    (void)written;
+    return dir;
+}
+
+struct SoakCase {
+    char modeDigit;
+    bool eclipse;
+    bool generated;
+};
+
+std::string caseName(const ::testing::TestParamInfo<SoakCase>& info) {
+    static constexpr const char* modes[] = {"OnePlayer", "TwoPlayers", "AgainstComputer"};
+    const SoakCase& c = info.param;
+    return std::string(modes[c.modeDigit - '1']) + (c.eclipse ? "Eclipse" : "Normal") +
+           (c.generated ? "Generated" : "Bundled");
+}
+
+class Soak : public ::testing::TestWithParam<SoakCase> {};
+
+TEST_P(Soak, SessionsEndThroughTheGoodbyeWithSoundGamesAndCounters) {
+    const SoakCase& c = GetParam();
+    const std::string dataDir = std::string(KESTOMAR_SOURCE_DIR) + "/data/";
+    const std::string passageDir =
+        c.generated ? generatedPassages().path().string() : dataDir + "TEXT";
+    std::vector<std::string> args = {"-D" + passageDir};
+    if (c.eclipse) args.push_back("-E");
+
+    const int wanted = gamesPerCase();
+    SoakTally tally;
+    std::uint32_t seed = 1000u * static_cast<std::uint32_t>(c.modeDigit) + (c.eclipse ? 100u : 0u) +
+                         (c.generated ? 10u : 0u);
+    int sessions = 0;
+    while (tally.games < wanted) {
+        BotPlan plan;
+        plan.seed = ++seed;
+        plan.games = std::min(gamesPerSession, wanted - tally.games);
+        plan.modeDigit = c.modeDigit;
+        plan.leaveAtQuitPrompt = sessions % 2 == 0;
+        plan.buys = sessions % 3 != 2;
+        plan.knowsThePassage = sessions % 4 * 20;
+        soak::SessionRecord record;
+        BotDevice* bot = nullptr;
+        RunSettings settings;
+        settings.screenFileDir = dataDir;
+        settings.watchGame = [&bot](Game& game) { bot->game = &game; };
+        std::ostringstream out, err;
+        int code = -1;
+        try {
+            code = runProgram(
+                args,
+                [&]() -> std::unique_ptr<Device> {
+                    auto device = std::make_unique<BotDevice>(plan, tally, record);
+                    bot = device.get();
+                    return device;
+                },
+                out, err, settings);
+        } catch (const soak::SoakFailure& failure) {
+            FAIL() << failure.what();
+        }
+        ++sessions;
+        ASSERT_EQ(code, 0) << "seed " << plan.seed << ":\n" << out.str() << err.str();
+        ASSERT_NE(out.str().find(utf8FromCp862(soak::texts::farewell())), std::string::npos)
+            << "seed " << plan.seed << " did not end through the goodbye screen:\n"
+            << out.str();
+        ASSERT_TRUE(record.shutDown) << "seed " << plan.seed << ": the terminal was not given back";
+        ASSERT_EQ(record.gamesPlayed, plan.games) << "seed " << plan.seed << " left too early:\n"
+                                                  << record.lastMoments;
+    }
+    EXPECT_GE(tally.games, wanted);
+    EXPECT_EQ(tally.gamesByMode[static_cast<std::size_t>(c.modeDigit - '1')], tally.games);
+    EXPECT_GE(tally.boardsChecked, tally.games);
+    std::cout << "[ soak     ] " << tally.games << " games in " << sessions << " sessions, "
+              << tally.keys << " keys (at most " << tally.mostKeysInAGame << " in a game), "
+              << tally.wordsTyped << " hidden words typed, " << tally.boardsChecked
+              << " loaded boards checked, " << tally.newGamesAsked << " left for a new game, "
+              << tally.games - tally.newGamesAsked << " played to the end, " << tally.bells
+              << " beeps\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModes, Soak,
+                         ::testing::Values(SoakCase{'1', false, false}, SoakCase{'2', false, false},
+                                           SoakCase{'3', false, false}, SoakCase{'1', true, false},
+                                           SoakCase{'2', true, false}, SoakCase{'3', true, false},
+                                           SoakCase{'1', false, true}, SoakCase{'2', false, true},
+                                           SoakCase{'3', false, true}, SoakCase{'1', true, true},
+                                           SoakCase{'2', true, true}, SoakCase{'3', true, true}),
+                         caseName);
+
+} // namespace
+} // namespace kestomar
