@@ -43,6 +43,11 @@ try:
     import pyte
     import pyte.screens
 except ImportError:  # pragma: no cover - depends on the machine
+    # In CI the package is installed by the test script: a missing module
+    # there is a fault of the set-up, not a reason to skip.
+    if os.environ.get("CI") == "true":
+        print("FAIL: the pyte module is not installed (Debian: python3-pyte)")
+        sys.exit(1)
     print("SKIP: the pyte module is not installed (Debian: python3-pyte)")
     sys.exit(77)
 
