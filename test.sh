@@ -12,3 +12,32 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTOMAR_SANITI
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# --- Fuzzing: each libFuzzer target (clang, ASan and UBSan) runs for
+# FUZZ_SECONDS (default 60), the four side by side, from its seeds and the
+# bundled data. An input that goes wrong is kept in fuzz/regressions/<target>/,
+# which reliability_tests replays from then on.
+fuzz_seconds=${FUZZ_SECONDS:-60}
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKESTOMAR_FUZZ=ON -DKESTOMAR_TESTS=OFF \
+  -DKESTOMAR_BENCHMARKS=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target fuzz_all
+declare -A fuzz_data=([loader]=data/TEXT [screen_file]=data [key_decoder]= [convert]=data/source)
+declare -A fuzz_pids=()
+for target in "${!fuzz_data[@]}"; do
+  mkdir -p "build-fuzz/corpus/$target" "fuzz/regressions/$target"
+  # shellcheck disable=SC2086
+  "build-fuzz/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="fuzz/regressions/$target/" "build-fuzz/corpus/$target" \
+    "fuzz/seeds/$target" ${fuzz_data[$target]} >"build-fuzz/$target.log" 2>&1 &
+  fuzz_pids[$target]=$!
+done
+fuzz_failed=0
+for target in "${!fuzz_pids[@]}"; do
+  if wait "${fuzz_pids[$target]}"; then
+    echo "fuzz_$target: $(grep -o 'number_of_executed_units: [0-9]*' "build-fuzz/$target.log" | grep -o '[0-9]*$') executions, no finding"
+  else
+    echo "fuzz_$target found a fault: build-fuzz/$target.log, input kept in fuzz/regressions/$target/" >&2
+    fuzz_failed=1
+  fi
+done
+exit "$fuzz_failed"
