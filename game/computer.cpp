@@ -24,7 +24,6 @@ constexpr std::uint8_t colourPlayer = 14;     // yellow: player 1's lasting colo
 constexpr std::uint8_t colourComputer = 12;   // light red: the computer's lasting colour
 constexpr std::uint8_t colourSearching = 140; // blinking light red
 constexpr std::uint8_t colourTyped = 15;      // white
-constexpr std::uint8_t colourRefusal = 4;     // red
 constexpr std::uint8_t colourReveal = 143;    // blinking white, then steady white
 
 // The computer's typing starts at this column of the first message line.
@@ -41,50 +40,6 @@ const std::string& solvingText() {
     static const std::string text = cp862(" ... רתופ בשחמה");
     return text;
 }
-// "you cannot see the story again ", followed by the player's name
-const std::string& noMoreViewsText() {
-    static const std::string text = cp862("בוש רופיסה תא תוארל לוכי אל התא ");
-    return text;
-}
-
-bool anyWordHidden(const Game& game) {
-    for (int line = 1; line <= boardLines; ++line)
-        for (int slot = 1; slot <= lineSlots; ++slot)
-            if (game.board.token(line, slot).hidden()) return true;
-    return false;
-}
-
-bool gameEnds(Game& game) {
-    return isGameOver(game) || game.newGameRequested;
-}
-
-// The last guess is shown in colour without being solved: when it found
-// every word still hidden, this repaints them from white to their owner's
-// colour before the report.
-void endGame(Game& game, std::uint8_t colour) {
-    game.lastMatchResult = revealMatches(game, game.lastGuess.view(), false, nullptr, colour);
-}
-
-void refuseStoryView(Game& game) {
-    Console& con = game.console;
-    beep(con);
-    setRegion(con, regionStatus, true);
-    ShortText<60> text(noMoreViewsText());
-    text.append(game.player1Name);
-    // The message starts at column 7 of the second line; a longer name moves
-    // it left, so that it stays on that line and the last cell is never
-    // written (a write there would scroll the message lines).
-    int column = 7;
-    if (column + static_cast<int>(text.length()) > 40)
-        column = 40 - static_cast<int>(text.length());
-    if (column < 1) {
-        column = 1;
-        text.truncate(39);
-    }
-    writeAt(con, column, 2, text, colourRefusal);
-    waitKeyOrTimeout(con, 2);
-}
-
 // The player's turn; false when the game ended in it.
 bool playerTurn(Game& game) {
     int triesThisTurn = 1;
@@ -99,9 +54,7 @@ bool playerTurn(Game& game) {
         game.lastAction = action;
         // The words the computer found in its last turn are solved now and
         // take their lasting light red.
-        if (game.lastMatchResult == found)
-            game.lastMatchResult =
-                revealMatches(game, game.lastGuess.view(), true, nullptr, colourComputer);
+        finishLastGuess(game, colourComputer);
         game.lastGuess = game.guessText;
 
         switch (action) {
@@ -128,7 +81,7 @@ bool playerTurn(Game& game) {
                 ++counts.storyViews;
                 viewPassage(game);
             } else {
-                refuseStoryView(game);
+                refusePassageView(game, game.player1Name, 7);
             }
             break;
         case actionGuess:
@@ -171,9 +124,7 @@ bool computerTurn(Game& game) {
 
     // The player's words of the turn just ended are solved before the
     // computer chooses, so it never takes the word the player just found.
-    if (game.lastMatchResult == found)
-        game.lastMatchResult =
-            revealMatches(game, game.lastGuess.view(), true, nullptr, colourPlayer);
+    finishLastGuess(game, colourPlayer);
     if (gameEnds(game)) {
         endGame(game, colourPlayer);
         return false;

@@ -31,47 +31,13 @@ constexpr std::uint8_t colourPlayer1 = colourYellow;
 constexpr std::uint8_t colourPlayer2 = colourLightRed;
 constexpr std::uint8_t passageViewLimit = 3;
 
-bool anyWordHidden(const Game& game) {
-    for (int line = 1; line <= boardLines; ++line)
-        for (int slot = 1; slot <= lineSlots; ++slot)
-            if (game.board.token(line, slot).hidden()) return true;
-    return false;
-}
-
-bool gameEnds(Game& game) {
-    return isGameOver(game) || game.newGameRequested;
-}
-
-// Repaints the words of the last guess in colour; when that guess found
-// every word still hidden, this turns them from white to colour.
-void endGame(Game& game, std::uint8_t colour) {
-    revealMatches(game, game.lastGuess.view(), false, nullptr, colour);
-}
-
-// At the start of an input: a found guess still waiting is solved now, in
-// the colour of the player who found it.
-void finishLastGuess(Game& game, std::uint8_t colour) {
-    if (game.lastMatchResult == found)
-        game.lastMatchResult = revealMatches(game, game.lastGuess.view(), true, nullptr, colour);
-}
-
-void refusePassageView(Game& game, const ShortText<15>& name) {
-    Console& console = game.console;
-    beep(console);
-    setRegion(console, regionStatus, true);
-    std::string message = cp862("בוש רופיסה תא תוארל לוכי אל התא ");
-    message += name.view();
-    writeAt(console, 2, 2, message, colourRed);
-    waitKeyOrTimeout(console, 2);
-}
-
 void askPassageView(Game& game, int player) {
     PlayerCounts& counts = game.player(player);
     if (counts.storyViews < passageViewLimit) {
         ++counts.storyViews;
         viewPassage(game);
     } else {
-        refusePassageView(game, player == 1 ? game.player1Name : game.player2Name);
+        refusePassageView(game, player == 1 ? game.player1Name : game.player2Name, 2);
     }
 }
 
@@ -152,6 +118,44 @@ bool playTurn(Game& game, int player, std::uint8_t colour) {
 }
 
 } // namespace
+
+bool anyWordHidden(const Game& game) {
+    for (int line = 1; line <= boardLines; ++line)
+        for (int slot = 1; slot <= lineSlots; ++slot)
+            if (game.board.token(line, slot).hidden()) return true;
+    return false;
+}
+
+bool gameEnds(Game& game) {
+    return isGameOver(game) || game.newGameRequested;
+}
+
+void endGame(Game& game, std::uint8_t colour) {
+    game.lastMatchResult = revealMatches(game, game.lastGuess.view(), false, nullptr, colour);
+}
+
+void finishLastGuess(Game& game, std::uint8_t colour) {
+    if (game.lastMatchResult == found)
+        game.lastMatchResult = revealMatches(game, game.lastGuess.view(), true, nullptr, colour);
+}
+
+void refusePassageView(Game& game, const ShortText<15>& name, int column) {
+    Console& console = game.console;
+    beep(console);
+    setRegion(console, regionStatus, true);
+    ShortText<60> text(cp862("בוש רופיסה תא תוארל לוכי אל התא "));
+    text.append(name);
+    // A long name moves the message left, so that it stays on its line and
+    // the last cell is never written (a write there would scroll the lines).
+    if (column + static_cast<int>(text.length()) > 40)
+        column = 40 - static_cast<int>(text.length());
+    if (column < 1) {
+        column = 1;
+        text.truncate(39);
+    }
+    writeAt(console, column, 2, text, colourRed);
+    waitKeyOrTimeout(console, 2);
+}
 
 void playOnePlayer(Game& game) {
     for (;;) {

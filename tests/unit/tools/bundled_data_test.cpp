@@ -1,6 +1,7 @@
 // The data the game ships with: every file made from its UTF-8 source,
 // every passage accepted by the loader, every screen file inside the
 // window the game shows it in.
+#include "console/text_output.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
 
@@ -116,29 +117,6 @@ struct Cell {
     std::uint8_t byte;
     int colour;
 };
-
-int markColour(std::uint8_t c) {
-    switch (c) {
-    case '~':
-        return 4;
-    case '@':
-        return 1;
-    case '#':
-        return 12;
-    case '$':
-        return 5;
-    case '^':
-        return 13;
-    case '&':
-        return 0;
-    case '*':
-        return 15;
-    case '|':
-        return 7;
-    default:
-        return -1;
-    }
-}
 
 std::vector<Cell> cellsOf(std::string_view line, int baseColour) {
     std::vector<Cell> cells;
