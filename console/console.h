@@ -5,6 +5,7 @@
 // device whenever the program waits.
 #pragma once
 
+#include "console/colours.h"
 #include "console/device.h"
 #include "console/keys.h"
 #include "console/short_text.h"

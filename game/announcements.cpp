@@ -14,12 +14,7 @@ namespace kestomar {
 
 namespace {
 
-constexpr std::uint8_t colourBlack = 0;
-constexpr std::uint8_t colourBlue = 1;
-constexpr std::uint8_t colourLightRed = 12;
-constexpr std::uint8_t colourYellow = 14;
-constexpr std::uint8_t colourWhite = 15;
-constexpr std::uint8_t colourBlinkingWhite = 143;
+constexpr std::uint8_t colourBlinkingWhite = blinking(colourWhite);
 
 // A message about a guess: the text before and after the quoted guess. The
 // plain form measures the message; the written form puts the guess between

@@ -13,10 +13,6 @@ namespace kestomar {
 
 namespace {
 
-constexpr std::uint8_t colourBlack = 0;
-constexpr std::uint8_t colourBlue = 1;
-constexpr std::uint8_t colourRed = 4;
-constexpr std::uint8_t colourLightRed = 12;
 constexpr std::uint8_t attrHighlight = 0x40;    // black on red
 constexpr std::uint8_t attrPlain = 0x70;        // black on light grey
 constexpr std::uint8_t attrBoughtLetter = 0x71; // blue on light grey

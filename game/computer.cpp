@@ -20,11 +20,11 @@ namespace kestomar {
 
 namespace {
 
-constexpr std::uint8_t colourPlayer = 14;     // yellow: player 1's lasting colour
-constexpr std::uint8_t colourComputer = 12;   // light red: the computer's lasting colour
-constexpr std::uint8_t colourSearching = 140; // blinking light red
-constexpr std::uint8_t colourTyped = 15;      // white
-constexpr std::uint8_t colourReveal = 143;    // blinking white, then steady white
+constexpr Colour colourPlayer = colourPlayer1;   // the player's lasting colour
+constexpr Colour colourComputer = colourPlayer2; // the computer's lasting colour
+constexpr std::uint8_t colourSearching = blinking(colourLightRed);
+constexpr Colour colourTyped = colourWhite;
+constexpr std::uint8_t colourReveal = blinking(colourWhite); // then steady white
 
 // The computer's typing starts at this column of the first message line.
 constexpr int typingColumn = 15;

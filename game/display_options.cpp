@@ -35,10 +35,10 @@ constexpr std::uint8_t attrUnderCursor = 31;   // white on blue
 constexpr std::uint8_t attrLeftByCursor = 117; // magenta on light grey
 constexpr std::uint8_t attrLeftByOption = 119; // light grey on light grey: invisible
 
-constexpr std::uint8_t colourTitle = 12;
-constexpr std::uint8_t colourUnderline = 0;
-constexpr std::uint8_t colourLegend = 1;
-constexpr std::uint8_t colourRefusal = 129; // blinking blue
+constexpr Colour colourTitle = colourLightRed;
+constexpr Colour colourUnderline = colourBlack;
+constexpr Colour colourLegend = colourBlue;
+constexpr std::uint8_t colourRefusal = blinking(colourBlue);
 
 const std::string& titleText() {
     static const std::string text = cp862("            :םילמה תגצה תרוצ תא רחב");

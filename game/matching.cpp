@@ -10,7 +10,6 @@ namespace kestomar {
 namespace {
 
 constexpr std::size_t guessCapacity = 30;
-constexpr std::uint8_t colourBlue = 1;
 constexpr std::uint8_t blinkBit = 128;
 constexpr std::string_view noVariant = "#@#";
 

@@ -18,13 +18,9 @@ namespace kestomar {
 
 namespace {
 
-constexpr std::uint8_t colourBlack = 0;
-constexpr std::uint8_t colourRed = 4;
-constexpr std::uint8_t colourMagenta = 5;
-constexpr std::uint8_t colourWhite = 15;
-constexpr std::uint8_t colourBlinkingMagenta = 133;
-constexpr std::uint8_t colourBlinkingLightRed = 140;
-constexpr std::uint8_t colourBlinkingYellow = 142;
+constexpr std::uint8_t colourBlinkingMagenta = blinking(colourMagenta);
+constexpr std::uint8_t colourBlinkingLightRed = blinking(colourLightRed);
+constexpr std::uint8_t colourBlinkingYellow = blinking(colourYellow);
 constexpr std::uint8_t attrPlayer1 = 0x7E; // yellow on light grey
 constexpr std::uint8_t attrPlayer2 = 0x7C; // light red on light grey
 constexpr char frameVertical = '\xBA';

@@ -23,12 +23,6 @@ namespace kestomar {
 
 namespace {
 
-constexpr std::uint8_t colourBlack = 0;
-constexpr std::uint8_t colourRed = 4;
-constexpr std::uint8_t colourLightRed = 12;
-constexpr std::uint8_t colourYellow = 14;
-constexpr std::uint8_t colourPlayer1 = colourYellow;
-constexpr std::uint8_t colourPlayer2 = colourLightRed;
 constexpr std::uint8_t passageViewLimit = 3;
 
 void askPassageView(Game& game, int player) {

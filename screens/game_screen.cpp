@@ -19,15 +19,6 @@ namespace kestomar {
 
 namespace {
 
-constexpr std::uint8_t colourBlack = 0;
-constexpr std::uint8_t colourRed = 4;
-constexpr std::uint8_t colourMagenta = 5;
-constexpr std::uint8_t colourBrown = 6;
-constexpr std::uint8_t colourLightBlue = 9;
-constexpr std::uint8_t colourLightGreen = 10;
-constexpr std::uint8_t colourLightRed = 12;
-constexpr std::uint8_t colourYellow = 14;
-
 constexpr std::string_view ruleLine = "========================================";
 
 // "computer : 0%"

@@ -18,13 +18,11 @@ namespace kestomar {
 
 namespace {
 
-constexpr std::uint8_t colourBlack = 0;
-constexpr std::uint8_t colourTitle = 1; // blue
-constexpr std::uint8_t colourRed = 4;
-constexpr std::uint8_t colourLabel = 5;        // magenta
-constexpr std::uint8_t attrBar = 0x0F;         // white on black
-constexpr std::uint8_t attrTitleRow = 0x71;    // blue on light grey
-constexpr std::uint8_t colourAnswerKey = 0x8F; // blinking white
+constexpr Colour colourTitle = colourBlue;
+constexpr Colour colourLabel = colourMagenta;
+constexpr std::uint8_t attrBar = 0x0F;      // white on black
+constexpr std::uint8_t attrTitleRow = 0x71; // blue on light grey
+constexpr std::uint8_t colourAnswerKey = blinking(colourWhite);
 
 constexpr std::string_view ruleLine = "========================================";
 // The "=" runs that stand in the page-key places when a key has no page to go to.
