@@ -11,7 +11,8 @@ one-player game on generated passages, and measures:
   * the processor time of waiting: 10 seconds idle at the passage menu, and
     the intro's 9-second wait with its 50 ms steps;
   * start-up: from the start of the process to the first drawn frame, with
-    100 passages in the passage directory;
+    100 passages in the passage directory (over several starts);
+  * how soon the screen answers each key;
   * the peak memory of the whole run (VmHWM of the child: ru_maxrss of a
     forked child would count this script's own memory from before the exec).
 
@@ -36,7 +37,7 @@ Each bell costs its one byte. A full redraw is the same model writing every
 cell of the grid (40 or 80 columns x 25 rows), from an unknown cursor
 position and colour state.
 
-Usage: bench/measure_output.py [--build DIR] [--json FILE]
+Usage: bench/measure_output.py [--build DIR] [--json FILE] [--starts N]
 """
 
 import argparse
@@ -656,6 +657,8 @@ def play(child, meter, words, results):
 
     def step(label, keys, settle="key"):
         wake, cpu = child.wakeups(), child.cpu_seconds()
+        mark = len(child.chunks)
+        sent = time.monotonic()
         os.write(child.fd, keys)
         if settle == "key":
             child.settle(wake)
@@ -663,7 +666,12 @@ def play(child, meter, words, results):
             child.quiet_for(0.4)
         after = child.cpu_seconds()
         child.peak_memory_kib()
-        return meter.price(label, None if cpu is None or after is None else after - cpu)
+        row = meter.price(label, None if cpu is None or after is None else after - cpu)
+        # How soon the screen answers the key (Esc waits for the rest of a
+        # sequence first).
+        row["response_ms"] = (round((child.chunks[mark][0] - sent) * 1000, 2)
+                              if len(child.chunks) > mark else None)
+        return row
 
     step("instructions: a key (passage menu)", b" ")
     idle = measure_cpu(child, IDLE_SECONDS)
@@ -712,16 +720,44 @@ def play(child, meter, words, results):
     results["exit_bytes"] = sum(len(d) for _, d in child.chunks[mark:])
 
 
-def run(build, json_out):
+def measure_starts(binary, root, passages, count):
+    """Start-up alone, `count` times: from the start of the process to the
+    first byte of the intro picture, less the opening tones."""
+    times = []
+    for _ in range(count):
+        child = Child([binary, "-D" + passages], root)
+        meter = Meter(child)
+        try:
+            while True:
+                if not child.pump(5.0):
+                    raise RuntimeError("the game ended during the intro")
+                for at, data in child.chunks[meter.fed:]:
+                    meter.stream.feed(data)
+                    meter.fed += 1
+                if any(meter.screen.buffer[y][x].data != " "
+                       for y in range(ROWS) for x in range(COLS)):
+                    break
+            frames = frames_of(child.chunks)
+            times.append((frames[-1][0] - child.started - INTRO_TONES) * 1000)
+        finally:
+            child.kill()
+    times.sort()
+    return {"starts": count, "median_ms": round(times[len(times) // 2], 2),
+            "min_ms": round(times[0], 2), "max_ms": round(times[-1], 2)}
+
+
+def run(build, json_out, starts):
     binary = os.path.join(build, "kestomar")
     if not os.access(binary, os.X_OK):
         sys.exit("no game at %s: build it first" % binary)
     root = tempfile.mkdtemp(prefix="kestomar-measure-")
     try:
         passages, words = write_fixtures(root)
+        results = {}
+        if starts:
+            results["starts"] = measure_starts(binary, root, passages, starts)
         child = Child([binary, "-D" + passages], root)
         meter = Meter(child)
-        results = {}
         try:
             play(child, meter, words, results)
         finally:
@@ -748,6 +784,10 @@ def report(r):
     print("start-up: first output %.1f ms; first drawn frame %.1f ms after the start "
           "(the 1.2 s of opening tones taken off); processor time to the first present %.1f ms"
           % (s["first_output_ms"], s["first_frame_ms"], s["cpu_to_first_present_ms"]))
+    if "starts" in r:
+        t = r["starts"]
+        print("start-up over %d starts: median %.1f ms, %.1f to %.1f ms"
+              % (t["starts"], t["median_ms"], t["min_ms"], t["max_ms"]))
     w = r["timed_wait"]
     print("timed wait (intro): %.2f ms of processor time in %.1f s = %.3f %% of a core, "
           "%.1f wake-ups a second" % (w["cpu_ms"], w["seconds"], w["core_percent"],
@@ -759,16 +799,17 @@ def report(r):
           "time of the whole run %.1f ms; exit code %d"
           % (r["peak_memory_kib"], r["ru_maxrss_kib"], r["total_cpu_ms"], r["exit_code"]))
     print()
-    print("%-44s %7s %7s %6s %7s %6s %6s" % ("update", "bytes", "least", "ratio", "full",
-                                            "/full", "cpu ms"))
+    print("%-44s %7s %7s %6s %7s %6s %6s %6s" % ("update", "bytes", "least", "ratio", "full",
+                                                 "/full", "cpu ms", "answer"))
     total = total_least = 0
     for u in r["updates"]:
         total += u["bytes"]
         total_least += u["least"]
-        print("%-44s %7d %7d %6.2f %7d %6.3f %6s" % (
+        print("%-44s %7d %7d %6.2f %7d %6.3f %6s %6s" % (
             u["step"][:44], u["bytes"], u["least"], ratio(u["bytes"], u["least"]),
             u["full_redraw"], ratio(u["bytes"], u["full_redraw"]),
-            "" if u["cpu_ms"] is None else "%.2f" % u["cpu_ms"]))
+            "" if u["cpu_ms"] is None else "%.2f" % u["cpu_ms"],
+            "" if u.get("response_ms") is None else "%.1f" % u["response_ms"]))
     print("%-44s %7d %7d %6.2f" % ("all updates", total, total_least, ratio(total, total_least)))
     print("(the exit wrote %d bytes: the terminal given back and the goodbye lines)"
           % r["exit_bytes"])
@@ -788,8 +829,10 @@ def main():
     parser.add_argument("--build", default=os.path.join(SOURCE_DIR, "build"),
                         help="the build directory holding kestomar (default: build)")
     parser.add_argument("--json", help="also write the figures to this file")
+    parser.add_argument("--starts", type=int, default=5,
+                        help="separate starts timed before the game (default 5)")
     args = parser.parse_args()
-    run(os.path.abspath(args.build), args.json)
+    run(os.path.abspath(args.build), args.json, args.starts)
 
 
 if __name__ == "__main__":
