@@ -76,17 +76,39 @@ struct Outcome {
     std::string out;
 };
 
+// Hands the program a device that stays with the test: the program owns and
+// ends what it is given, so it gets this stand-in.
+struct BorrowedDevice : Device {
+    explicit BorrowedDevice(Device& d) : real(d) {}
+    Device& real;
+    void present(const ScreenView& view) override { real.present(view); }
+    bool keyWaiting() override { return real.keyWaiting(); }
+    std::uint8_t nextKeyByte() override { return real.nextKeyByte(); }
+    void sleepMs(std::uint16_t ms) override { real.sleepMs(ms); }
+    void soundOn(std::uint16_t hz) override { real.soundOn(hz); }
+    void soundOff() override { real.soundOff(); }
+    void bell() override { real.bell(); }
+    std::uint32_t clockSeed() override { return real.clockSeed(); }
+    void shutdown() override { real.shutdown(); }
+};
+
 // Runs the whole program on a device of the test's own.
-Outcome runOn(std::unique_ptr<MemoryDevice> device, const std::vector<std::string>& args,
+Outcome runOn(Device& device, const std::vector<std::string>& args,
               const std::string& screenFileDir = dataDir) {
     std::ostringstream out, err;
     RunSettings settings;
     settings.screenFileDir = screenFileDir;
     Outcome run;
     run.code = runProgram(
-        args, [&]() -> std::unique_ptr<Device> { return std::move(device); }, out, err, settings);
+        args, [&]() -> std::unique_ptr<Device> { return std::make_unique<BorrowedDevice>(device); },
+        out, err, settings);
     run.out = out.str() + err.str();
     return run;
+}
+
+Outcome runOn(const std::vector<std::string>& args, const std::string& screenFileDir = dataDir) {
+    MemoryDevice device;
+    return runOn(device, args, screenFileDir);
 }
 
 // The final text carries no control character but its line ends.
@@ -139,7 +161,7 @@ TEST(PassageFolder, WithoutPassageFilesEndsThroughTheGoodbye) {
     };
     for (const Case& c : cases) {
         const int code = exitCodeInChild([&] {
-            Outcome run = runOn(std::make_unique<MemoryDevice>(), {"-D" + c.folder});
+            Outcome run = runOn({"-D" + c.folder});
             const bool goodbye = run.out.find(farewellUtf8()) != std::string::npos;
             return run.code == 0 && goodbye ? 0 : 99;
         });
@@ -155,7 +177,7 @@ TEST(PassageFolder, AnEndlessDirectoryArgumentIsCutAndEndsThroughTheGoodbye) {
     for (int i = 0; i < 300; ++i)
         escapes += "\x1b]0;title\x07\x1b[2J";
     for (const std::string& tail : {std::string(5000, 'a'), accented, escapes}) {
-        Outcome run = runOn(std::make_unique<MemoryDevice>(), {"-D" + tail});
+        Outcome run = runOn({"-D" + tail});
         EXPECT_EQ(run.code, 0);
         EXPECT_NE(run.out.find(farewellUtf8()), std::string::npos);
         EXPECT_TRUE(plainOutput(run.out)) << run.out;
@@ -222,7 +244,7 @@ TEST(ScreenFiles, MissingEndTheProgramWithRuntimeError2) {
     for (bool eclipse : {false, true}) {
         std::vector<std::string> args = {"-D" + dataDir + "TEXT"};
         if (eclipse) args.push_back("-E");
-        Outcome run = runOn(std::make_unique<MemoryDevice>(), args, noScreens.dir());
+        Outcome run = runOn(args, noScreens.dir());
         EXPECT_EQ(run.code, 2) << run.out;
         EXPECT_TRUE(run.out.starts_with("Runtime error 2 at ")) << run.out;
     }
@@ -341,13 +363,12 @@ TEST(EscapeSequences, InATitleAreDrawnAsGlyphsOnEveryScreen) {
                               "31m" +
                               cp862("רופיס");
     dir.write("story.txt", title + "\r\n" + cp862("[]בוט []רפס") + "\r\n");
-    auto device = std::make_unique<GlyphWatchingDevice>();
-    GlyphWatchingDevice& watch = *device;
+    GlyphWatchingDevice watch;
     watch.lookFor = 0x1B;
     // The instructions, the menu's Enter, no preview, one player, the name,
     // then Esc and F10 on the game screen.
     Keys(watch).type("x\rk1t\r\x1b").extended(scanF10);
-    Outcome run = runOn(std::move(device), {"-D" + dir.path().string()});
+    Outcome run = runOn(watch, {"-D" + dir.path().string()});
     EXPECT_EQ(run.code, 0) << run.out;
     EXPECT_NE(run.out.find(farewellUtf8()), std::string::npos);
     EXPECT_TRUE(watch.seen) << "the title never reached the screen";
@@ -359,10 +380,9 @@ TEST(EscapeSequences, InAFileNameAndABrokenLineReachTheReportAsGlyphs) {
     test::TempDir dir;
     const std::string name = "\x1b[31m\x1b]2;x\x07.txt";
     dir.write(name, "broken\r\n" + cp862("\x1b[2J.בוט") + "\r\n");
-    auto device = std::make_unique<GlyphWatchingDevice>();
-    GlyphWatchingDevice& watch = *device;
+    GlyphWatchingDevice watch;
     Keys(watch).type("x\rk");
-    Outcome run = runOn(std::move(device), {"-D" + dir.path().string()});
+    Outcome run = runOn(watch, {"-D" + dir.path().string()});
     EXPECT_EQ(run.code, 0);
     EXPECT_TRUE(run.out.starts_with("mistake in file ")) << run.out;
     EXPECT_TRUE(plainOutput(run.out)) << run.out;
