@@ -74,7 +74,7 @@ std::string worstCasePassage(std::string_view title) {
     std::string last;
     for (int k = 0; k < 8; ++k) {
         const bool split = k % 3 == 0 && k < 8 - 1;
-        last = item(split ? "{}{}{}{}" : "", hebrewWord(serial++, split ? 5 : 3), k == 0) + last;
+        last.insert(0, item(split ? "{}{}{}{}" : "", hebrewWord(serial++, split ? 5 : 3), k == 0));
     }
     out += last + "\r\n^^^\r\n";
     return out;
@@ -90,7 +90,7 @@ PlayablePassage playablePassage(std::string_view title, int lines, int wordsPerL
             const std::string word = hebrewWord(serial, 4);
             const std::string group =
                 hebrewWord(100000 + 2 * serial, 4) + ' ' + hebrewWord(100001 + 2 * serial, 4);
-            stored = item(group, word, k == 0) + stored;
+            stored.insert(0, item(group, word, k == 0));
             passage.words.push_back(word);
             ++serial;
         }
