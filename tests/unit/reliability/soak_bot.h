@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -36,6 +37,10 @@ struct BotPlan {
     bool leaveAtQuitPrompt = true; // leave with F10 at the quit prompt, else Esc at the menu
     bool buys = true;              // presses F3 and F4
     int knowsThePassage = 10;      // percent of the keys in play that type a hidden word
+    // A fault done to the program's files when the bot chooses its
+    // faultAtKey-th key of the session (none when empty).
+    std::function<void()> fault;
+    long faultAtKey = 0;
 };
 
 // What one session left behind; the device itself goes with the program.
@@ -365,6 +370,7 @@ class BotDevice : public Device {
             lastColumns_ = columns_;
         }
         ++tally_.keys;
+        if (plan_.fault && ++sessionKeys_ == plan_.faultAtKey) plan_.fault();
         if (++keysThisGame_ > keysPerGameBound)
             fail("the game did not reach its report within " + std::to_string(keysPerGameBound) +
                  " keys");
@@ -442,6 +448,7 @@ class BotDevice : public Device {
     int columns_ = 80;
     int gamesPlayed_ = 0;
     int keysThisGame_ = 0;
+    long sessionKeys_ = 0;
     int entersThisGame_ = 0;
     long pollsWithoutKey_ = 0;
     std::uint64_t msWithoutKey_ = 0;

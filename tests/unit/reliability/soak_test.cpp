@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
 #include <sstream>
 
 namespace kestomar {
@@ -22,6 +25,7 @@ namespace {
 using soak::BotDevice;
 using soak::BotPlan;
 using soak::SoakTally;
+namespace fs = std::filesystem;
 
 constexpr int defaultSoakGames = 10'000;
 constexpr int soakCases = 12;
@@ -120,6 +124,106 @@ TEST_P(Soak, SessionsEndThroughTheGoodbyeWithSoundGamesAndCounters) {
               << " loaded boards checked, " << tally.newGamesAsked << " left for a new game, "
               << tally.games - tally.newGamesAsked << " played to the end, " << tally.bells
               << " beeps\n";
+}
+
+// Sessions in which, at a random key, something happens to the program's
+// files: a passage removed, cut short, overwritten with random bytes or
+// turned into a folder, a screen file removed. The program may play on, or
+// end through the goodbye, the passage error report or the run-time error
+// report with the system's error number; it must never crash, hang or
+// keep the terminal.
+TEST(SoakFaults, FilesThatChangeUnderTheGameEndItThroughItsOwnDoors) {
+    const std::string dataDir = std::string(KESTOMAR_SOURCE_DIR) + "/data/";
+    constexpr int sessions = 240;
+    std::mt19937 rng(777);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    std::map<std::string, int> outcomes;
+    int injected = 0;
+    SoakTally tally;
+    for (int n = 0; n < sessions; ++n) {
+        test::TempDir dir;
+        test::PassageGenerator generator(static_cast<std::uint32_t>(9000 + n));
+        for (int i = 1; i <= 5; ++i)
+            dir.write("p" + std::to_string(i) + ".txt", generator.next().bytes);
+        fs::create_directory(dir.path() / "screens");
+        for (const auto& entry : fs::directory_iterator(dataDir))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), dir.path() / "screens" / entry.path().filename());
+        const fs::path victim = dir.path() / ("p" + std::to_string(pick(1, 5)) + ".txt");
+        const int kind = n % 5;
+        std::string garbage(static_cast<std::size_t>(pick(0, 3000)), '\0');
+        for (char& c : garbage)
+            c = static_cast<char>(pick(0, 255));
+        const fs::path screen = dir.path() / "screens" / ("scr" + std::to_string(pick(1, 6)));
+
+        BotPlan plan;
+        plan.seed = static_cast<std::uint32_t>(5000 + n);
+        plan.games = 12;
+        plan.knowsThePassage = 30;
+        plan.faultAtKey = pick(1, 400);
+        plan.fault = [&] {
+            ++injected;
+            switch (kind) {
+            case 0:
+                fs::remove(victim);
+                break;
+            case 1:
+                fs::resize_file(victim, fs::file_size(victim) / 2);
+                break;
+            case 2:
+                dir.write(victim.filename().string(), garbage);
+                break;
+            case 3:
+                fs::remove(victim);
+                fs::create_directory(victim);
+                break;
+            default:
+                fs::remove(screen);
+                break;
+            }
+        };
+        soak::SessionRecord record;
+        BotDevice* bot = nullptr;
+        RunSettings settings;
+        settings.screenFileDir = (dir.path() / "screens").string() + "/";
+        settings.watchGame = [&bot](Game& game) { bot->game = &game; };
+        std::ostringstream out, err;
+        int code = -1;
+        try {
+            code = runProgram(
+                {"-D" + dir.path().string()},
+                [&]() -> std::unique_ptr<Device> {
+                    auto device = std::make_unique<BotDevice>(plan, tally, record);
+                    bot = device.get();
+                    return device;
+                },
+                out, err, settings);
+        } catch (const soak::SoakFailure& failure) {
+            // A board loaded from a file cut short or overwritten is still
+            // a board the loader made: the bot's checks hold for it too.
+            FAIL() << failure.what();
+        }
+        const std::string text = out.str();
+        ASSERT_TRUE(record.shutDown) << "seed " << plan.seed;
+        std::string outcome;
+        if (code == 0 && text.find(utf8FromCp862(soak::texts::farewell())) != std::string::npos)
+            outcome = "goodbye";
+        else if (code == 0 && text.starts_with("mistake in file "))
+            outcome = "passage error report";
+        else if (code != 0 && text.starts_with("Runtime error " + std::to_string(code) + " at "))
+            outcome = "run-time error " + std::to_string(code);
+        ASSERT_FALSE(outcome.empty()) << "seed " << plan.seed << " ended with " << code << ":\n"
+                                      << text << err.str();
+        ++outcomes[outcome];
+    }
+    std::cout << "[ faults   ] " << injected << " faults injected in " << sessions << " sessions, "
+              << tally.games << " games played:";
+    for (const auto& [outcome, count] : outcomes)
+        std::cout << " " << count << " " << outcome << ";";
+    std::cout << "\n";
+    // Many faults strike a file the game goes on to read.
+    EXPECT_GT(injected, sessions * 9 / 10);
+    EXPECT_GT(sessions - outcomes["goodbye"], injected / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModes, Soak,
