@@ -184,6 +184,18 @@ TEST(PassageFolder, AnEndlessDirectoryArgumentIsCutAndEndsThroughTheGoodbye) {
     }
 }
 
+TEST(PassageFolder, OfMoreThanAHundredPassagesListsTheFirstHundredByName) {
+    test::TempDir dir;
+    for (int n = 1000; n < 1150; ++n)
+        dir.write("p" + std::to_string(n) + ".txt", "title " + std::to_string(n) + "\r\n");
+    test::Scene scene;
+    scene.game.catalog.passageDir = ShortText<255>(dir.path().string());
+    scanPassageDirectory(scene.game);
+    EXPECT_EQ(scene.game.catalog.passageCount, catalogCapacity);
+    EXPECT_EQ(scene.game.catalog.fileName(1), "p1000.txt");
+    EXPECT_EQ(scene.game.catalog.fileName(catalogCapacity), "p1099.txt");
+}
+
 // --- passage files that fail between the catalog and the game --------------
 
 struct OnePassage {
