@@ -251,6 +251,17 @@ TEST(PassageFile, ThatFailsAfterTheCatalogEndsWithTheRuntimeError) {
     }
 }
 
+TEST(PassageFile, ReplacedByANamedPipeIsReadAsEmptyWithoutWaitingForAWriter) {
+    const int code = exitCodeInChild([] {
+        OnePassage p;
+        fs::remove(p.file);
+        if (::mkfifo(p.file.c_str(), 0644) != 0) return 98;
+        const std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(p.scene.game); });
+        return !exit && p.scene.game.wordsToFind == 0 ? 0 : 99;
+    });
+    EXPECT_EQ(code, 0) << (code == 1000 + SIGALRM ? "the load waited for a writer" : "");
+}
+
 TEST(ScreenFiles, MissingEndTheProgramWithRuntimeError2) {
     test::TempDir noScreens;
     for (bool eclipse : {false, true}) {

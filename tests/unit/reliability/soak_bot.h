@@ -104,6 +104,7 @@ class BotDevice : public Device {
 
     // The game being played, handed over by runProgram.
     Game* game = nullptr;
+
     void present(const ScreenView& view) override {
         cells_ = &view.cells;
         columns_ = view.columns;

@@ -57,6 +57,12 @@ struct SoakCase {
     bool generated;
 };
 
+// How a case reads in the list of tests.
+void PrintTo(const SoakCase& c, std::ostream* os) {
+    *os << "mode key " << c.modeDigit << (c.eclipse ? ", eclipse" : ", normal")
+        << (c.generated ? ", generated passages" : ", bundled passages");
+}
+
 std::string caseName(const ::testing::TestParamInfo<SoakCase>& info) {
     static constexpr const char* modes[] = {"OnePlayer", "TwoPlayers", "AgainstComputer"};
     const SoakCase& c = info.param;
