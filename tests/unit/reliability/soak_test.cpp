@@ -18,6 +18,7 @@
 #include <map>
 #include <random>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace kestomar {
 namespace {
@@ -133,8 +134,9 @@ TEST_P(Soak, SessionsEndThroughTheGoodbyeWithSoundGamesAndCounters) {
 }
 
 // Sessions in which, at a random key, something happens to the program's
-// files: a passage removed, cut short, overwritten with random bytes or
-// turned into a folder, a screen file removed. The program may play on, or
+// files: a passage removed, cut short, overwritten with random bytes,
+// turned into a folder or into a named pipe, a screen file removed or
+// turned into a folder. The program may play on, or
 // end through the goodbye, the passage error report or the run-time error
 // report with the system's error number; it must never crash, hang or
 // keep the terminal.
@@ -156,7 +158,7 @@ TEST(SoakFaults, FilesThatChangeUnderTheGameEndItThroughItsOwnDoors) {
             if (entry.is_regular_file())
                 fs::copy_file(entry.path(), dir.path() / "screens" / entry.path().filename());
         const fs::path victim = dir.path() / ("p" + std::to_string(pick(1, 5)) + ".txt");
-        const int kind = n % 5;
+        const int kind = n % 7;
         std::string garbage(static_cast<std::size_t>(pick(0, 3000)), '\0');
         for (char& c : garbage)
             c = static_cast<char>(pick(0, 255));
@@ -182,6 +184,14 @@ TEST(SoakFaults, FilesThatChangeUnderTheGameEndItThroughItsOwnDoors) {
             case 3:
                 fs::remove(victim);
                 fs::create_directory(victim);
+                break;
+            case 4:
+                fs::remove(victim);
+                ::mkfifo(victim.c_str(), 0644);
+                break;
+            case 5:
+                fs::remove(screen);
+                fs::create_directory(screen);
                 break;
             default:
                 fs::remove(screen);
