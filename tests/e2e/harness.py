@@ -432,19 +432,27 @@ class Terminal:
             if time.monotonic() > deadline:
                 raise AssertionError("timed out waiting for %r:\n%s" % (condition, self.dump()))
 
-    def press_until(self, data, condition, every=0.5, timeout=20.0):
-        """Sends data every `every` seconds until condition holds (as in
-        wait_for). For screens that drop keys typed too early, such as the
-        intro, which discards what was typed while its tune played."""
+    def press_until(self, data, condition, every=1.5, timeout=30.0):
+        """Sends data until condition holds (as in wait_for), as often as it
+        takes: for screens that drop keys typed too early, such as the intro,
+        which discards what was typed while its tune played, and for
+        conditions a few screens away. A key is sent only once the program
+        has gone quiet, waiting for input: a slow program (a sanitizer build
+        on a busy machine) still drawing the next screen must not get a
+        second key that would skip that screen."""
+        check = (lambda t: condition in t.text()) if isinstance(condition, str) else condition
         deadline = time.monotonic() + timeout
         while True:
-            self.send(data)
-            try:
-                self.wait_for(condition, timeout=every)
+            self.settle(quiet=0.3, timeout=5.0)
+            if check(self):
                 return
-            except AssertionError:
-                if self.status is not None or time.monotonic() > deadline:
-                    raise
+            if self.status is not None or self._poll_exit() or time.monotonic() > deadline:
+                raise AssertionError("never came: %r\n%s" % (condition, self.dump()))
+            before = self.text()
+            self.send(data)
+            quiet_until = time.monotonic() + every
+            while time.monotonic() < quiet_until and self.text() == before and not check(self):
+                self.pump(0.02)
 
     def settle(self, quiet=0.2, timeout=3.0):
         """Reads until the program has written nothing for quiet seconds."""

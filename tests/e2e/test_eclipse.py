@@ -49,16 +49,10 @@ class Folder:
         shutil.rmtree(self.path, ignore_errors=True)
 
 
-def press_until(t, key, condition, timeout=20.0):
-    """Presses key now and then until condition holds: the waits of the intro
-    and of the instructions drop keys typed before they begin."""
-    check = (lambda t: condition in t.text()) if isinstance(condition, str) else condition
-    deadline = time.monotonic() + timeout
-    while not check(t):
-        if time.monotonic() > deadline:
-            raise AssertionError("never came: %r\n%s" % (condition, t.dump()))
-        t.send(key)
-        t.pump(0.3)
+def press_until(t, key, condition, timeout=30.0):
+    """Presses key until condition holds: the waits of the intro and of the
+    instructions drop keys typed before they begin."""
+    t.press_until(key, condition, timeout=timeout)
 
 
 class EclipseGame(unittest.TestCase):

@@ -41,15 +41,10 @@ class Folder:
         shutil.rmtree(self.path, ignore_errors=True)
 
 
-def press_until(t, key, text, timeout=20.0):
-    """Presses key now and then until text is on the screen. The intro's
-    wait drops keys typed before it begins, so one key may not be enough."""
-    deadline = time.monotonic() + timeout
-    while text not in t.text():
-        if time.monotonic() > deadline:
-            raise AssertionError("no %r on the screen:\n%s" % (text, t.dump()))
-        t.send(key)
-        t.pump(0.3)
+def press_until(t, key, text, timeout=30.0):
+    """Presses key until text is on the screen. The intro's wait drops keys
+    typed before it begins, so one key may not be enough."""
+    t.press_until(key, text, timeout=timeout)
 
 
 class StartToGoodbye(unittest.TestCase):

@@ -35,18 +35,10 @@ class ShortGame(unittest.TestCase):
         with open(path, "wb") as f:
             f.write(data)
 
-    def press_until(self, t, data, condition, timeout=20):
-        """Presses a key now and then until condition holds: the intro drops
-        the keys typed while it plays."""
-        deadline = time.monotonic() + timeout
-        while True:
-            t.send(data)
-            try:
-                t.wait_for(condition, timeout=0.5)
-                return
-            except AssertionError:
-                if time.monotonic() > deadline:
-                    raise
+    def press_until(self, t, data, condition, timeout=30):
+        """Presses a key until condition holds: the intro drops the keys
+        typed while it plays."""
+        t.press_until(data, condition, timeout=timeout)
 
     def attribute(self, t, row, column):
         top, left = t.grid_origin()
