@@ -37,7 +37,8 @@ for target in "${!fuzz_pids[@]}"; do
     echo "fuzz_$target: $(grep -o 'number_of_executed_units: [0-9]*' "build-fuzz/$target.log" | grep -o '[0-9]*$') executions, no finding"
   else
     echo "fuzz_$target found a fault: build-fuzz/$target.log, input kept in fuzz/regressions/$target/" >&2
-    fuzz_failed=1
+    fuzz_failed=$((fuzz_failed + 1))
   fi
 done
-exit "$fuzz_failed"
+echo "fuzz: $((${#fuzz_pids[@]} - fuzz_failed)) passed, $fuzz_failed failed"
+[ "$fuzz_failed" -eq 0 ]
