@@ -354,7 +354,10 @@ class BotDevice : public Device {
         } else if (roll <= 97) {
             press(keySpace);
         } else if (roll <= 98) {
-            pressExtended(static_cast<std::uint8_t>(pick(1, 255)));
+            // any extended key, F10 only where it may end the session
+            auto scan = static_cast<std::uint8_t>(pick(1, 255));
+            if (scan == scanF10 && !allowF10) scan = scanF2;
+            pressExtended(scan);
         } else {
             // any byte but 0, which starts an extended key, and Esc
             std::uint8_t b = static_cast<std::uint8_t>(pick(1, 255));
