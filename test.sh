@@ -14,14 +14,15 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 # --- Fuzzing: each libFuzzer target (clang, ASan and UBSan) runs for
-# FUZZ_SECONDS (default 60), the four side by side, from its seeds and the
+# FUZZ_SECONDS (default 60), the five side by side, from its seeds and the
 # bundled data. An input that goes wrong is kept in fuzz/regressions/<target>/,
 # which reliability_tests replays from then on.
 fuzz_seconds=${FUZZ_SECONDS:-60}
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKESTOMAR_FUZZ=ON -DKESTOMAR_TESTS=OFF \
   -DKESTOMAR_BENCHMARKS=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs" --target fuzz_all
-declare -A fuzz_data=([loader]=data/TEXT [screen_file]=data [key_decoder]= [convert]=data/source)
+declare -A fuzz_data=([loader]=data/TEXT [screen_file]=data [key_decoder]= [convert]=data/source
+                      [play]=)
 declare -A fuzz_pids=()
 for target in "${!fuzz_data[@]}"; do
   mkdir -p "build-fuzz/corpus/$target" "fuzz/regressions/$target"

@@ -1,10 +1,11 @@
 // Every input the fuzz targets were ever seeded with or went wrong on,
 // replayed through the same harness in the ordinary test builds: the kept
 // crashes of fuzz/regressions/, the seeds of fuzz/seeds/ and the bundled
-// passages and screen files.
+// passages, screen files and their sources.
 #include "fuzz/convert_harness.h"
 #include "fuzz/key_decoder_harness.h"
 #include "fuzz/loader_harness.h"
+#include "fuzz/play_harness.h"
 #include "fuzz/screen_file_harness.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,10 @@ TEST(FuzzReplay, Convert) {
     folders.push_back(sourceDir / "data/source");
     folders.push_back(sourceDir / "data/source/TEXT");
     EXPECT_GT(replay(fuzzing::convertBytes, folders), 3);
+}
+
+TEST(FuzzReplay, Sessions) {
+    EXPECT_GE(replay(fuzzing::playKeys, keptInputs("play")), 5);
 }
 
 } // namespace
