@@ -33,7 +33,7 @@ BENCHMARK(revealMatchesMiss);
 // drawn and counted (the answers stay, so every round is the same).
 void revealMatchesAll(benchmark::State& state) {
     FullBoard board;
-    std::uint8_t counter = 0;
+    WordCount counter = 0;
     for (auto _ : state) {
         auto result = revealMatches(board.scene.game, common, false, &counter, 14);
         benchmark::DoNotOptimize(result);
@@ -46,7 +46,7 @@ BENCHMARK(revealMatchesAll);
 // and the second pass that redraws every word steadily.
 void revealMatchesAllBlinking(benchmark::State& state) {
     FullBoard board;
-    std::uint8_t counter = 0;
+    WordCount counter = 0;
     for (auto _ : state) {
         auto result = revealMatches(board.scene.game, common, false, &counter, 143);
         benchmark::DoNotOptimize(result);

@@ -160,7 +160,7 @@ void fillFullBoard(Game& game, std::string_view common) {
             token.answers = std::string_view(answers);
         }
     }
-    game.wordsToFind = static_cast<std::uint8_t>(boardLines * lineSlots);
+    game.wordsToFind = static_cast<WordCount>(boardLines * lineSlots);
 }
 
 int hiddenTokens(const Game& game) {

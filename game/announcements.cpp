@@ -41,13 +41,13 @@ void writeGuessMessage(Console& console, const GuessMessage& message, std::strin
 
 } // namespace
 
-std::string scorePercentage(std::uint8_t foundCount, std::uint8_t wordsToFind) {
+std::string scorePercentage(WordCount foundCount, WordCount wordsToFind) {
     if (wordsToFind == 0) return "0%"; // nothing to find: no share to show
     double share = static_cast<double>(foundCount) / wordsToFind * 100.0;
     return std::to_string(static_cast<long>(std::round(share))) + "%";
 }
 
-std::uint8_t announceGuess(Game& game, std::string_view guess, std::uint8_t& foundCounter) {
+std::uint8_t announceGuess(Game& game, std::string_view guess, WordCount& foundCounter) {
     Console& console = game.console;
     const ShortText<30> text(guess);
 

@@ -12,9 +12,9 @@ namespace kestomar {
 
 // found / wordsToFind as a whole percentage, halves away from zero, with
 // "%" behind; "0%" when there is nothing to find.
-std::string scorePercentage(std::uint8_t foundCount, std::uint8_t wordsToFind);
+std::string scorePercentage(WordCount foundCount, WordCount wordsToFind);
 
-std::uint8_t announceGuess(Game& game, std::string_view guess, std::uint8_t& foundCounter);
+std::uint8_t announceGuess(Game& game, std::string_view guess, WordCount& foundCounter);
 void drawScoreLine(Game& game);
 void drawStatusLines(Game& game, bool playerOne);
 

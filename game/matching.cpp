@@ -83,7 +83,7 @@ void redrawFirstLetter(Console& console, const BoardToken& token, int line) {
 } // namespace
 
 std::uint8_t revealMatches(Game& game, std::string_view guessIn, bool clearAnswers,
-                           std::uint8_t* counter, std::uint8_t colour) {
+                           WordCount* counter, std::uint8_t colour) {
     const ShortText<guessCapacity> guess(guessIn);
     if (guess.empty()) return notFound;
 

@@ -20,7 +20,7 @@ enum TokenClass : std::uint8_t {
 // colour of 128 and above blinks, pauses, and redraws steadily. Leaves
 // region 3 selected. Returns a MatchResult.
 std::uint8_t revealMatches(Game& game, std::string_view guess, bool clearAnswers,
-                           std::uint8_t* counter, std::uint8_t colour);
+                           WordCount* counter, std::uint8_t colour);
 
 // True when every hidden token accepts lastGuess (or none is left); sets
 // onlySingleLetters.

@@ -78,7 +78,7 @@ std::string field3(int n) {
 }
 
 // A score right-aligned in three characters, with "%" behind.
-std::string scoreField(std::uint8_t foundCount, std::uint8_t wordsToFind) {
+std::string scoreField(WordCount foundCount, WordCount wordsToFind) {
     std::string text = scorePercentage(foundCount, wordsToFind);
     while (text.size() < 4)
         text.insert(text.begin(), ' ');
@@ -133,7 +133,7 @@ void showTableFrame(Console& console) {
 
 // One player's column: the five counters on rows 10 to 18, the score on 20.
 void showPlayerColumn(Console& console, int column, const PlayerCounts& counts,
-                      std::uint8_t foundCount, std::uint8_t wordsToFind) {
+                      WordCount foundCount, WordCount wordsToFind) {
     writeInAttr(console, column, 10, field3(counts.correctGuesses));
     writeInAttr(console, column, 12, field3(counts.wrongGuesses));
     writeInAttr(console, column, 14, field3(counts.boughtWords));

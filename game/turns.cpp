@@ -49,7 +49,7 @@ void buy(Game& game, int player, bool wholeWord) {
 
 // The guess has been typed: announce it and count it. Returns false when
 // the game ends instead, because nothing is left to find.
-bool takeGuess(Game& game, int player, std::uint8_t& foundCounter, std::uint8_t colour) {
+bool takeGuess(Game& game, int player, WordCount& foundCounter, std::uint8_t colour) {
     if (!anyWordHidden(game) || game.newGameRequested) {
         endGame(game, colour);
         return false;
@@ -66,7 +66,7 @@ bool takeGuess(Game& game, int player, std::uint8_t& foundCounter, std::uint8_t 
 // input, and the words shown when the game ends, are normally theirs.
 // Returns true when the game has ended.
 bool playTurn(Game& game, int player, std::uint8_t colour) {
-    std::uint8_t& foundCounter = player == 1 ? game.player1Found : game.player2Found;
+    WordCount& foundCounter = player == 1 ? game.player1Found : game.player2Found;
     for (;;) {
         if (gameEnds(game)) {
             endGame(game, colour);

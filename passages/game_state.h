@@ -29,6 +29,10 @@ enum GameMode : std::uint8_t {
     againstComputer = 2,
 };
 
+// A number of tokens: a passage can hold up to 340 words to find, more
+// than a byte counts.
+using WordCount = std::uint16_t;
+
 // The counters of one player in one game.
 struct PlayerCounts {
     std::uint8_t correctGuesses = 0;
@@ -54,15 +58,15 @@ struct Game {
     // --- the catalog and the loaded passage
     Catalog catalog;
     Board board;
-    std::uint8_t wordsToFind = 0;
+    WordCount wordsToFind = 0;
     bool hasCategoryMarks = false;
     ShortText<80> patternText;
 
     // --- per game
     std::uint8_t gameMode = onePlayer;
-    std::uint8_t player1Found = 0;
-    std::uint8_t player2Found = 0;
-    std::uint8_t computerFound = 0;
+    WordCount player1Found = 0;
+    WordCount player2Found = 0;
+    WordCount computerFound = 0;
     std::array<PlayerCounts, 2> players{};
     ShortText<15> lastGuess{noGuess};
     std::uint8_t lastAction = 0;

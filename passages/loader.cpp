@@ -86,7 +86,7 @@ void takeWord(LoaderState& s) {
     const LoaderText group = s.tokenText;
     if (group.contains('{')) {
         SplitCounts counts = splitWord(s, group, word, column);
-        game.wordsToFind = static_cast<std::uint8_t>(game.wordsToFind + counts.letters);
+        game.wordsToFind = static_cast<WordCount>(game.wordsToFind + counts.letters);
         s.tokenNumber += counts.slotsUsed;
     } else {
         ShortText<100> answers = wordOnly(token.word);

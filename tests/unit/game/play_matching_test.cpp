@@ -102,7 +102,7 @@ TEST(RevealMatches, AFinalFormTypedFindsOnlyItself) {
 TEST(RevealMatches, SolvesEveryOccurrenceOnEveryLineAndCountsEach) {
     MatchBoard s;
     s.setLine(5, {{"תיב"}, {"רפס"}});
-    std::uint8_t counter = 4;
+    WordCount counter = 4;
     EXPECT_EQ(revealMatches(s.game, cp862("רפס"), true, &counter, 14), found);
     EXPECT_EQ(counter, 7);
     for (auto [line, slot] : {std::pair{1, 3}, {2, 1}, {5, 2}}) {
@@ -118,7 +118,7 @@ TEST(RevealMatches, SolvesEveryOccurrenceOnEveryLineAndCountsEach) {
 
 TEST(RevealMatches, WithoutTheClearFlagDrawsButKeepsTheWordsHidden) {
     MatchBoard s;
-    std::uint8_t counter = 0;
+    WordCount counter = 0;
     EXPECT_EQ(revealMatches(s.game, cp862("רפס"), false, &counter, 12), found);
     EXPECT_EQ(counter, 2);
     EXPECT_TRUE(s.token(1, 3).hidden());
