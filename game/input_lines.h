@@ -8,11 +8,11 @@
 namespace kestomar {
 
 enum GuessAction : std::uint8_t {
-    actionQuitPrompt = 0,  // Esc
-    actionBuyWord = 1,     // F4
-    actionBuyLetter = 2,   // F3
-    actionPassageView = 3, // F2
-    actionGuess = 4,       // Enter with a text
+    actionQuitPrompt = 0,   // Esc
+    actionBuyWord = 1,      // F4
+    actionBuyLetter = 2,    // F3
+    actionPassageView = 3,  // F2
+    actionGuess = 4,        // Enter with a text
     actionInstructions = 5, // F1
 };
 
