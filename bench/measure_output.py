@@ -25,17 +25,22 @@ is left. Inside an update, output separated by more than FRAME_GAP seconds
 update is the sum of the least of its frames.
 
 The least a renderer could send for one frame (the minimal-encoding model):
-from the cursor position and the colour state the terminal has when the
-frame starts, visit the changed cells row by row, left to right; for each,
-move the cursor there (the cheapest of an absolute move, a relative move, a
-carriage return and line feed, backspaces, or rewriting the unchanged cells
-in between), send the colour change (the cheapest of changing only the
-parts that differ or resetting and setting the non-default parts), then the
-character's UTF-8 bytes. At the end the cursor goes to where the new screen
-shows it, if it is visible, and a change of its visibility costs 6 bytes.
-Each bell costs its one byte. A full redraw is the same model writing every
-cell of the grid (40 or 80 columns x 25 rows), from an unknown cursor
-position and colour state.
+compare the two screens cell by cell, a blank counting only by its
+background (and reverse video); from the cursor position and the colour
+state the terminal has when the frame starts, visit the changed cells row
+by row, left to right, in runs of one same cell; for each run pay the
+cheapest cursor move (absolute, relative, carriage return and line feed,
+backspaces, or rewriting the unchanged cells in between), the cheapest
+colour change (only the parts that differ, or a reset and the parts that
+are not default), then the run: its characters' UTF-8 bytes, or one
+character and a repeat sequence, or for blanks an erase of that many cells
+or to the end of the line. Erasing the whole screen in its commonest
+background first is the other way a frame may go; the cheaper counts. At
+the end the cursor goes to where the new screen shows it, if it is
+visible, and a change of its visibility costs 6 bytes. Each bell costs its
+one byte. A full redraw is the same model writing every cell of the grid
+(40 or 80 columns x 25 rows) from an unknown cursor position and colour
+state.
 
 Usage: bench/measure_output.py [--build DIR] [--json FILE] [--starts N]
 """
