@@ -43,8 +43,11 @@ struct GlyphWatchingDevice : MemoryDevice {
     void present(const ScreenView& view) override {
         for (int row = 1; row <= screenRows; ++row) {
             for (int column = 1; column <= view.columns; ++column) {
-                const std::uint8_t c = view.cells[static_cast<std::size_t>(
-                    ((row - 1) * view.columns + column - 1) * 2)];
+                const std::size_t at =
+                    (static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(view.columns) +
+                     static_cast<std::size_t>(column - 1)) *
+                    2;
+                const std::uint8_t c = view.cells[at];
                 if (lookFor != 0 && c == lookFor) seen = true;
                 if (controlCell.empty() && fuzzing::isTerminalControl(glyphOf(c)))
                     controlCell = "column " + std::to_string(column) + ", row " +
@@ -319,7 +322,7 @@ TEST(PassageBytes, OddBytesLoadOrAreReportedButNeverCorruptTheBoard) {
         {"lines ended by CR alone", title + good + "\r" + other + "\r", 2, cp862("רחא")},
         {"a passage saved in UTF-8 instead of the game's code page",
          title + "[]\xD7\x98\xD7\x95\xD7\x91\r\n", -1, ""},
-        {"a binary file", title + std::string("\x7f\x45\x4c\x46\x02\x01\x01\0\0\0\x1b[2J", 15), -1,
+        {"a binary file", title + std::string("\x7f\x45\x4c\x46\x02\x01\x01\0\0\0\x1b[2J", 14), -1,
          ""},
     };
     for (const Case& c : cases) {

@@ -166,8 +166,10 @@ class BotDevice : public Device {
     static std::string rowText(const Cells& cells, int columns, int row) {
         std::string text;
         for (int c = 0; c < columns; ++c)
-            text +=
-                static_cast<char>(cells[static_cast<std::size_t>(((row - 1) * columns + c) * 2)]);
+            text += static_cast<char>(
+                cells[(static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns) +
+                       static_cast<std::size_t>(c)) *
+                      2]);
         return text;
     }
     static std::string screenText(const Cells& cells, int columns) {
