@@ -34,8 +34,9 @@ void loadEachRound(benchmark::State& state, const std::filesystem::path& file, i
     }
     const int hidden = hiddenTokens(scene.game);
     state.counters["hiddenTokens"] = hidden;
+    state.counters["wordsToFind"] = scene.game.wordsToFind;
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
-    if (expectedHidden >= 0 && hidden != expectedHidden)
+    if (expectedHidden >= 0 && (hidden != expectedHidden || scene.game.wordsToFind != hidden))
         state.SkipWithError("the passage did not load into the expected board");
 }
 
