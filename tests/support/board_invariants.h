@@ -98,6 +98,10 @@ inline ::testing::AssertionResult boardInvariantsHold(const Game& game) {
                                       << " is not left of the tokens read before it";
                 groupLeft = t.column;
                 groupRight = right;
+                // A word of 20 characters may have been cut to them: as
+                // written it may reach as far as the tokens read before it,
+                // and its quote mark may stand there.
+                if (t.word.length() == 20) groupRight = readLeft - 1;
             }
             prevColumn = t.column;
 

@@ -143,7 +143,8 @@ class PassageGenerator {
     // between two of its letters.
     Item splitWord() {
         Item it;
-        const int letters = pick(1, 8);
+        // Now and then longer than the 20 characters a token keeps.
+        const int letters = chance(85) ? pick(1, 8) : pick(15, 30);
         const int parts = pick(1, letters);
         const int m = parts - 1;
         const std::string w = hebrewWord(letters);
@@ -167,7 +168,7 @@ class PassageGenerator {
 
         // base is the word's leftmost column: 0 here, shifted when placed.
         const int stemLength = letters - m;
-        it.tokens.push_back({0, w.substr(0, static_cast<std::size_t>(stemLength)),
+        it.tokens.push_back({0, w.substr(0, static_cast<std::size_t>(std::min(stemLength, 20))),
                              std::string(static_cast<std::size_t>(std::min(stemLength, 14)), 'x'),
                              true});
         for (int i = 1; i <= m; ++i) {
