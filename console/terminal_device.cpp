@@ -66,6 +66,23 @@ constexpr int crashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 constexpr char bidiOff[] = "\x1b[8l\x1b[1 k";
 constexpr char bidiBack[] = "\x1b[8h\x1b[0 k";
 
+// All of text to the terminal; a signal (a resize) may cut a write short.
+void writeAll(std::string_view text) {
+    while (!text.empty()) {
+        ssize_t n = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (n > 0) {
+            text.remove_prefix(static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            return; // the terminal is gone; the next read says so
+        }
+    }
+}
+
+// Up to this many changed cells the device writes them itself; a larger
+// change (a new screen) goes through ncurses, whose erasing and repeating
+// of runs send less for it.
+constexpr int ownWriteLimit = 200;
+
 void wake() {
     char byte = 1;
     [[maybe_unused]] auto ignored = ::write(wakePipe[1], &byte, 1);
@@ -181,6 +198,20 @@ class TerminalDevice : public Device {
     int cursorState_ = -1; // what curs_set last made of the cursor
 
     std::array<wchar_t, 256> glyphs_{};
+
+    // A small change is written by the device itself, which keeps the
+    // terminal's colours from one update to the next (ncurses puts them back
+    // to normal at the end of every refresh, and a typed letter would cost
+    // three times what it needs). ncurses' screen and its record of the
+    // terminal are kept true, so it can take over for a larger change.
+    void writeChanges(int top, int left);
+    void moveTo(std::string& out, int y, int x);
+    void handBackToCurses();
+    void cursesRefresh();
+    bool ownWrites_ = false;
+    int termY_ = -1, termX_ = -1;                 // the terminal's cursor, -1: not known
+    int penFg_ = -1, penBg_ = -1, penBlink_ = -1; // its colours, -1: not known
+    int cursesY_ = 0, cursesX_ = 0;               // where ncurses believes the cursor
     int colours_ = 0;
     std::array<short, std::size_t{16} * 8> pairs_{}; // foreground 0..15, background 0..7
     short nextPair_ = 1;
@@ -246,7 +277,7 @@ void TerminalDevice::open() {
     paintBlack();
     ::curs_set(0);
     cursorState_ = 0;
-    ::refresh();
+    cursesRefresh();
     // Straight to the terminal, behind what ncurses has sent so far (putp
     // would leave it in the C library's buffer until exit).
     [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, bidiOff, sizeof bidiOff - 1);
@@ -283,6 +314,7 @@ void TerminalDevice::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
     if (screen_ != nullptr) {
+        handBackToCurses();
         ::curs_set(1);
         ::endwin();
         ::delscreen(screen_);
@@ -448,10 +480,22 @@ void TerminalDevice::drawTooSmall() {
     }
     ::curs_set(0);
     cursorState_ = 0;
-    ::refresh();
+    cursesRefresh();
 }
 
 void TerminalDevice::draw() {
+    const bool fits = COLS >= wantedColumns_ && LINES >= screenRows;
+    if (fits && colours_ >= 16 && !repaintAll_ && !tooSmallShown_ &&
+        shownColumns_ == wantedColumns_) {
+        int changes = 0;
+        for (std::size_t i = 0; i < shown_.size(); i += 2)
+            changes += shown_[i] != wanted_[i] || shown_[i + 1] != wanted_[i + 1];
+        if (changes <= ownWriteLimit) {
+            writeChanges((LINES - screenRows) / 2, (COLS - wantedColumns_) / 2);
+            return;
+        }
+    }
+    handBackToCurses();
     if (COLS < wantedColumns_ || LINES < screenRows) {
         drawTooSmall();
         tooSmallShown_ = true;
@@ -488,7 +532,100 @@ void TerminalDevice::draw() {
     getyx(stdscr, oldY, oldX);
     if (oldY != cy || oldX != cx) changed = true;
     ::move(cy, cx);
-    if (changed) ::refresh();
+    if (changed) cursesRefresh();
+}
+
+void TerminalDevice::cursesRefresh() {
+    ::refresh();
+    // After a refresh the terminal's cursor stands at the window's; its
+    // colours are ncurses' business.
+    getyx(stdscr, cursesY_, cursesX_);
+    termY_ = cursesY_;
+    termX_ = cursesX_;
+    penFg_ = penBg_ = penBlink_ = -1;
+}
+
+// Before ncurses writes again: the colours back to normal and the cursor
+// where ncurses last left it, as its record says.
+void TerminalDevice::handBackToCurses() {
+    if (!ownWrites_) return;
+    ownWrites_ = false;
+    writeAll("\x1b[m\x1b[" + std::to_string(cursesY_ + 1) + ';' + std::to_string(cursesX_ + 1) +
+             'H');
+    termY_ = termX_ = penFg_ = penBg_ = penBlink_ = -1;
+}
+
+// The cheapest of the few cursor moves a small change needs.
+void TerminalDevice::moveTo(std::string& out, int y, int x) {
+    if (termY_ == y && termX_ == x) return;
+    if (termY_ == y && termX_ > x && termX_ - x <= 4) {
+        out.append(static_cast<std::size_t>(termX_ - x), '\b');
+    } else if (termY_ == y && termX_ >= 0 && x > termX_) {
+        out += "\x1b[";
+        if (x - termX_ > 1) out += std::to_string(x - termX_);
+        out += 'C';
+    } else {
+        out += "\x1b[" + std::to_string(y + 1) + ';' + std::to_string(x + 1) + 'H';
+    }
+    termY_ = y;
+    termX_ = x;
+}
+
+// The changed cells straight to the terminal, in one write; the colours
+// are sent only where they differ from the last ones sent.
+void TerminalDevice::writeChanges(int top, int left) {
+    std::string out;
+    for (int r = 0; r < screenRows; ++r) {
+        for (int c = 0; c < wantedColumns_; ++c) {
+            std::size_t i = (static_cast<std::size_t>(r) * wantedColumns_ + c) * 2;
+            if (shown_[i] == wanted_[i] && shown_[i + 1] == wanted_[i + 1]) continue;
+            const int y = top + r, x = left + c;
+            drawCell(y, x, wanted_[i], wanted_[i + 1]);
+            cchar_t cell;
+            ::mvwin_wch(stdscr, y, x, &cell);
+            ::mvwadd_wch(curscr, y, x, &cell);
+
+            moveTo(out, y, x);
+            const std::uint8_t attribute = wanted_[i + 1];
+            const int fg = ansiColourOf(foregroundOf(attribute));
+            const int bg = ansiColourOf(backgroundOf(attribute));
+            const int blink = blinks(attribute) ? 1 : 0;
+            std::string sgr;
+            auto add = [&sgr](int n) {
+                if (!sgr.empty()) sgr += ';';
+                sgr += std::to_string(n);
+            };
+            if (fg != penFg_) add(fg < 8 ? 30 + fg : 90 + fg - 8);
+            if (bg != penBg_) add(40 + bg);
+            if (blink != penBlink_) add(blink != 0 ? 5 : 25);
+            if (!sgr.empty()) out += "\x1b[" + sgr + 'm';
+            penFg_ = fg;
+            penBg_ = bg;
+            penBlink_ = blink;
+            // As drawCell: text in its own background colour is a blank.
+            appendUtf8(out, fg == bg ? U' ' : static_cast<char32_t>(glyphs_[wanted_[i]]));
+            // After the last column the terminal waits to wrap: where the
+            // cursor then is depends on the terminal.
+            if (x + 1 < COLS) {
+                ++termX_;
+            } else {
+                termY_ = termX_ = -1;
+            }
+        }
+    }
+    shown_ = wanted_;
+    const int cursor = cursorVisible_ ? 1 : 0;
+    if (cursor != cursorState_) {
+        // Through ncurses, which sends it at once and keeps its record.
+        ::curs_set(cursor);
+        cursorState_ = cursor;
+    }
+    if (cursor != 0)
+        moveTo(out, top + std::clamp(cursorRow_, 1, screenRows) - 1,
+               left + std::clamp(cursorColumn_, 1, wantedColumns_) - 1);
+    if (out.empty()) return;
+    ownWrites_ = true;
+    writeAll(out);
 }
 
 void TerminalDevice::drawCell(int y, int x, std::uint8_t ch, std::uint8_t attribute) {
