@@ -87,6 +87,14 @@ char32_t takeUtf8(std::string_view& text) {
         }
         value = (value << 6) | (next & 0x3F);
     }
+    // A character in more bytes than it needs (an overlong form), a
+    // surrogate or a value past U+10FFFF is malformed too: read as itself,
+    // an overlong line end or NUL would slip into a text under another name.
+    constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (value < smallest[count] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+        text.remove_prefix(1);
+        return U'\uFFFD';
+    }
     text.remove_prefix(count + 1);
     return value;
 }

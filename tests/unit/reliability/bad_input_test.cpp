@@ -11,6 +11,7 @@
 #include "shell/program.h"
 #include "support/board_invariants.h"
 #include "support/scene.h"
+#include "tools/kestomar_text.h"
 
 #include <gtest/gtest.h>
 
@@ -413,6 +414,32 @@ TEST(EscapeSequences, InAFileNameAndABrokenLineReachTheReportAsGlyphs) {
     EXPECT_TRUE(run.out.starts_with("mistake in file ")) << run.out;
     EXPECT_TRUE(plainOutput(run.out)) << run.out;
     EXPECT_EQ(watch.controlCell, "");
+}
+
+// --- the author's text --------------------------------------------------------
+
+// A character written in more bytes than it needs is malformed UTF-8:
+// kestomar-text must name it, not slip a line end or a NUL into the game's
+// file under another name. Found by fuzzing the conversion.
+TEST(AuthorText, OverlongFormsAreReportedAndNeverBecomeControlBytes) {
+    const std::string cases[] = {
+        "\xC0\x8A",     // LF in two bytes
+        "\xE0\x80\x8A", // LF in three
+        "a\xC0\x8D"
+        "b",                // CR in two, inside a line
+        "\xC0\x80",         // NUL in two
+        "\xF0\x80\x80\xDB", // "[" in four
+        "\xED\xA0\x80",     // a surrogate
+    };
+    for (const std::string& text : cases) {
+        std::vector<authoring::Unconvertible> bad;
+        const std::string converted = authoring::convertText(text, bad);
+        EXPECT_FALSE(bad.empty()) << fuzzing::Finding(text);
+        EXPECT_EQ(converted.find('\0'), std::string::npos);
+        EXPECT_EQ(converted.find('['), std::string::npos);
+        EXPECT_EQ(converted.substr(0, converted.size() - 2).find_first_of("\r\n"),
+                  std::string::npos);
+    }
 }
 
 } // namespace
