@@ -26,6 +26,9 @@ def keys_logged(t):
 def started(t, columns=40):
     t.probe_columns = columns
     t.wait_for("PROBE %d" % columns)
+    # The heading can arrive before the rest of the same frame on a busy
+    # machine: read on until the probe waits for a key.
+    t.settle(0.2)
     return t
 
 
