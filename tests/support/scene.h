@@ -53,8 +53,9 @@ inline std::string cp862Lines(std::initializer_list<std::string_view> lines) {
     return out;
 }
 
-struct Scene {
-    MemoryDevice device;
+// A console and a fresh game on a device of the test's choice.
+template <typename DeviceType> struct SceneOn {
+    DeviceType device;
     Console console{device};
     Game game{console};
 
@@ -75,6 +76,8 @@ struct Scene {
     [[nodiscard]] std::uint8_t attr(int column, int r) const { return console.attrAt(column, r); }
     [[nodiscard]] std::uint8_t ch(int column, int r) const { return console.charAt(column, r); }
 };
+
+using Scene = SceneOn<MemoryDevice>;
 
 // Runs body and returns the ProgramExit it ended with, if any.
 inline std::optional<ProgramExit> exitOf(const std::function<void()>& body) {

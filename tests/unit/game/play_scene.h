@@ -69,26 +69,7 @@ struct WatchingDevice : MemoryDevice {
     }
 };
 
-struct PlayScene {
-    WatchingDevice device;
-    Console console{device};
-    Game game{console};
-
-    [[nodiscard]] std::string row(int r) const {
-        std::string bytes;
-        for (int c = 1; c <= console.columns(); ++c)
-            bytes += static_cast<char>(console.charAt(c, r));
-        return utf8FromCp862(bytes, true);
-    }
-    [[nodiscard]] std::string cells(int r, int from, int to) const {
-        std::string bytes;
-        for (int c = from; c <= to; ++c)
-            bytes += static_cast<char>(console.charAt(c, r));
-        return utf8FromCp862(bytes, true);
-    }
-    [[nodiscard]] std::uint8_t attr(int column, int r) const { return console.attrAt(column, r); }
-    [[nodiscard]] std::uint8_t ch(int column, int r) const { return console.charAt(column, r); }
-
+struct PlayScene : test::SceneOn<WatchingDevice> {
     PlayScene() {
         console.setTextMode(mode40x25);
         setRegion(console, regionScreen, true);
