@@ -71,25 +71,17 @@ class InTheTerminal(unittest.TestCase):
     def game(self, rows=25, cols=80):
         return Terminal([kestomar()], rows=rows, cols=cols, cwd=self.fixtures.path)
 
-    def press_until(self, t, data, condition):
-        try:
-            t.press_until(data, condition)
-        except AssertionError:
-            if b"not built yet" in t.output:
-                self.skipTest("the game is not built yet")
-            raise
-
     def in_wait(self, t):
         t.wait_for("SCREEN3", timeout=10)
 
     def at_menu(self, t):
-        self.press_until(t, b" ", lambda t: "test passage" in t.grid_line(3)
+        t.press_until(b" ", lambda t: "test passage" in t.grid_line(3)
                          and "Esc" in t.grid_line(25))
 
     def in_game(self, t):
         self.at_menu(t)
         t.send(b"\r")
-        self.press_until(t, b"k", "SCREEN2")  # no preview
+        t.press_until(b"k", "SCREEN2")  # no preview
         t.send(b"1")  # one player
         t.wait_for("SCREEN6")
         t.send(b"dan\r")
