@@ -52,12 +52,25 @@ TEST_P(MatchResults, GiveTheResultOfTheBoard) {
 
 void nothing(MatchBoard&) {}
 
+// A scene with one more word, on line 3, stored as given.
+std::function<void(MatchBoard&)> withWord(const char* stored) {
+    return [stored](MatchBoard& s) { s.setLine(3, {{stored}}); };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scenes, MatchResults,
     ::testing::Values(
         MatchCase{"the word itself", nothing, "דלי", found},
         MatchCase{"another answer of its group", nothing, "םידלי", found},
         MatchCase{"regular mem typed at the end finds the final form", nothing, "מולש", found},
+        MatchCase{"regular kaf typed at the end finds the final form", withWord("ךלמ"), "כלמ",
+                  found},
+        MatchCase{"regular nun typed at the end finds the final form", withWord("ןטק"), "נטק",
+                  found},
+        MatchCase{"regular pe typed at the end finds the final form", withWord("ףוע"), "פוע",
+                  found},
+        MatchCase{"regular tsadi typed at the end finds the final form", withWord("ץע"), "צע",
+                  found},
         MatchCase{"the first part of an answer", nothing, "ולש", notFound},
         MatchCase{"the last part of an answer", nothing, "םול", notFound},
         MatchCase{"an empty guess", nothing, "", notFound},
