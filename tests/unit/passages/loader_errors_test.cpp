@@ -151,6 +151,21 @@ TEST(PassageErrorReport, EachBrokenPassageIsReported) {
     }
 }
 
+TEST(PassageErrorReport, NamesTheFileOfThePassageChosen) {
+    // Two passages, the first sound; the second is chosen and broken.
+    PassageScene s;
+    s.write({"[]12"});
+    s.dir.write("second.txt", "title\r\n[b][a]12\r\n");
+    s.game.catalog.fileName(2) = "second.txt";
+    s.game.catalog.passageCount = 2;
+    s.game.catalog.selectedPassage = 2;
+    std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(s.game); });
+    ASSERT_TRUE(exit.has_value());
+    EXPECT_EQ(exit->code, 0);
+    EXPECT_EQ(plainText(*exit),
+              "mistake in file second.txt in line 1 in word b\r\n[b][a]12\r\nline not correct\r\n");
+}
+
 TEST(PassageErrorReport, AFileThatCannotBeOpenedIsARuntimeError) {
     PassageScene s;
     s.game.catalog.fileName(1) = "gone.txt";
