@@ -159,6 +159,7 @@ TEST(KeyDecoder, AltDigitsStandForTheFunctionKeys) {
          "0",
          ext(scanF10)},
         {"Alt+1 as xterm's eight-bit meta", "\u00B1", ext(scanF1)},
+        {"Alt+9 as xterm's eight-bit meta", "\u00B9", ext(scanF9)},
         {"Alt+0 as xterm's eight-bit meta", "\u00B0", ext(scanF10)},
         {"Alt+letter has no key", "\x1bxa", {'a'}},
         {"Alt+Hebrew letter has no key", "\x1b\u05D0a", {'a'}},
@@ -230,11 +231,12 @@ TEST(KeyDecoder, EscPressedTwiceGivesTwoEscKeys) {
     EXPECT_EQ(decode("\x1b\r"), (Bytes{keyEscape, keyEnter}));
 }
 
-TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
+TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKeyWhileTheWaitLasts) {
     struct Split {
         const char* what;
         std::string first, second;
         Bytes expected;
+        std::uint32_t secondAfterMs = escapeWaitMs - 10; // the rest arrives within the wait
     };
     const Split splits[] = {
         {"Esc | [A", "\x1b", "[A", ext(scanUp)},
@@ -243,13 +245,14 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsIsOneKey) {
         {"EscO | P", "\x1bO", "P", ext(scanF1)},
         {"Esc | 1 (Alt digit)", "\x1b", "1", ext(scanF1)},
         {"Hebrew letter split between its bytes", "\xD7", "\x90", {0x80}},
+        {"Esc | [A just as the wait ends: the Esc key, then two letters", "\x1b", "[A",
+         Bytes{keyEscape, '[', 'A'}, escapeWaitMs},
     };
     for (const Split& s : splits) {
         KeyDecoder decoder;
         decoder.feed(s.first, 500);
         EXPECT_FALSE(decoder.keyWaiting()) << s.what;
-        // The rest arrives within the wait.
-        decoder.feed(s.second, 500 + escapeWaitMs - 10);
+        decoder.feed(s.second, 500 + s.secondAfterMs);
         decoder.expire(2000);
         Bytes out;
         while (decoder.keyWaiting())
