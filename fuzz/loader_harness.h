@@ -7,23 +7,22 @@
 #include "passages/loader.h"
 #include "support/board_invariants.h"
 
+#include <cstdlib>
 #include <optional>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace kestomar::fuzzing {
 
-// The bytes as the one passage of a fresh game, loaded from an in-memory
-// file. A format error must come back as the passage error report with
-// exit code 0; a load that succeeds must leave a sound board.
-// A memory file holding bytes; -1 when the system has none to give.
+// A memory file holding bytes. Without one no byte would be loaded and
+// every input would pass untested, so the run stops instead.
 inline int memoryFile(std::string_view bytes) {
     int fd = ::memfd_create("passage", MFD_CLOEXEC);
-    if (fd < 0) return -1;
+    if (fd < 0) std::abort();
     std::size_t written = 0;
     while (written < bytes.size()) {
         ssize_t got = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (got <= 0) break;
+        if (got <= 0) std::abort();
         written += static_cast<std::size_t>(got);
     }
     return fd;
@@ -81,7 +80,6 @@ inline bool sameBoard(const Board& a, const Board& b) {
 inline Finding loadPassageBytes(const std::uint8_t* data, std::size_t size) {
     const int fd = memoryFile(asText(data, size));
     const int crowdedFd = memoryFile(crowdedPassage());
-    if (fd < 0 || crowdedFd < 0) return {}; // no memory file: nothing to test
     MemoryDevice device;
     Console console(device, mode40x25);
     Game fresh(console);
