@@ -23,7 +23,10 @@ screen instead of hanging; a program still running when the test leaves the
 ``grid_origin`` gives where the game's centred grid starts.
 
 Run a test file as ``python3 test_x.py <build directory>``; the directory can
-also come from the environment variable KESTOMAR_BINARY_DIR.
+also come from the environment variable KESTOMAR_BINARY_DIR. A program that
+is not built there fails every test that starts it. Without pyte a file run
+by hand is skipped (exit code 77, which ctest shows as not run); under the
+test script (KESTOMAR_E2E_REQUIRED=1) and in CI (CI=true) it fails.
 """
 
 import collections
@@ -39,13 +42,19 @@ import termios
 import time
 import unittest
 
+
+def required():
+    """True where every end-to-end test must run: under the test script,
+    which installs what they need, and in CI. A missing piece there is a
+    fault of the set-up, not a reason to skip."""
+    return os.environ.get("KESTOMAR_E2E_REQUIRED") == "1" or os.environ.get("CI") == "true"
+
+
 try:
     import pyte
     import pyte.screens
 except ImportError:  # pragma: no cover - depends on the machine
-    # In CI the package is installed by the test script: a missing module
-    # there is a fault of the set-up, not a reason to skip.
-    if os.environ.get("CI") == "true":
+    if required():
         print("FAIL: the pyte module is not installed (Debian: python3-pyte)")
         sys.exit(1)
     print("SKIP: the pyte module is not installed (Debian: python3-pyte)")
@@ -69,7 +78,8 @@ def program(name):
         path = os.path.join(base, sub, name)
         if os.path.isfile(path) and os.access(path, os.X_OK):
             return path
-    raise unittest.SkipTest("%s is not built in %s" % (name, base))
+    raise AssertionError("%s is not built in %s: build it, and give the build folder as in"
+                         " python3 %s <build folder>" % (name, base, os.path.basename(sys.argv[0])))
 
 
 def main():
