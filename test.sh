@@ -5,13 +5,17 @@ set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-packages.sh
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Every test must run: the end-to-end tests fail rather than skip when pyte
+# is missing, and a build without tests is an error, not a green run.
+export KESTOMAR_E2E_REQUIRED=1
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTOMAR_TESTS=ON >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTOMAR_SANITIZE=ON -DKESTOMAR_BENCHMARKS=OFF >/dev/null
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTOMAR_SANITIZE=ON -DKESTOMAR_TESTS=ON \
+  -DKESTOMAR_BENCHMARKS=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+  ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs"
 
 # --- Fuzzing: each libFuzzer target (clang, ASan and UBSan) runs for
 # FUZZ_SECONDS (default 60), the five side by side, from its seeds and the
