@@ -52,6 +52,9 @@ class Console {
     bool keyPressed();
     std::uint8_t readKey();
     void delayMs(std::uint16_t ms);
+    // Shows what is drawn so far and lets one display frame pass: one step
+    // of an animation that has no delays of its own.
+    void showFrame() { device_.showFrame(view()); }
     void startSound(std::uint16_t hz);
     void stopSound();
     [[nodiscard]] std::uint8_t videoModeNumber() const { return mode_; }

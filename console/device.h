@@ -12,6 +12,9 @@ namespace kestomar {
 
 constexpr int screenRows = 25;
 constexpr std::size_t cellArrayBytes = 25 * 80 * 2;
+// About one refresh of a display: the pause that lets a drawn picture be seen
+// before the next one replaces it.
+constexpr std::uint16_t displayFrameMs = 16;
 
 // What the screen shows at one moment.
 struct ScreenView {
@@ -31,6 +34,12 @@ class Device {
 
     // Makes the screen show view; called before every wait.
     virtual void present(const ScreenView& view) = 0;
+    // Shows view and lets one display frame pass, so that pictures drawn one
+    // after another are seen as motion.
+    virtual void showFrame(const ScreenView& view) {
+        present(view);
+        sleepMs(displayFrameMs);
+    }
     // True while a key byte is waiting (never blocks).
     virtual bool keyWaiting() = 0;
     // The next key byte, waiting for it: a character, or 0 and then a scan code.
