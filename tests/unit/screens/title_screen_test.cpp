@@ -280,9 +280,12 @@ TEST(Intro, EveryFrameOfTheBurstIsShownAsItIsDrawn) {
     EXPECT_EQ(s.device.tones().at(2).startMs, 400u + 800u);
 }
 
-// A device that paces the frames as a real screen does.
+// A device that paces the frames as every device does unless it has a way
+// of its own: the in-memory device's is skipped on purpose.
 struct PacedDevice : MemoryDevice {
-    void showFrame(const ScreenView& view) override { Device::showFrame(view); }
+    void showFrame(const ScreenView& view) override {
+        Device::showFrame(view); // NOLINT(bugprone-parent-virtual-call)
+    }
 };
 
 TEST(Intro, PacedFramesAddLessThanAFewTenthsOfASecond) {
