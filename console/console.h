@@ -2,7 +2,7 @@
 // or 80 cells, a window with a cursor and a text attribute, the keyboard, a
 // millisecond delay and the speaker. Console writes (wrapping, scrolling)
 // and direct cell writes act on the same array; what was drawn reaches the
-// device whenever the program waits.
+// device whenever the program waits or shows a step of an animation.
 #pragma once
 
 #include "console/colours.h"

@@ -1,8 +1,9 @@
 // The platform side of the console: what a real PC gives the program beyond
 // the cell array. Two devices stand in for it: the terminal (the real game)
 // and the in-memory device (tests). The console draws into its own cell
-// array and hands it to the device whenever the program waits, so a device
-// only has to show cells, deliver key bytes and keep time.
+// array and hands it to the device whenever the program waits or shows a
+// step of an animation, so a device only has to show cells, deliver key
+// bytes and keep time.
 #pragma once
 
 #include <array>
