@@ -61,6 +61,7 @@ class BorrowedDevice : public Device {
   public:
     explicit BorrowedDevice(Device& device) : device_(device) {}
     void present(const ScreenView& view) override { device_.present(view); }
+    void showFrame(const ScreenView& view) override { device_.showFrame(view); }
     bool keyWaiting() override { return device_.keyWaiting(); }
     std::uint8_t nextKeyByte() override { return device_.nextKeyByte(); }
     void sleepMs(std::uint16_t ms) override { device_.sleepMs(ms); }

@@ -71,6 +71,7 @@ ROWS, COLS = 25, 80
 FRAME_GAP = 0.020      # seconds of silence that separate two frames of an update
 SETTLE_QUIET = 0.030   # seconds without output before an update is taken as complete
 INTRO_TONES = 1.2      # the two opening tones: 400 ms and 800 ms
+INTRO_BURST = 29 * 0.016  # the intro's frames, each shown for one display frame
 CLOSING_TONES = 1.6    # the six tones after the intro picture
 IDLE_SECONDS = 10.0
 
@@ -653,7 +654,7 @@ def play(child, meter, words, results):
     }
 
     # ---- the intro's wait: 9 seconds of 50 ms steps, after the closing tones
-    wait_from = intro_at + CLOSING_TONES + 0.4
+    wait_from = intro_at + INTRO_BURST + CLOSING_TONES + 0.4
     while time.monotonic() < wait_from:
         child.pump(wait_from - time.monotonic())
     results["timed_wait"] = measure_cpu(child, 7.0)

@@ -2,7 +2,7 @@
 // or 80 cells, a window with a cursor and a text attribute, the keyboard, a
 // millisecond delay and the speaker. Console writes (wrapping, scrolling)
 // and direct cell writes act on the same array; what was drawn reaches the
-// device whenever the program waits.
+// device whenever the program waits or shows a step of an animation.
 #pragma once
 
 #include "console/colours.h"
@@ -52,6 +52,9 @@ class Console {
     bool keyPressed();
     std::uint8_t readKey();
     void delayMs(std::uint16_t ms);
+    // Shows what is drawn so far and lets one display frame pass: one step
+    // of an animation that has no delays of its own.
+    void showFrame() { device_.showFrame(view()); }
     void startSound(std::uint16_t hz);
     void stopSound();
     [[nodiscard]] std::uint8_t videoModeNumber() const { return mode_; }

@@ -1,8 +1,9 @@
 // The platform side of the console: what a real PC gives the program beyond
 // the cell array. Two devices stand in for it: the terminal (the real game)
 // and the in-memory device (tests). The console draws into its own cell
-// array and hands it to the device whenever the program waits, so a device
-// only has to show cells, deliver key bytes and keep time.
+// array and hands it to the device whenever the program waits or shows a
+// step of an animation, so a device only has to show cells, deliver key
+// bytes and keep time.
 #pragma once
 
 #include <array>
@@ -12,6 +13,9 @@ namespace kestomar {
 
 constexpr int screenRows = 25;
 constexpr std::size_t cellArrayBytes = 25 * 80 * 2;
+// About one refresh of a display: the pause that lets a drawn picture be seen
+// before the next one replaces it.
+constexpr std::uint16_t displayFrameMs = 16;
 
 // What the screen shows at one moment.
 struct ScreenView {
@@ -31,6 +35,12 @@ class Device {
 
     // Makes the screen show view; called before every wait.
     virtual void present(const ScreenView& view) = 0;
+    // Shows view and lets one display frame pass, so that pictures drawn one
+    // after another are seen as motion.
+    virtual void showFrame(const ScreenView& view) {
+        present(view);
+        sleepMs(displayFrameMs);
+    }
     // True while a key byte is waiting (never blocks).
     virtual bool keyWaiting() = 0;
     // The next key byte, waiting for it: a character, or 0 and then a scan code.

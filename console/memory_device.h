@@ -49,11 +49,18 @@ class MemoryDevice : public Device {
     [[nodiscard]] int bells() const { return bells_; }
     [[nodiscard]] const std::vector<ToneRecord>& tones() const { return tones_; }
     [[nodiscard]] int presents() const { return presents_; }
+    // Animation steps shown; they take no time on the fake clock, so a
+    // game's timings stay those of its waits.
+    [[nodiscard]] int framesShown() const { return framesShown_; }
     [[nodiscard]] bool wasShutDown() const { return shutDown_; }
     [[nodiscard]] bool soundIsOn() const { return soundOn_; }
 
     // --- Device
     void present(const ScreenView& view) override;
+    void showFrame(const ScreenView& view) override {
+        present(view);
+        ++framesShown_;
+    }
     bool keyWaiting() override;
     std::uint8_t nextKeyByte() override;
     void sleepMs(std::uint16_t ms) override { nowMs_ += ms; }
@@ -73,6 +80,7 @@ class MemoryDevice : public Device {
     std::uint32_t nowMs_ = 0;
     int bells_ = 0;
     int presents_ = 0;
+    int framesShown_ = 0;
     bool shutDown_ = false;
     bool soundOn_ = false;
     std::uint16_t soundHz_ = 0;

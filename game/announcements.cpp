@@ -8,7 +8,6 @@
 #include "game/matching.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kestomar {
 
@@ -43,8 +42,11 @@ void writeGuessMessage(Console& console, const GuessMessage& message, std::strin
 
 std::string scorePercentage(WordCount foundCount, WordCount wordsToFind) {
     if (wordsToFind == 0) return "0%"; // nothing to find: no share to show
-    double share = static_cast<double>(foundCount) / wordsToFind * 100.0;
-    return std::to_string(static_cast<long>(std::round(share))) + "%";
+    // In whole numbers, so that an exact half such as 23 of 40 (57.5) goes up;
+    // 23 / 40 * 100 in floating point lies just below the half.
+    const long found = foundCount;
+    const long total = wordsToFind;
+    return std::to_string((200 * found + total) / (2 * total)) + "%";
 }
 
 std::uint8_t announceGuess(Game& game, std::string_view guess, WordCount& foundCounter) {

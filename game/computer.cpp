@@ -157,23 +157,21 @@ bool computerTurn(Game& game) {
 }
 
 // Candidate words are kept in three lists of bounded length, each word
-// followed by this separator. A word may hold blanks (several words sharing
-// one answer group), so the separator is a byte no word contains.
-constexpr char candidateSeparator = '\x01';
+// followed by a blank. The computer takes a word up to its first blank, so
+// of a token of several words sharing one answer group it types one word,
+// which that group accepts alone.
+constexpr std::uint8_t candidateSeparator = ' ';
 constexpr std::size_t candidateListCount = 3;
 using CandidateList = ShortText<255>;
 
+// Whether the word already stands between blanks (or at the start of a
+// list and before a blank) in one of the lists.
 bool isCollected(const std::array<CandidateList, candidateListCount>& lists,
                  std::string_view word) {
-    std::string entry;
-    entry += candidateSeparator;
-    entry += word;
-    entry += candidateSeparator;
+    const std::string entry = ' ' + std::string(word) + ' ';
     for (const CandidateList& list : lists) {
-        std::string_view text = list.view();
-        // The first word has no separator in front of it.
-        if (text.starts_with(std::string_view(entry).substr(1))) return true;
-        if (text.find(entry) != std::string_view::npos) return true;
+        const std::string text = ' ' + list.str();
+        if (text.find(entry) != std::string::npos) return true;
     }
     return false;
 }
@@ -203,25 +201,26 @@ ShortText<30> chooseComputerWord(Game& game) {
             for (CandidateList& list : lists) {
                 if (list.length() + token.word.length() + 2 > CandidateList::capacity) continue;
                 list.append(token.word);
-                list.append(static_cast<std::uint8_t>(candidateSeparator));
+                list.append(candidateSeparator);
                 ++candidateCount;
                 break;
             }
         }
     }
 
-    // Each collected word, counted through list 1, then 2, then 3, has the
-    // same chance.
+    // The target-th word, counted through list 1, then 2, then 3. The walk
+    // counts the words between blanks, so a group of several words counts
+    // each of them, and the words collected last may lie beyond its reach.
     const int target =
         static_cast<int>(game.random(static_cast<std::uint32_t>(candidateCount))) + 1;
     std::size_t k = 0;
     for (int i = 1; i != target; ++i) {
         CandidateList& list = lists[k];
-        list.erase(1, list.find(static_cast<std::uint8_t>(candidateSeparator)));
+        list.erase(1, list.find(candidateSeparator));
         if (list.empty() && k + 1 < candidateListCount) ++k;
     }
     const CandidateList& chosen = lists[k];
-    std::size_t end = chosen.find(static_cast<std::uint8_t>(candidateSeparator));
+    const std::size_t end = chosen.find(candidateSeparator);
     return chosen.substr(1, end == 0 ? chosen.length() : end - 1);
 }
 

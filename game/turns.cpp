@@ -14,10 +14,10 @@
 #include "console/text_output.h"
 #include "game/announcements.h"
 #include "game/buying.h"
+#include "game/goodbye.h"
 #include "game/input_lines.h"
 #include "game/matching.h"
-#include "screens/game_screen.h"
-#include "shell/goodbye.h"
+#include "game/passage_view.h"
 
 namespace kestomar {
 

@@ -2,7 +2,6 @@
 
 #include "console/text_output.h"
 #include "passages/text_file.h"
-#include "shell/goodbye.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -59,8 +58,6 @@ void scanPassageDirectory(Game& game) {
     }
     for (int slot = catalog.passageCount + 1; slot <= catalogCapacity; ++slot)
         catalog.title(slot) = titleFiller;
-
-    if (catalog.passageCount == 0) showGoodbye(game);
 }
 
 } // namespace kestomar

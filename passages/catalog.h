@@ -5,8 +5,8 @@
 
 namespace kestomar {
 
-// Lists passageDir into the catalog (file names and titles); a directory
-// without passage files ends the program through the goodbye screen.
+// Lists passageDir into the catalog (file names and titles); passageCount
+// is 0 when the directory holds no passage file, or cannot be listed.
 void scanPassageDirectory(Game& game);
 
 } // namespace kestomar

@@ -1,4 +1,4 @@
-// The game screen (names, title, labels, masked passage) and the passage view.
+// The game screen (names, title, labels, masked passage).
 #pragma once
 
 #include "passages/game_state.h"
@@ -6,7 +6,5 @@
 namespace kestomar {
 
 void drawGameScreen(Game& game);
-// Shows the whole passage, words to find in red; rebuilt once per game.
-void showPassageView(Game& game);
 
 } // namespace kestomar

@@ -31,9 +31,11 @@ template <std::size_t N> void play(Console& con, const Note (&notes)[N]) {
 
 // The frame for step i of the burst: rectangle (i, i)-(41 - i, 25 - i). For
 // i = 0 it lies off the screen, so the window stays as it was and the frame
-// is drawn along that window instead.
+// is drawn along that window instead. Each frame is shown as soon as it is
+// drawn, for one display frame, so the burst is seen growing and shrinking.
 void burstFrame(Console& con, int i, std::uint8_t attribute) {
     drawFrame(con, i, i, 41 - i, 25 - i, attribute);
+    con.showFrame();
 }
 
 // The title word in storage order: the leftmost letter on the screen first.
@@ -59,7 +61,7 @@ void showIntro(Game& game) {
     play(con, openingNotes);
     // Growing inward in colours 0 to 10, shrinking outward again, then
     // growing inward once more in colours 9 to 15; every frame clears its
-    // rectangle first, so no pause is needed for the motion to show.
+    // rectangle first.
     for (int i = 0; i <= 10; ++i)
         burstFrame(con, i, static_cast<std::uint8_t>(i));
     for (int i = 10; i >= 0; --i)

@@ -8,7 +8,7 @@
 #include "console/keys.h"
 #include "console/screen_model.h"
 #include "console/text_output.h"
-#include "shell/goodbye.h"
+#include "game/goodbye.h"
 
 #include <algorithm>
 #include <string>

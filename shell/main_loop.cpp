@@ -8,6 +8,7 @@
 #include "console/text_output.h"
 #include "game/computer.h"
 #include "game/display_options.h"
+#include "game/passage_view.h"
 #include "game/report.h"
 #include "game/turns.h"
 #include "passages/loader.h"

@@ -7,6 +7,7 @@
 #include "console/program_exit.h"
 #include "console/screen_model.h"
 #include "console/text_output.h"
+#include "game/goodbye.h"
 #include "passages/catalog.h"
 #include "passages/screen_file.h"
 #include "screens/intro.h"
@@ -41,6 +42,8 @@ void startUp(Game& game, const ShortText<80>& directory) {
     hideCursor(con);
     game.catalog.passageDir = directory;
     scanPassageDirectory(game);
+    // With nothing to play the program says goodbye before the intro.
+    if (game.catalog.passageCount == 0) showGoodbye(game);
     showIntro(game);
     waitKeyOrTimeout(con, 10);
     showTitleScreen(game);

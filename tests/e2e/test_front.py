@@ -54,8 +54,20 @@ class StartToGoodbye(unittest.TestCase):
 
     def test_through_the_menu_to_the_goodbye_screen(self):
         with Terminal([harness.program("kestomar"), "-DTEXT"], cwd=self.folder.path) as t:
-            # The intro's text stands inside its frames.
-            t.wait_for("screen 3", timeout=10)
+            # The burst of frames is seen being drawn, not only its last
+            # picture: the cells down the diagonal from the top-left corner
+            # change from frame to frame until the intro's text stands
+            # inside the frames.
+            top, left = t.grid_origin()
+            pictures = set()
+
+            def watch(t):
+                pictures.add(tuple((t.cell(top + c, left + c).data,
+                                    t.cell(top + c, left + c).attribute) for c in range(11)))
+                return "screen 3" in t.text()
+
+            t.wait_for(watch, timeout=10)
+            self.assertGreaterEqual(len(pictures), 8, "the frames of the intro were not seen")
             press_until(t, b" ", "screen 1")  # past the intro's wait: the instructions
             press_until(t, b" ", MENU_HEADING)
 

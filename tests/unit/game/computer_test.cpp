@@ -176,6 +176,25 @@ TEST(ComputerGame, WordLongerThan15IsTypedCutAndRevealsNothing) {
     EXPECT_TRUE(scene.device.everShown(15, 24, typedPart));
 }
 
+TEST(ComputerGame, GroupLongerThan15IsFinishedByOneOfItsWords) {
+    RecordedScene scene;
+    Game& game = scene.game;
+    startComputerGame(scene);
+    // "the big house in the town": three words sharing one answer group,
+    // 16 characters with the blanks, the last hidden token of the game.
+    const std::string_view group = "ריעבש לודגה תיבה";
+    putWord(game, 1, 1, 25, group);
+    game.wordsToFind = 1;
+
+    Inputs(scene.device).guess(sea).guess(sea);
+    playAgainstComputer(game); // returns: the game is over
+
+    EXPECT_EQ(game.lastGuess.str(), text("ריעבש"));
+    EXPECT_EQ(game.computerFound, 1);
+    EXPECT_EQ(scene.cells(24, 15, 19), "ריעבש");
+    EXPECT_EQ(scene.cells(3, 25, 40), group); // the whole token is uncovered
+}
+
 // --- the player's turn: who acts next ---------------------------------------
 
 struct TurnCase {
@@ -326,7 +345,7 @@ TEST(ComputerChoice, EachDistinctWordIsOneCandidate) {
     EXPECT_LT(dogs, 360);
 }
 
-TEST(ComputerChoice, WordsSharingOneAnswerGroupAreGuessedWhole) {
+TEST(ComputerChoice, WordsSharingOneAnswerGroupAreGuessedOneWordAtATime) {
     RecordedScene scene;
     Game& game = scene.game;
     const std::string_view twoWords = "בלכ תיב"; // one token of two words
@@ -334,9 +353,17 @@ TEST(ComputerChoice, WordsSharingOneAnswerGroupAreGuessedWhole) {
     putWord(game, 1, 2, 30, horse);
 
     std::set<std::string> chosen;
-    for (std::uint32_t seed = 1; seed <= 30; ++seed)
-        chosen.insert(choiceWithSeed(game, seed));
-    EXPECT_EQ(chosen, (std::set<std::string>{text(twoWords), text(horse)}));
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        const std::string word = choiceWithSeed(game, seed);
+        EXPECT_EQ(word.find(' '), std::string::npos) << "seed " << seed;
+        chosen.insert(word);
+    }
+    // Each word of the group alone, never the group typed whole.
+    EXPECT_TRUE(chosen.contains(text(dog)));
+    EXPECT_TRUE(chosen.contains(text(house)));
+    EXPECT_FALSE(chosen.contains(text(twoWords)));
+    for (const std::string& word : chosen)
+        EXPECT_TRUE(word == text(dog) || word == text(house) || word == text(horse)) << word;
 }
 
 TEST(ComputerChoice, NothingHiddenGivesAnEmptyWord) {

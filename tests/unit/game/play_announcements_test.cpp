@@ -116,7 +116,8 @@ TEST(ScorePercentage, RoundsHalvesAwayFromZero) {
         const char* shown;
     };
     for (Case c : {Case{1, 8, "13%"}, Case{3, 8, "38%"}, Case{2, 3, "67%"}, Case{1, 3, "33%"},
-                   Case{8, 8, "100%"}, Case{0, 5, "0%"}, Case{0, 0, "0%"}, Case{4, 0, "0%"}}) {
+                   Case{8, 8, "100%"}, Case{0, 5, "0%"}, Case{0, 0, "0%"}, Case{4, 0, "0%"},
+                   Case{23, 40, "58%"}, Case{1, 40, "3%"}, Case{29, 200, "15%"}}) {
         EXPECT_EQ(
             scorePercentage(static_cast<std::uint8_t>(c.found), static_cast<std::uint8_t>(c.of)),
             c.shown)

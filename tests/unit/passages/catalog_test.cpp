@@ -125,7 +125,7 @@ TEST(Catalog, TitlesAreRightAlignedToThirtyEightCharacters) {
     }
 }
 
-TEST(Catalog, NothingToPlayEndsWithTheGoodbyeScreen) {
+TEST(Catalog, NothingToPlayLeavesTheCatalogEmpty) {
     struct Case {
         const char* what;
         std::function<void(const TempDir&)> prepare;
@@ -146,12 +146,10 @@ TEST(Catalog, NothingToPlayEndsWithTheGoodbyeScreen) {
         CatalogScene s;
         c.prepare(s.dir);
         s.game.catalog.passageDir = ShortText<255>(s.dir.path().string() + c.dirSuffix);
-        std::optional<ProgramExit> exit = s.scan();
-        ASSERT_TRUE(exit.has_value());
-        EXPECT_EQ(exit->code, 0);
+        // Neither a runtime error nor an ending here: start-up says goodbye.
+        EXPECT_FALSE(s.scan().has_value());
         EXPECT_EQ(s.game.catalog.passageCount, 0);
-        EXPECT_EQ(plainText(*exit).find("Runtime error"), std::string::npos);
-        EXPECT_EQ(s.console.columns(), 80); // the goodbye screen is drawn
+        EXPECT_EQ(s.title(1), "######");
     }
 }
 

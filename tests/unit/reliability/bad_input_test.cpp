@@ -86,6 +86,7 @@ struct BorrowedDevice : Device {
     explicit BorrowedDevice(Device& d) : real(d) {}
     Device& real;
     void present(const ScreenView& view) override { real.present(view); }
+    void showFrame(const ScreenView& view) override { real.showFrame(view); }
     bool keyWaiting() override { return real.keyWaiting(); }
     std::uint8_t nextKeyByte() override { return real.nextKeyByte(); }
     void sleepMs(std::uint16_t ms) override { real.sleepMs(ms); }

@@ -1,6 +1,7 @@
 // The game screen before the first turn and the passage view.
 #include "console/keyboard.h"
 #include "front_fixtures.h"
+#include "game/passage_view.h"
 #include "screens/game_screen.h"
 
 #include <gtest/gtest.h>

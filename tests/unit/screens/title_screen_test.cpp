@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace kestomar {
 namespace {
@@ -220,6 +221,86 @@ TEST(Intro, OpeningAndClosingTunes) {
         at += expected[i].ms;
     }
     EXPECT_FALSE(s.device.soundIsOn());
+}
+
+// Notes the top-left cell of every frame of the intro as it was shown.
+struct FrameWatchingDevice : MemoryDevice {
+    struct Corner {
+        std::uint8_t ch, attr;
+    };
+    std::vector<std::vector<Corner>> shown; // per frame, the cells (c, c) for c = 1..11
+    void showFrame(const ScreenView& view) override {
+        MemoryDevice::showFrame(view);
+        std::vector<Corner> diagonal;
+        for (int c = 1; c <= 11; ++c) {
+            const auto at = (static_cast<std::size_t>(c - 1) * view.columns + (c - 1)) * 2;
+            diagonal.push_back({view.cells[at], view.cells[at + 1]});
+        }
+        shown.push_back(diagonal);
+    }
+};
+
+TEST(Intro, EveryFrameOfTheBurstIsShownAsItIsDrawn) {
+    test::ScreenFiles files;
+    test::SceneOn<FrameWatchingDevice> s;
+    s.console.setTextMode(mode40x25);
+    files.use(s.game);
+    showIntro(s.game);
+
+    // Inward in colours 0 to 10, outward in 10 to 0, inward in 9 to 15. Frame
+    // i has its top-left corner at (i, i); frame 0 is drawn along the window
+    // in force, whose corner is (1, 1).
+    struct Step {
+        int i;
+        std::uint8_t attr;
+    };
+    std::vector<Step> steps;
+    for (int i = 0; i <= 10; ++i)
+        steps.push_back({i, static_cast<std::uint8_t>(i)});
+    for (int i = 10; i >= 0; --i)
+        steps.push_back({i, static_cast<std::uint8_t>(i)});
+    for (int i = 0; i <= 6; ++i)
+        steps.push_back({i, static_cast<std::uint8_t>(i + 9)});
+
+    ASSERT_EQ(s.device.shown.size(), steps.size());
+    EXPECT_EQ(s.device.framesShown(), static_cast<int>(steps.size()));
+    for (std::size_t f = 0; f < steps.size(); ++f) {
+        const int corner = std::max(steps[f].i, 1);
+        const auto& cell = s.device.shown[f][static_cast<std::size_t>(corner - 1)];
+        EXPECT_EQ(cell.ch, frameTopLeft) << "frame " << f;
+        EXPECT_EQ(cell.attr, steps[f].attr) << "frame " << f;
+        // The frame inside it is not drawn yet: cleared to black.
+        if (corner < 11) {
+            const auto& inside = s.device.shown[f][static_cast<std::size_t>(corner)];
+            EXPECT_EQ(inside.ch, ' ') << "frame " << f;
+            EXPECT_EQ(inside.attr & 0x70, 0) << "frame " << f;
+        }
+    }
+    // In memory the frames take no time: the tune's notes follow at once.
+    EXPECT_EQ(s.device.tones().at(2).startMs, 400u + 800u);
+}
+
+// A device that paces the frames as every device does unless it has a way
+// of its own: the in-memory device's is skipped on purpose.
+struct PacedDevice : MemoryDevice {
+    void showFrame(const ScreenView& view) override {
+        Device::showFrame(view); // NOLINT(bugprone-parent-virtual-call)
+    }
+};
+
+TEST(Intro, PacedFramesAddLessThanAFewTenthsOfASecond) {
+    test::ScreenFiles files;
+    test::SceneOn<PacedDevice> s;
+    s.console.setTextMode(mode40x25);
+    files.use(s.game);
+    showIntro(s.game);
+
+    // Between the opening tune and the closing one: the frames alone.
+    const auto& tones = s.device.tones();
+    ASSERT_EQ(tones.size(), 8u);
+    const std::uint32_t added = tones[2].startMs - (tones[1].startMs + tones[1].durationMs);
+    EXPECT_GE(added, 29u * 10u) << "each of the 29 frames stays at least 10 ms";
+    EXPECT_LT(added, 600u);
 }
 
 } // namespace

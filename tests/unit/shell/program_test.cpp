@@ -1,6 +1,6 @@
 // The command line, the goodbye screen and the one door every ending
 // passes through.
-#include "shell/goodbye.h"
+#include "game/goodbye.h"
 #include "shell/program.h"
 #include "support/scene.h"
 
@@ -116,6 +116,21 @@ TEST(FinalText, ControlBytesNeverReachTheTerminalRaw) {
     EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
     EXPECT_EQ(out.str().find('\x07'), std::string::npos);
     EXPECT_EQ(out.str(), "a\u2190[2Jb\u2022\n");
+}
+
+TEST(StartUp, NothingToPlayEndsWithTheGoodbyeScreenBeforeTheIntro) {
+    test::TempDir dir;
+    for (const std::string& passages : {dir.path().string(), dir.path().string() + "/missing"}) {
+        SCOPED_TRACE(passages);
+        Scene s;
+        auto exit = test::exitOf([&] { startUp(s.game, ShortText<80>(passages)); });
+        ASSERT_TRUE(exit);
+        EXPECT_EQ(exit->code, 0);
+        EXPECT_EQ(plainText(*exit).find("Runtime error"), std::string::npos);
+        EXPECT_EQ(s.console.columns(), 80);
+        EXPECT_EQ(s.cells(3, 1, 26), "             תוארתהלו םולש");
+        EXPECT_TRUE(s.device.tones().empty()); // the intro's tune never started
+    }
 }
 
 // A device that notes in the program's output when the terminal is given

@@ -1,4 +1,4 @@
-#include "shell/goodbye.h"
+#include "game/goodbye.h"
 
 #include "console/cp862.h"
 #include "console/program_exit.h"
