@@ -2,6 +2,7 @@
 // every passage accepted by the loader, every screen file inside the
 // window the game shows it in.
 #include "console/text_output.h"
+#include "passages/catalog.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
 
@@ -106,6 +107,35 @@ TEST(BundledData, TheGameLoadsEveryPassage) {
         if (out.str().find("with category marks") != std::string::npos) ++marked;
     }
     EXPECT_GE(marked, 2); // eclipse mode needs passages with categories
+}
+
+TEST(BundledData, EveryMenuTitleEndsWithTheLevelItsFileNameStartsWith) {
+    // Levels 1 to 3 are named in the title in reading order: (רמה א), (רמה ב),
+    // (רמה ג). The menu keeps the last 37 characters of a title as stored,
+    // which is its beginning in reading order, so a long title loses its level.
+    const std::map<char, std::string> levelNames = {
+        {'1', " (רמה א)"}, {'2', " (רמה ב)"}, {'3', " (רמה ג)"}};
+    test::Scene scene;
+    scene.game.catalog.passageDir = ShortText<255>((dataDir / "TEXT").string());
+    scanPassageDirectory(scene.game);
+    ASSERT_GE(scene.game.catalog.passageCount, 1);
+    std::map<char, int> perLevel;
+    char previous = '1';
+    for (int n = 1; n <= scene.game.catalog.passageCount; ++n) {
+        const std::string& name = scene.game.catalog.fileName(n);
+        ASSERT_GE(name.size(), 2u) << name;
+        auto level = levelNames.find(name[0]);
+        ASSERT_TRUE(level != levelNames.end() && name[1] == '-') << name;
+        std::string shown = showText(scene.game.catalog.title(n).str() + "\r\n");
+        while (!shown.empty() && (shown.back() == '\n' || shown.back() == ' '))
+            shown.pop_back();
+        EXPECT_TRUE(shown.ends_with(level->second)) << name << ": \"" << shown << "\"";
+        EXPECT_GE(name[0], previous) << name << " is listed after a higher level";
+        previous = name[0];
+        ++perLevel[name[0]];
+    }
+    for (const auto& [digit, title] : levelNames)
+        EXPECT_GE(perLevel[digit], 2) << "level " << digit;
 }
 
 // --- screen files against their windows
