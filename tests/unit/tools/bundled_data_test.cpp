@@ -3,6 +3,7 @@
 // window the game shows it in.
 #include "console/text_output.h"
 #include "passages/catalog.h"
+#include "passages/loader.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
 
@@ -136,6 +137,33 @@ TEST(BundledData, EveryMenuTitleEndsWithTheLevelItsFileNameStartsWith) {
     }
     for (const auto& [digit, title] : levelNames)
         EXPECT_GE(perLevel[digit], 2) << "level " << digit;
+}
+
+TEST(BundledData, EveryAnswerWritesFinalLettersAtItsEndOnly) {
+    // Stored in screen order, a word's last letter is its first byte: there
+    // and only there stands the final form of kaf, mem, nun, pe and tsadi.
+    const std::string finals = cp862("ךםןףץ");
+    const std::string regulars = cp862("כמנפצ");
+    for (const fs::path& file : passages()) {
+        test::Scene scene;
+        scene.game.catalog.passageDir = ShortText<255>(file.parent_path().string() + "/");
+        scene.game.catalog.fileName(1) = file.filename().string();
+        scene.game.catalog.passageCount = 1;
+        scene.game.catalog.selectedPassage = 1;
+        loadPassage(scene.game);
+        for (int line = 1; line <= boardLines; ++line)
+            for (int slot = 1; slot <= lineSlots; ++slot) {
+                std::istringstream answers(scene.game.board.token(line, slot).answers.str());
+                std::string answer;
+                while (answers >> answer) {
+                    if (answer.size() < 2) continue;
+                    const bool finalInside = answer.find_first_of(finals, 1) != std::string::npos;
+                    const bool regularAtEnd = regulars.find(answer[0]) != std::string::npos;
+                    EXPECT_FALSE(finalInside || regularAtEnd)
+                        << file.filename() << " line " << line << ": " << showText(answer + "\r\n");
+                }
+            }
+    }
 }
 
 // --- screen files against their windows
