@@ -166,6 +166,31 @@ TEST(BundledData, EveryAnswerWritesFinalLettersAtItsEndOnly) {
     }
 }
 
+TEST(BundledData, EveryClosingTextIsShownWholeByTheReport) {
+    // The end-of-game report right-aligns each line after "^^^" in 37
+    // columns, dropping what is left of them (the end of the line in reading
+    // order), and writes the first word count over most of the third line.
+    for (const fs::path& file : passages()) {
+        std::istringstream lines(readFile(file));
+        std::string line;
+        bool closing = false;
+        int shown = 0;
+        for (int fileLine = 1; std::getline(lines, line, '\n'); ++fileLine) {
+            if (line.ends_with('\r')) line.pop_back();
+            if (!closing) {
+                closing = fileLine > 1 && line.find("^^^") != std::string::npos;
+                continue;
+            }
+            ++shown;
+            while (line.ends_with(' '))
+                line.pop_back();
+            EXPECT_LE(line.size(), 37u) << file.filename() << ": " << showText(line + "\r\n");
+        }
+        EXPECT_TRUE(closing) << file.filename() << " has no closing text";
+        EXPECT_LE(shown, 2) << file.filename() << ": a third line is hidden by the counts";
+    }
+}
+
 // --- screen files against their windows
 
 // One written cell of a screen-file line: the window column it lands in,
