@@ -43,7 +43,7 @@ class Folder:
             for name in ("scr%d" % n, "scr%d.e" % n):
                 shutil.copy(os.path.join(DATA, name), self.path)
         os.makedirs(os.path.join(self.path, "TEXT"))
-        shutil.copy(os.path.join(DATA, "TEXT", "dog.txt"), os.path.join(self.path, "TEXT"))
+        shutil.copy(os.path.join(DATA, "TEXT", "1-dog.txt"), os.path.join(self.path, "TEXT"))
 
     def remove(self):
         shutil.rmtree(self.path, ignore_errors=True)

@@ -2,6 +2,8 @@
 // every passage accepted by the loader, every screen file inside the
 // window the game shows it in.
 #include "console/text_output.h"
+#include "passages/catalog.h"
+#include "passages/loader.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
 
@@ -106,6 +108,87 @@ TEST(BundledData, TheGameLoadsEveryPassage) {
         if (out.str().find("with category marks") != std::string::npos) ++marked;
     }
     EXPECT_GE(marked, 2); // eclipse mode needs passages with categories
+}
+
+TEST(BundledData, EveryMenuTitleEndsWithTheLevelItsFileNameStartsWith) {
+    // Levels 1 to 3 are named in the title in reading order: (רמה א), (רמה ב),
+    // (רמה ג). The menu keeps the last 37 characters of a title as stored,
+    // which is its beginning in reading order, so a long title loses its level.
+    const std::map<char, std::string> levelNames = {
+        {'1', " (רמה א)"}, {'2', " (רמה ב)"}, {'3', " (רמה ג)"}};
+    test::Scene scene;
+    scene.game.catalog.passageDir = ShortText<255>((dataDir / "TEXT").string());
+    scanPassageDirectory(scene.game);
+    ASSERT_GE(scene.game.catalog.passageCount, 1);
+    std::map<char, int> perLevel;
+    char previous = '1';
+    for (int n = 1; n <= scene.game.catalog.passageCount; ++n) {
+        const std::string& name = scene.game.catalog.fileName(n);
+        ASSERT_GE(name.size(), 2u) << name;
+        auto level = levelNames.find(name[0]);
+        ASSERT_TRUE(level != levelNames.end() && name[1] == '-') << name;
+        std::string shown = showText(scene.game.catalog.title(n).str() + "\r\n");
+        while (!shown.empty() && (shown.back() == '\n' || shown.back() == ' '))
+            shown.pop_back();
+        EXPECT_TRUE(shown.ends_with(level->second)) << name << ": \"" << shown << "\"";
+        EXPECT_GE(name[0], previous) << name << " is listed after a higher level";
+        previous = name[0];
+        ++perLevel[name[0]];
+    }
+    for (const auto& [digit, title] : levelNames)
+        EXPECT_GE(perLevel[digit], 2) << "level " << digit;
+}
+
+TEST(BundledData, EveryAnswerWritesFinalLettersAtItsEndOnly) {
+    // Stored in screen order, a word's last letter is its first byte: there
+    // and only there stands the final form of kaf, mem, nun, pe and tsadi.
+    const std::string finals = cp862("ךםןףץ");
+    const std::string regulars = cp862("כמנפצ");
+    for (const fs::path& file : passages()) {
+        test::Scene scene;
+        scene.game.catalog.passageDir = ShortText<255>(file.parent_path().string() + "/");
+        scene.game.catalog.fileName(1) = file.filename().string();
+        scene.game.catalog.passageCount = 1;
+        scene.game.catalog.selectedPassage = 1;
+        loadPassage(scene.game);
+        for (int line = 1; line <= boardLines; ++line)
+            for (int slot = 1; slot <= lineSlots; ++slot) {
+                std::istringstream answers(scene.game.board.token(line, slot).answers.str());
+                std::string answer;
+                while (answers >> answer) {
+                    if (answer.size() < 2) continue;
+                    const bool finalInside = answer.find_first_of(finals, 1) != std::string::npos;
+                    const bool regularAtEnd = regulars.find(answer[0]) != std::string::npos;
+                    EXPECT_FALSE(finalInside || regularAtEnd)
+                        << file.filename() << " line " << line << ": " << showText(answer + "\r\n");
+                }
+            }
+    }
+}
+
+TEST(BundledData, EveryClosingTextIsShownWholeByTheReport) {
+    // The end-of-game report right-aligns each line after "^^^" in 37
+    // columns, dropping what is left of them (the end of the line in reading
+    // order), and writes the first word count over most of the third line.
+    for (const fs::path& file : passages()) {
+        std::istringstream lines(readFile(file));
+        std::string line;
+        bool closing = false;
+        int shown = 0;
+        for (int fileLine = 1; std::getline(lines, line, '\n'); ++fileLine) {
+            if (line.ends_with('\r')) line.pop_back();
+            if (!closing) {
+                closing = fileLine > 1 && line.find("^^^") != std::string::npos;
+                continue;
+            }
+            ++shown;
+            while (line.ends_with(' '))
+                line.pop_back();
+            EXPECT_LE(line.size(), 37u) << file.filename() << ": " << showText(line + "\r\n");
+        }
+        EXPECT_TRUE(closing) << file.filename() << " has no closing text";
+        EXPECT_LE(shown, 2) << file.filename() << ": a third line is hidden by the counts";
+    }
 }
 
 // --- screen files against their windows
