@@ -133,7 +133,9 @@ void printNote(std::ostream& out, const std::string& path, const SourceNote& not
     if (note.line > 0) out << ':' << note.line;
     if (note.column > 0) out << ':' << note.column;
     out << ": " << (warning ? "warning: " : "") << note.message;
-    if (!note.text.empty()) out << ", in word \"" << note.text << '"';
+    // A word that is itself a double-quote mark is quoted the other way.
+    const char quote = note.text.find('"') == std::string::npos ? '"' : '\'';
+    if (!note.text.empty()) out << ", in word " << quote << note.text << quote;
     out << '\n';
     if (note.line >= 1 && static_cast<std::size_t>(note.line) <= sourceText.size())
         out << "  " << note.line << " | " << sourceText[static_cast<std::size_t>(note.line - 1)]

@@ -140,13 +140,10 @@ SourceCheck checkSource(std::string_view utf8Source) {
     std::vector<Unconvertible> bad;
     const std::string bytes = convertText(utf8Source, bad);
     for (const Unconvertible& b : bad) {
-        std::string shown;
-        appendUtf8(shown, b.character);
-        result.errors.push_back({b.line, b.column,
-                                 codePoint(b.character) + " has no form in the game's code page",
-                                 shown,
-                                 "the game's code page has the Hebrew letters without niqqud, "
-                                 "digits, Latin letters and common punctuation"});
+        result.errors.push_back(
+            {b.line, b.column, codePoint(b.character) + " has no form in the game's code page", "",
+             "the game's code page has the Hebrew letters without niqqud, "
+             "digits, Latin letters and common punctuation"});
     }
     if (!result.errors.empty()) return result;
 
