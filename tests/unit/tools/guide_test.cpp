@@ -87,6 +87,20 @@ TEST(Guide, EveryExampleShownIsTheFileInTheTree) {
     EXPECT_GE(shown, 5);
 }
 
+TEST(Guide, EveryGameFileOfTheExamplesIsItsSourceConverted) {
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(sourceRoot / "docs" / "examples")) {
+        if (entry.path().extension() != ".game") continue;
+        fs::path source = entry.path();
+        source.replace_extension(".txt");
+        std::vector<authoring::Unconvertible> bad;
+        EXPECT_EQ(readFile(entry.path()), authoring::convertText(readFile(source), bad))
+            << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+}
+
 TEST(Guide, EveryAnswerOfTheToolIsWhatItSaysToday) {
     Guide guide;
     AtSourceRoot here;
