@@ -24,7 +24,7 @@ def needed(tool):
     path = shutil.which(tool)
     if path is None:
         if os.environ.get("CI") == "true":
-            raise AssertionError("%s is not installed (Debian: dpkg-dev, cmake)" % tool)
+            raise AssertionError("%s is not installed (scripts/install-packages.sh)" % tool)
         raise unittest.SkipTest("%s is not installed" % tool)
     return path
 
@@ -44,6 +44,7 @@ class Package(unittest.TestCase):
         cpack = needed("cpack")
         dpkg_deb = needed("dpkg-deb")
         needed("dpkg-shlibdeps")
+        needed("file")  # cpack reads with it which files are programs
         cls.work = tempfile.mkdtemp(prefix="kestomar-package-")
         out = os.path.join(cls.work, "out")
         made = subprocess.run([cpack, "-G", "DEB", "--config",
