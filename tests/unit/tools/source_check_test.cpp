@@ -240,6 +240,22 @@ TEST(BuildCommand, AnyErrorListsEveryErrorOfEveryFileAndWritesNothing) {
     EXPECT_FALSE(fs::exists(f.out.path() / "TEXT/bad1.txt"));
 }
 
+TEST(BuildCommand, AFileThatCannotBeWrittenLeavesNoneOfTheOthersBehind) {
+    TempDir src, out;
+    src.write("a.txt", "טוב\nטוב[]\n");
+    src.write("sub/b.txt", "רע\nרע[]\n");
+    // a file where the folder for b.txt would go: a.txt is staged first,
+    // then b.txt cannot be written
+    out.write("sub", "in the way\n");
+    Ran ran = run({"build", src.path().string(), out.path().string()});
+    EXPECT_EQ(ran.exitCode, 1);
+    EXPECT_NE(ran.err.find("cannot write"), std::string::npos) << ran.err;
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(out.path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"sub"});
+}
+
 TEST(BuildCommand, ASourceFolderThatIsNotThereIsAnError) {
     TempDir out;
     Ran ran = run({"build", (out.path() / "none").string(), out.path().string()});
