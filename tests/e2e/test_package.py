@@ -1,13 +1,13 @@
-"""The Debian package: made with cpack from the build, unpacked into a
-temporary root, and the unpacked game played from an unrelated working
-directory, so that it finds its own screen files and passages."""
+"""Installed use: the Debian package made with cpack from the build and
+unpacked into a temporary root, and cmake --install into a temporary
+prefix. Each installed game is played from an unrelated working directory,
+so that it finds its own screen files and passages."""
 
 import glob
 import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import unittest
 
@@ -35,6 +35,25 @@ def project_version(build):
             if line.startswith("CMAKE_PROJECT_VERSION:"):
                 return line.split("=", 1)[1].strip()
     raise AssertionError("the build knows no project version")
+
+
+def play_to_the_menu_and_out(test, game, passages):
+    """Starts game from an empty folder, checks the menu lists the first of
+    the installed passages, and leaves through the goodbye screen."""
+    names = sorted(os.listdir(passages), key=os.fsencode)
+    with open(os.path.join(passages, names[0]), "rb") as f:
+        first_title = f.readline().rstrip(b"\r\n").decode("cp862").strip()
+    elsewhere = tempfile.mkdtemp(prefix="kestomar-elsewhere-")
+    test.addCleanup(shutil.rmtree, elsewhere, True)
+    with Terminal([game], cwd=elsewhere) as t:
+        t.press_until(b" ", MENU_HEADING, timeout=60)
+        t.settle()
+        # The installed passages are on the menu, in the order of their names.
+        test.assertEqual(t.grid_line(3)[1:39].strip(), first_title[-37:].strip())
+        t.key("Esc")
+        test.assertEqual(t.wait_exit(), 0)
+        test.assertIn(FAREWELL, t.text())
+        test.assertTrue(t.restored(), t.problems())
 
 
 class Package(unittest.TestCase):
@@ -104,21 +123,8 @@ class Package(unittest.TestCase):
                 self.assertEqual((shown.returncode, shown.stderr), (0, ""), page)
 
     def test_game_started_from_elsewhere_plays_to_the_menu_and_says_goodbye(self):
-        passages = sorted(os.listdir(self.unpacked("share", "kestomar", "TEXT")),
-                          key=os.fsencode)
-        with open(self.unpacked("share", "kestomar", "TEXT", passages[0]), "rb") as f:
-            first_title = f.readline().rstrip(b"\r\n").decode("cp862").strip()
-        elsewhere = tempfile.mkdtemp(prefix="kestomar-elsewhere-")
-        self.addCleanup(shutil.rmtree, elsewhere, True)
-        with Terminal([self.unpacked("bin", "kestomar")], cwd=elsewhere) as t:
-            t.press_until(b" ", MENU_HEADING, timeout=60)
-            t.settle()
-            # The installed passages are on the menu, in the order of their names.
-            self.assertEqual(t.grid_line(3)[1:39].strip(), first_title[-37:].strip())
-            t.key("Esc")
-            self.assertEqual(t.wait_exit(), 0)
-            self.assertIn(FAREWELL, t.text())
-            self.assertTrue(t.restored(), t.problems())
+        play_to_the_menu_and_out(self, self.unpacked("bin", "kestomar"),
+                                 self.unpacked("share", "kestomar", "TEXT"))
 
     def test_unpacked_tool_accepts_the_unpacked_passages(self):
         folder = self.unpacked("share", "kestomar", "TEXT")
@@ -129,6 +135,21 @@ class Package(unittest.TestCase):
         summaries = [line for line in checked.stdout.splitlines() if "words to find" in line
                      or "word to find" in line]
         self.assertEqual(len(summaries), len(files), checked.stdout)
+
+
+class Install(unittest.TestCase):
+    def test_installed_game_plays_from_elsewhere(self):
+        cmake = needed("cmake")
+        prefix = tempfile.mkdtemp(prefix="kestomar-prefix-")
+        self.addCleanup(shutil.rmtree, prefix, True)
+        done = subprocess.run([cmake, "--install", harness.binary_dir(), "--prefix", prefix],
+                              capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        for page in ("share/man/man6/kestomar.6", "share/man/man1/kestomar-text.1",
+                     "share/doc/kestomar/authoring.md", "bin/kestomar-text"):
+            self.assertTrue(os.path.isfile(os.path.join(prefix, page)), page)
+        play_to_the_menu_and_out(self, os.path.join(prefix, "bin", "kestomar"),
+                                 os.path.join(prefix, "share", "kestomar", "TEXT"))
 
 
 if __name__ == "__main__":
