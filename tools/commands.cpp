@@ -28,7 +28,7 @@ constexpr std::string_view usage =
     "usage: kestomar-text convert IN OUT   UTF-8 in reading order to a CP862 game file\n"
     "       kestomar-text show FILE       a CP862 game file as UTF-8 in reading order\n"
     "       kestomar-text check FILE...   load passages as the game does\n"
-    "       kestomar-text build SRC OUT   a folder of sources to game files, all or none\n";
+    "       kestomar-text build SRC OUT   sources to game files, all or none\n";
 
 // The loader reads only this much of a line; the rest, the line's start in
 // reading order, never reaches the board.
