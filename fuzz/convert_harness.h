@@ -17,7 +17,10 @@ inline Finding convertBytes(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = asText(data, size);
     std::vector<authoring::Unconvertible> bad;
     const std::string converted = authoring::convertText(text, bad);
-    const auto lineCount = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    // Lines end at LF, CR LF or a lone CR: at most one line per line-end byte.
+    const auto lineCount = static_cast<int>(std::count(text.begin(), text.end(), '\n') +
+                                            std::count(text.begin(), text.end(), '\r')) +
+                           1;
     for (const authoring::Unconvertible& b : bad) {
         if (b.line < 1 || b.line > lineCount || b.column < 1 ||
             static_cast<std::size_t>(b.column) > size)

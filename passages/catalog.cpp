@@ -37,7 +37,19 @@ std::vector<std::string> passageFiles(const std::string& dir) {
     return names;
 }
 
+bool isFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 } // namespace
+
+std::string passageFolder(const Game& game, std::string_view directory) {
+    std::string given(directory);
+    if (game.dirGiven || game.dataDir.empty() || isFolder(given)) return given;
+    std::string installed = game.dataDir + "/" + given;
+    return isFolder(installed) ? installed : given;
+}
 
 void scanPassageDirectory(Game& game) {
     Catalog& catalog = game.catalog;

@@ -54,6 +54,11 @@ struct Game {
     ShortText<80> dirArgument{"TEXT"};
     // Where the screen files are looked up: empty for the working directory.
     std::string screenFileDir;
+    // The installed data folder: the screen files and the passage folder
+    // are taken from it when the working directory has none. Empty: none.
+    std::string dataDir;
+    // Whether the passage folder was named with -D, which is taken as given.
+    bool dirGiven = false;
 
     // --- the catalog and the loaded passage
     Catalog catalog;

@@ -34,7 +34,8 @@ bool takeGroupText(LoaderState& s) {
         std::uint8_t c = s.lineText.last();
         if (c == '[') return true;
         if (c == ']')
-            reportPassageError(s.game, s.lineNumber, {s.lineText.view(), duplicateBracket});
+            reportPassageError(s.game, s.lineNumber, {s.lineText.view(), duplicateBracket},
+                               s.fileLine);
         putInFront(s.tokenText, c);
         s.lineText.removeLast();
     }
@@ -59,8 +60,8 @@ void takeWord(LoaderState& s) {
     Game& game = s.game;
     s.columnBudget -= static_cast<int>(s.tokenText.length());
     if (s.columnBudget <= 0)
-        reportPassageError(game, s.lineNumber,
-                           {s.tokenText.view(), s.lineCopy.view(), wordTooWide});
+        reportPassageError(game, s.lineNumber, {s.tokenText.view(), s.lineCopy.view(), wordTooWide},
+                           s.fileLine);
     while (s.tokenText.last() == ' ')
         s.tokenText.removeLast();
     // The blanks before the group take no columns once the word has fitted.
@@ -70,7 +71,7 @@ void takeWord(LoaderState& s) {
     }
     if (!lineHasRoom(s, 0))
         reportPassageError(game, s.lineNumber,
-                           {s.tokenText.view(), s.lineCopy.view(), tooManyItems});
+                           {s.tokenText.view(), s.lineCopy.view(), tooManyItems}, s.fileLine);
 
     const LoaderText word = s.tokenText;
     const int column = s.columnBudget;
@@ -82,7 +83,7 @@ void takeWord(LoaderState& s) {
 
     if (scanToken(s) != groupToken)
         reportPassageError(game, s.lineNumber,
-                           {s.tokenText.view(), s.lineCopy.view(), groupMissing});
+                           {s.tokenText.view(), s.lineCopy.view(), groupMissing}, s.fileLine);
     const LoaderText group = s.tokenText;
     if (group.contains('{')) {
         SplitCounts counts = splitWord(s, group, word, column);
@@ -106,10 +107,10 @@ void takeMark(LoaderState& s) {
     s.columnBudget -= static_cast<int>(s.tokenText.length());
     if (s.columnBudget <= 0)
         reportPassageError(s.game, s.lineNumber,
-                           {s.tokenText.view(), s.lineCopy.view(), markTooWide});
+                           {s.tokenText.view(), s.lineCopy.view(), markTooWide}, s.fileLine);
     if (!lineHasRoom(s, 0))
         reportPassageError(s.game, s.lineNumber,
-                           {s.tokenText.view(), s.lineCopy.view(), tooManyItems});
+                           {s.tokenText.view(), s.lineCopy.view(), tooManyItems}, s.fileLine);
     BoardToken& token = s.game.board.token(s.lineNumber, s.tokenNumber);
     token.column = static_cast<std::uint8_t>(s.columnBudget);
     token.word.clear();
@@ -129,9 +130,11 @@ void loadPassage(Game& game) {
     TextFile file(game.catalog.selectedPath());
     LoaderState s(game, &file);
     file.readLine(lineLimit); // the title
+    s.fileLine = 1;
     s.lineNumber = 1;
     while (!file.atEnd() && s.lineNumber <= boardLines) {
         s.lineText = LoaderText(file.readLine(lineLimit));
+        ++s.fileLine;
         if (s.lineText.contains("^^^")) break;
         s.lineCopy = s.lineText;
         bool continues = s.lineText.last() == '@';
@@ -154,7 +157,8 @@ void loadPassage(Game& game) {
                 break;
             case groupToken:
                 reportPassageError(game, s.lineNumber,
-                                   {s.tokenText.view(), s.lineCopy.view(), groupWithoutWord});
+                                   {s.tokenText.view(), s.lineCopy.view(), groupWithoutWord},
+                                   s.fileLine);
             case lineEnd:
                 // blanks, or a word that reached the line's left end without
                 // a group: dropped
@@ -180,9 +184,11 @@ ScanResult scanToken(LoaderState& s) {
                 // continuation mark.
                 s.lineText =
                     s.file != nullptr ? LoaderText(s.file->readLine(lineLimit)) : LoaderText();
+                ++s.fileLine;
                 std::size_t mark = s.lineText.find('@');
                 if (mark == 0)
-                    reportPassageError(s.game, s.lineNumber, {s.lineText.view(), missingBracket});
+                    reportPassageError(s.game, s.lineNumber, {s.lineText.view(), missingBracket},
+                                       s.fileLine);
                 s.lineText.truncate(mark - 1);
                 takeGroupText(s);
             }
@@ -250,10 +256,11 @@ SplitCounts splitWord(LoaderState& s, const LoaderText& group, const LoaderText&
     if (q > 0) w.erase(q);
     const int len = static_cast<int>(w.length());
     // The stem keeps at least one letter.
-    if (parts > len) reportPassageError(game, line, {word.view(), s.lineCopy.view(), tooManyParts});
+    if (parts > len)
+        reportPassageError(game, line, {word.view(), s.lineCopy.view(), tooManyParts}, s.fileLine);
     SplitCounts counts{m + (q > 0 ? 1 : 0), m};
     if (!lineHasRoom(s, counts.slotsUsed))
-        reportPassageError(game, line, {word.view(), s.lineCopy.view(), tooManyItems});
+        reportPassageError(game, line, {word.view(), s.lineCopy.view(), tooManyItems}, s.fileLine);
 
     for (int i = 1; i <= m; ++i) {
         const int k = len - m + i; // the letter's position in w
@@ -332,8 +339,8 @@ LoaderText bracePartText(const LoaderText& group, int k) {
     return close > 0 ? copy.substr(1, close - 1) : LoaderText();
 }
 
-void reportPassageError(Game& game, int lineNumber,
-                        std::initializer_list<std::string_view> pieces) {
+void reportPassageError(Game& game, int lineNumber, std::initializer_list<std::string_view> pieces,
+                        int fileLine) {
     const Catalog& catalog = game.catalog;
     const int chosen = catalog.selectedPassage;
     std::string report = "mistake in file ";
@@ -346,7 +353,8 @@ void reportPassageError(Game& game, int lineNumber,
     Console& con = game.console;
     con.setTextMode(mode80x25);
     con.writeText(report);
-    throw ProgramExit(0, {{con.textAttr, report}});
+    PassageError error{lineNumber, fileLine, {pieces.begin(), pieces.end()}};
+    throw PassageErrorExit({{con.textAttr, report}}, std::move(error));
 }
 
 } // namespace kestomar

@@ -2,12 +2,16 @@
 // (the start of the line in reading order) into the board.
 #pragma once
 
+#include "console/program_exit.h"
 #include "passages/game_state.h"
 #include "passages/text_file.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kestomar {
 
@@ -33,6 +37,7 @@ struct LoaderState {
     Game& game;
     TextFile* file;        // the open passage file; none: an open group finds no next line
     int lineNumber = 1;    // the board line being filled, also the line of a report
+    int fileLine = 0;      // the file line last read, from 1 (the title)
     int tokenNumber = 1;   // the next free slot of that line
     int columnBudget = 41; // lowered by each token; afterwards the token's column
     LoaderText lineText;   // what is left of the file line
@@ -77,11 +82,28 @@ LoaderText nextPlainAnswer(LoaderText& group);
 // The raw text between the braces of brace part k + 1.
 LoaderText bracePartText(const LoaderText& group, int k);
 
+// Where and why a passage was refused, kept beside the report for those who
+// show it to the passage's author in other terms (kestomar-text).
+struct PassageError {
+    int boardLine = 0;               // the line of the report
+    int fileLine = 0;                // the file line being read then, from 1 (the title)
+    std::vector<std::string> pieces; // as in the report; the message last
+};
+
+// The ending of a refused passage: the report as the final text, and the
+// error it tells of.
+struct PassageErrorExit : ProgramExit {
+    PassageErrorExit(std::vector<FinalTextPiece> text, PassageError why)
+        : ProgramExit(0, std::move(text)), error(std::move(why)) {}
+    PassageError error;
+};
+
 // Shows the passage error report on an 80-column screen and ends the
 // program with exit code 0. Each piece stands on a line of its own, the
-// first one behind the heading.
+// first one behind the heading. fileLine only goes into the PassageError.
 [[noreturn]] void reportPassageError(Game& game, int lineNumber,
-                                     std::initializer_list<std::string_view> pieces);
+                                     std::initializer_list<std::string_view> pieces,
+                                     int fileLine = 0);
 
 // The messages of the report.
 inline constexpr std::string_view wordTooWide = "num of lettr > 40";

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace kestomar {
 
@@ -14,19 +15,29 @@ constexpr std::uint8_t topColour = 5;    // magenta
 constexpr std::uint8_t bottomColour = 0; // black
 constexpr std::size_t screenLineLimit = 255;
 
-std::string inScreenFileDir(const Game& game, const std::string& name) {
-    return game.screenFileDir.empty() ? name : game.screenFileDir + "/" + name;
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+std::string inFolder(const std::string& dir, const std::string& name) {
+    return dir.empty() ? name : dir + "/" + name;
 }
 
 // "scr" and the number; in eclipse mode its ".e" edition when that exists.
+// The working directory's files come first; only when it has neither name
+// is the installed data folder asked. A file found nowhere keeps the
+// working directory's name, which the file-error report then gives.
 std::string screenFilePath(const Game& game, int number) {
     const std::string name = "scr" + std::to_string(number).substr(0, 2);
-    if (game.eclipseMode) {
-        std::string eclipse = inScreenFileDir(game, name + ".e");
-        struct stat info {};
-        if (::stat(eclipse.c_str(), &info) == 0) return eclipse;
+    std::vector<std::string> folders{game.screenFileDir};
+    if (!game.dataDir.empty()) folders.push_back(game.dataDir);
+    for (const std::string& dir : folders) {
+        if (game.eclipseMode && exists(inFolder(dir, name + ".e")))
+            return inFolder(dir, name + ".e");
+        if (exists(inFolder(dir, name))) return inFolder(dir, name);
     }
-    return inScreenFileDir(game, name);
+    return inFolder(game.screenFileDir, name);
 }
 
 } // namespace

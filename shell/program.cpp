@@ -23,6 +23,7 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
         std::uint8_t option = prefixed ? arg.at(2) : 0;
         if (option == 'D' || option == 'd') {
             result.dirArgument = arg.substr(3, 80);
+            result.dirGiven = true;
         } else if (option == 'E' || option == 'e') {
             result.eclipseMode = true;
         } else if (option == 'H' || option == 'h') {
@@ -40,7 +41,7 @@ void startUp(Game& game, const ShortText<80>& directory) {
     Console& con = game.console;
     con.setTextMode(mode40x25);
     hideCursor(con);
-    game.catalog.passageDir = directory;
+    game.catalog.passageDir = ShortText<255>(passageFolder(game, directory.view()));
     scanPassageDirectory(game);
     // With nothing to play the program says goodbye before the intro.
     if (game.catalog.passageCount == 0) showGoodbye(game);
@@ -115,6 +116,8 @@ int runProgram(const std::vector<std::string>& args,
     game.eclipseMode = arguments.eclipseMode;
     game.dirArgument = arguments.dirArgument;
     game.screenFileDir = settings.screenFileDir;
+    game.dataDir = settings.dataDir;
+    game.dirGiven = arguments.dirGiven;
     if (settings.watchGame) settings.watchGame(game);
     try {
         startUp(game, game.dirArgument);

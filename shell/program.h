@@ -22,6 +22,7 @@ struct Arguments {
     bool legal = true;
     bool eclipseMode = false;
     ShortText<80> dirArgument{"TEXT"};
+    bool dirGiven = false; // a -D was among the arguments
 };
 
 // Examines the arguments from the first to the last; writes the usage line
@@ -34,6 +35,7 @@ void startUp(Game& game, const ShortText<80>& directory);
 // Settings a test may give a run; the real program uses the defaults.
 struct RunSettings {
     std::string screenFileDir; // empty: the working directory
+    std::string dataDir;       // the installed data folder; empty: none
     std::uint8_t initialMode = 3;
     bool colouredFinalText = false; // the final text in its colours (standard output is a terminal)
     // Handed the run's game once it exists, before start-up: lets a test

@@ -62,26 +62,6 @@ std::u32string layOut(const std::u32string& logical) {
     return std::u32string(visual.begin(), visual.begin() + length);
 }
 
-// The lines of a file as the game's text files have them: a line ends at
-// CR (an LF right after it belongs to it) or at a lone LF; 0x1A ends the
-// text. A last line without a line end is still a line.
-std::vector<std::string_view> cp862Lines(std::string_view file) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    std::size_t i = 0;
-    for (; i < file.size(); ++i) {
-        char c = file[i];
-        if (c == '\x1A') break;
-        if (c == '\r' || c == '\n') {
-            lines.push_back(file.substr(start, i - start));
-            if (c == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (i > start) lines.push_back(file.substr(start, i - start));
-    return lines;
-}
-
 // The characters a CP862 line shows, as Unicode: the code page above 0x7F,
 // everything below it as it is.
 std::u32string unicodeOf(std::string_view cp862Line) {
@@ -112,15 +92,33 @@ std::string visualLine(std::string_view utf8Line, int lineNumber, std::vector<Un
     return out;
 }
 
+std::vector<std::string_view> fileLines(std::string_view file) {
+    const std::size_t end = file.find('\x1A');
+    return sourceLines(file.substr(0, end));
+}
+
+std::vector<std::string_view> sourceLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
 std::string convertText(std::string_view utf8, std::vector<Unconvertible>& bad) {
     if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3); // a byte-order mark is no text
+    // The game ends a line at a lone CR too, so the source's lines are
+    // counted the same way: line n of the source is line n of the game's file.
     std::string out;
     int lineNumber = 0;
-    while (!utf8.empty()) {
-        std::size_t end = utf8.find('\n');
-        std::string_view line = utf8.substr(0, end);
-        utf8.remove_prefix(end == std::string_view::npos ? utf8.size() : end + 1);
-        if (line.ends_with('\r')) line.remove_suffix(1);
+    for (std::string_view line : sourceLines(utf8)) {
         out += visualLine(line, ++lineNumber, bad);
         out += "\r\n";
     }
@@ -129,7 +127,7 @@ std::string convertText(std::string_view utf8, std::vector<Unconvertible>& bad) 
 
 std::string showText(std::string_view cp862File) {
     std::string out;
-    for (std::string_view line : cp862Lines(cp862File)) {
+    for (std::string_view line : fileLines(cp862File)) {
         // Laying a screen line out again gives its reading order back: the
         // runs of each direction are turned round once more, and the
         // mirrored brackets mirror back.

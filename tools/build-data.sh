@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Regenerates every bundled data file (data/TEXT/* and the screen files
-# data/scr*) from its UTF-8 source in data/source/, with kestomar-text.
+# data/scr*) from its UTF-8 source in data/source/, with kestomar-text
+# build: every passage must load in the game, and nothing is written unless
+# every file is accepted.
 # Usage: tools/build-data.sh [path to kestomar-text]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -10,11 +12,4 @@ if [[ ! -x "$tool" ]]; then
     cmake --build "$root/build" --target kestomar-text
     tool="$root/build/kestomar-text"
 fi
-cd "$root/data/source"
-mkdir -p "$root/data/TEXT"
-for source in TEXT/* scr*; do
-    [[ -f "$source" ]] || continue
-    "$tool" convert "$source" "$root/data/$source"
-done
-# Every passage must load in the game.
-"$tool" check "$root"/data/TEXT/*
+"$tool" build "$root/data/source" "$root/data"

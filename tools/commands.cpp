@@ -1,6 +1,8 @@
 // The commands of kestomar-text: convert, show and check.
 #include "tools/kestomar_text.h"
 
+#include "tools/source_check.h"
+
 #include "console/console.h"
 #include "console/cp862.h"
 #include "console/memory_device.h"
@@ -9,6 +11,7 @@
 #include "passages/loader.h"
 #include "passages/text_file.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +27,8 @@ namespace {
 constexpr std::string_view usage =
     "usage: kestomar-text convert IN OUT   UTF-8 in reading order to a CP862 game file\n"
     "       kestomar-text show FILE       a CP862 game file as UTF-8 in reading order\n"
-    "       kestomar-text check FILE...   load passages as the game does\n";
+    "       kestomar-text check FILE...   load passages as the game does\n"
+    "       kestomar-text build SRC OUT   sources to game files, all or none\n";
 
 // The loader reads only this much of a line; the rest, the line's start in
 // reading order, never reaches the board.
@@ -103,18 +107,175 @@ int boardLinesUsed(const Board& board) {
 // Passage lines longer than the loader reads lose their beginning without
 // a word from the game, so the author hears of it here.
 void warnOfLongLines(std::string_view bytes, const std::string& path, std::ostream& out) {
-    std::istringstream lines{std::string(bytes)};
-    std::string line;
-    int fileLine = 0;
-    while (std::getline(lines, line, '\n')) {
-        ++fileLine;
-        if (line.ends_with('\r')) line.pop_back();
-        if (fileLine > 1 && line.find("^^^") != std::string::npos) return;
-        if (fileLine > 1 && line.size() > lineLimit)
-            out << path << ": warning: file line " << fileLine << " has " << line.size()
+    const std::vector<std::string_view> lines = fileLines(bytes);
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        if (lines[n].find("^^^") != std::string_view::npos) return;
+        if (lines[n].size() > lineLimit)
+            out << path << ": warning: file line " << n + 1 << " has " << lines[n].size()
                 << " characters; the game keeps the left " << lineLimit
                 << ", so the start of the line in reading order is lost\n";
     }
+}
+
+void printSummary(std::ostream& out, const std::string& path, const std::string& title, int lines,
+                  int words, bool categoryMarks) {
+    out << path << ": \"" << title << "\", " << lines << (lines == 1 ? " line, " : " lines, ")
+        << words << (words == 1 ? " word" : " words") << " to find, "
+        << (categoryMarks ? "with" : "no") << " category marks\n";
+}
+
+// A note on a source line: where, what, the line as typed, and the mend.
+void printNote(std::ostream& out, const std::string& path, const SourceNote& note,
+               const std::vector<std::string_view>& sourceText, bool warning) {
+    out << path;
+    if (note.line > 0) out << ':' << note.line;
+    if (note.column > 0) out << ':' << note.column;
+    out << ": " << (warning ? "warning: " : "") << note.message;
+    // A word that is itself a double-quote mark is quoted the other way.
+    const char quote = note.text.find('"') == std::string::npos ? '"' : '\'';
+    if (!note.text.empty()) out << ", in word " << quote << note.text << quote;
+    out << '\n';
+    if (note.line >= 1 && static_cast<std::size_t>(note.line) <= sourceText.size())
+        out << "  " << note.line << " | " << sourceText[static_cast<std::size_t>(note.line - 1)]
+            << '\n';
+    if (!note.hint.empty()) out << "  " << note.hint << '\n';
+}
+
+// Prints what checkSource found; true when the game accepts the passage.
+bool reportSource(const std::string& path, std::string_view utf8, const SourceCheck& checked,
+                  std::ostream& out) {
+    if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);
+    const std::vector<std::string_view> typed = sourceLines(utf8);
+    for (const SourceNote& note : checked.errors)
+        printNote(out, path, note, typed, false);
+    if (checked.accepted)
+        printSummary(out, path, checked.title, checked.boardLines, checked.wordsToFind,
+                     checked.categoryMarks);
+    for (const SourceNote& note : checked.warnings)
+        printNote(out, path, note, typed, true);
+    return checked.accepted;
+}
+
+bool checkFile(const std::string& path, std::ostream& out) {
+    std::optional<std::string> bytes = readWhole(path);
+    if (bytes && isReadingOrderSource(*bytes))
+        return reportSource(path, *bytes, checkSource(*bytes), out);
+    return checkPassage(path, out);
+}
+
+// The screen files go by their names (scr1 .. scr6, with the ".e" of
+// eclipse mode); every other file of a source folder is a passage.
+bool isScreenFileName(const std::string& name) {
+    std::string_view rest(name);
+    if (!rest.starts_with("scr")) return false;
+    rest.remove_prefix(3);
+    if (rest.ends_with(".e")) rest.remove_suffix(2);
+    return !rest.empty() && rest.size() <= 2 &&
+           std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The files under a folder in byte order of their paths, hidden names (and
+// what is under them) left out.
+std::vector<std::filesystem::path> sourceFiles(const std::filesystem::path& dir) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> files;
+    std::error_code failed;
+    for (auto entry = fs::recursive_directory_iterator(dir, failed);
+         !failed && entry != fs::recursive_directory_iterator(); entry.increment(failed)) {
+        if (entry->path().filename().string().starts_with('.')) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        if (entry->is_regular_file()) files.push_back(fs::relative(entry->path(), dir));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct MadeFile {
+    std::filesystem::path target;
+    std::string bytes;
+};
+
+// Writes every file beside its target under a passing name, then renames
+// them all into place: a failed write leaves none of them behind.
+bool putInPlace(const std::vector<MadeFile>& made, std::ostream& err) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> staged;
+    auto removeStaged = [&staged] {
+        std::error_code ignored;
+        for (const fs::path& file : staged)
+            fs::remove(file, ignored);
+    };
+    for (const MadeFile& file : made) {
+        std::error_code failed;
+        fs::create_directories(file.target.parent_path(), failed);
+        fs::path temporary = file.target.parent_path() /
+                             ("." + file.target.filename().string() + ".kestomar-text-new");
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << file.bytes;
+        out.close();
+        if (failed || !out) {
+            err << "kestomar-text: cannot write " << temporary.string() << "\n";
+            staged.push_back(temporary);
+            removeStaged();
+            return false;
+        }
+        staged.push_back(temporary);
+    }
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        std::error_code failed;
+        fs::rename(staged[i], made[i].target, failed);
+        if (failed) {
+            err << "kestomar-text: cannot write " << made[i].target.string() << "\n";
+            staged.erase(staged.begin(), staged.begin() + static_cast<std::ptrdiff_t>(i));
+            removeStaged();
+            return false;
+        }
+    }
+    return true;
+}
+
+int buildCommand(const std::string& srcDir, const std::string& outDir, std::ostream& out,
+                 std::ostream& err) {
+    namespace fs = std::filesystem;
+    if (!fs::is_directory(srcDir)) {
+        err << "kestomar-text: " << srcDir << " is not a folder\n";
+        return 1;
+    }
+    std::vector<MadeFile> made;
+    std::ostringstream summaries;
+    bool failed = false;
+    for (const fs::path& relative : sourceFiles(srcDir)) {
+        const std::string shown = (fs::path(srcDir) / relative).string();
+        std::optional<std::string> text = readWhole(shown);
+        if (!text) {
+            err << "kestomar-text: cannot read " << shown << "\n";
+            failed = true;
+            continue;
+        }
+        std::vector<Unconvertible> bad;
+        std::string bytes = convertText(*text, bad);
+        if (isScreenFileName(relative.filename().string())) {
+            for (const Unconvertible& b : bad)
+                err << shown << ":" << b.line << ":" << b.column << ": " << codePoint(b.character)
+                    << " has no form in the game's code page\n";
+            failed = failed || !bad.empty();
+        } else {
+            const SourceCheck checked = checkSource(*text);
+            failed =
+                !reportSource(shown, *text, checked, checked.accepted ? summaries : err) || failed;
+        }
+        made.push_back({fs::path(outDir) / relative, std::move(bytes)});
+    }
+    if (failed) {
+        err << "kestomar-text: nothing written to " << outDir << "\n";
+        return 1;
+    }
+    if (!putInPlace(made, err)) return 1;
+    out << summaries.str() << "kestomar-text: " << made.size()
+        << (made.size() == 1 ? " file" : " files") << " written to " << outDir << "\n";
+    return 0;
 }
 
 } // namespace
@@ -139,11 +300,8 @@ bool checkPassage(const std::string& path, std::ostream& out) {
         loadPassage(game);
         std::string shownTitle = showText(title);
         if (shownTitle.ends_with('\n')) shownTitle.pop_back();
-        const int lines = boardLinesUsed(game.board);
-        const int words = game.wordsToFind;
-        out << path << ": \"" << shownTitle << "\", " << lines
-            << (lines == 1 ? " line, " : " lines, ") << words << (words == 1 ? " word" : " words")
-            << " to find, " << (game.hasCategoryMarks ? "with" : "no") << " category marks\n";
+        printSummary(out, path, shownTitle, boardLinesUsed(game.board), game.wordsToFind,
+                     game.hasCategoryMarks);
         if (std::optional<std::string> bytes = readWhole(path)) warnOfLongLines(*bytes, path, out);
         return true;
     } catch (const ProgramExit& exit) {
@@ -160,10 +318,11 @@ bool checkPassage(const std::string& path, std::ostream& out) {
 int runKestomarText(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() == 3 && args[0] == "convert") return convertCommand(args[1], args[2], err);
     if (args.size() == 2 && args[0] == "show") return showCommand(args[1], out, err);
+    if (args.size() == 3 && args[0] == "build") return buildCommand(args[1], args[2], out, err);
     if (args.size() >= 2 && args[0] == "check") {
         bool allAccepted = true;
         for (std::size_t i = 1; i < args.size(); ++i)
-            allAccepted = checkPassage(args[i], out) && allAccepted;
+            allAccepted = checkFile(args[i], out) && allAccepted;
         return allAccepted ? 0 : 1;
     }
     err << usage;

@@ -19,6 +19,14 @@ struct Unconvertible {
     char32_t character = 0;
 };
 
+// The lines of a text as the game reads its files: a line ends at CR (an
+// LF right after it belongs to it) or at a lone LF, and the byte 0x1A ends
+// the text. A last line without a line end is still a line.
+std::vector<std::string_view> fileLines(std::string_view file);
+
+// The same for a text an author typed, which has no end byte.
+std::vector<std::string_view> sourceLines(std::string_view text);
+
 // One line in reading order (UTF-8, no line end) as the screen shows it:
 // right-to-left base direction, brackets mirrored. Characters without a
 // CP862 form are reported in bad (with the given line number) and left out.

@@ -188,3 +188,63 @@ TEST(Catalog, APassageFileThatCannotBeReadIsARuntimeError) {
 
 } // namespace
 } // namespace kestomar
+
+namespace kestomar {
+namespace {
+
+// Runs with the working directory changed to dir, and changes it back.
+struct InFolder {
+    std::filesystem::path before = std::filesystem::current_path();
+    explicit InFolder(const std::filesystem::path& dir) { std::filesystem::current_path(dir); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    ~InFolder() { std::filesystem::current_path(before); }
+};
+
+TEST(PassageFolder, TheWorkingDirectorysFolderFirstThenTheInstalledOneAndMinusDAsGiven) {
+    struct Case {
+        const char* what;
+        bool given;      // named with -D
+        bool here;       // the working directory has the folder
+        bool installed;  // the data folder has it
+        bool dataFolder; // the run knows a data folder at all
+        bool fromData;   // expected: the data folder's
+    };
+    const Case cases[] = {
+        {"the working directory has it", false, true, true, true, false},
+        {"only the data folder has it", false, false, true, true, true},
+        {"neither has it: the name as it is, for the catalog to find nothing", false, false, false,
+         true, false},
+        {"no data folder known", false, false, true, false, false},
+        {"-D is taken as given even where only the data folder has it", true, false, true, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir work, data;
+        if (c.here) work.write("TEXT/here.txt", "here\r\n");
+        if (c.installed) data.write("TEXT/installed.txt", "installed\r\n");
+        Scene s;
+        s.game.dirGiven = c.given;
+        if (c.dataFolder) s.game.dataDir = data.path().string();
+        InFolder inWork(work.path());
+        EXPECT_EQ(passageFolder(s.game, "TEXT"),
+                  c.fromData ? data.path().string() + "/TEXT" : std::string("TEXT"));
+    }
+}
+
+TEST(PassageFolder, TheInstalledPassagesAreListedAndLoadedFromTheirOwnFolder) {
+    TempDir work, data;
+    data.write("TEXT/one.txt", "the one\r\n[]1\r\n");
+    Scene s;
+    s.game.dataDir = data.path().string();
+    InFolder inWork(work.path());
+    s.game.catalog.passageDir = ShortText<255>(passageFolder(s.game, "TEXT"));
+    ASSERT_FALSE(test::exitOf([&] { scanPassageDirectory(s.game); }));
+    ASSERT_EQ(s.game.catalog.passageCount, 1);
+    s.game.catalog.selectedPassage = 1;
+    EXPECT_EQ(s.game.catalog.selectedPath(), data.path().string() + "/TEXT/one.txt");
+}
+
+} // namespace
+} // namespace kestomar

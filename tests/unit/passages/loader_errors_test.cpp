@@ -21,6 +21,7 @@ struct BadPassage {
     const char* what;
     std::vector<std::string> lines;  // passage lines after the title
     int lineNumber;                  // the board line the report names
+    int fileLine;                    // the file line being read, the title line 1
     std::vector<std::string> pieces; // the report's text, one piece per line
 };
 
@@ -30,55 +31,71 @@ std::vector<BadPassage> badPassages() {
         {"the second word does not fit with the blank to its right",
          {"[]" + repeat('2', 21) + " []" + repeat('1', 19)},
          1,
+         2,
          {repeat('2', 21) + " ", "[]" + repeat('2', 21) + " []" + repeat('1', 19),
           "num of lettr > 40"}},
         {"the blanks before the group count in the width test",
          {"[]  " + repeat('3', 39)},
          1,
+         2,
          {"  " + repeat('3', 39), "[]  " + repeat('3', 39), "num of lettr > 40"}},
         {"an overflow in a continuation line names the line it continues",
          {"[]" + repeat('1', 38), "[]22@", "[]3@"},
          1,
+         4,
          {"3", "[]3@", "num of lettr > 40"}},
         {"a mark with its blank does not fit",
          {". []" + repeat('9', 39)},
          1,
+         2,
          {" .", ". []" + repeat('9', 39), "Num Of letter > 40"}},
         {"a word followed by a mark instead of its group",
          {"[]34", ",12"},
          2,
+         3,
          {",", ",12", "numof letter > 40"}},
         {"a quote mark that may not stay inside an unsplit word",
          {wordAfterQuote},
          1,
+         2,
          {"\"", wordAfterQuote, "numof letter > 40"}},
         {"a group at the start of a line, with the blanks right of it",
          {"", "[]12 [ab]  "},
          2,
+         3,
          {"ab  ", "[]12 [ab]  ", "line not correct"}},
-        {"a group after a mark", {"[x]."}, 1, {"x", "[x].", "line not correct"}},
-        {"a group after another group", {"[b][a]12"}, 1, {"b", "[b][a]12", "line not correct"}},
+        {"a group after a mark", {"[x]."}, 1, 2, {"x", "[x].", "line not correct"}},
+        {"a group after another group", {"[b][a]12"}, 1, 2, {"b", "[b][a]12", "line not correct"}},
         {"a group at the start of a continuation line",
          {"[]12", "[x]@"},
          1,
+         3,
          {"x", "[x]@", "line not correct"}},
-        {"a second closing bracket inside a group", {"[a]b]12"}, 1, {"[a]", " duplicate ]"}},
+        {"a second closing bracket inside a group", {"[a]b]12"}, 1, 2, {"[a]", " duplicate ]"}},
         {"a second closing bracket in the line a group continues on",
          {"b]12", "[]c@"},
          1,
+         3,
          {"[]", " duplicate ]"}},
         {"a group left open above a line without the continuation mark",
          {"a]12", "34"},
          1,
+         3,
          {"34", " missing ["}},
-        {"a group left open on the last line of the file", {"[]5", "a]12"}, 2, {"", " missing ["}},
+        {"a group left open on the last line of the file",
+         {"[]5", "a]12"},
+         2,
+         4,
+         {"", " missing ["}},
         {"after a group went on to the next line, the line as read is still the first",
          {"b a]12", ".34[d c @"},
          1,
+         3,
          {".", "b a]12", "numof letter > 40"}},
         {"an eighteenth mark on one line",
          {repeat('.', 18)},
          1,
+         2,
          {".", repeat('.', 18), "num of items > 17"}},
         {"an eighteenth word on one line",
          {"[]" + repeat('1', 2) +
@@ -89,15 +106,18 @@ std::vector<BadPassage> badPassages() {
               return words;
           }()},
          1,
+         2,
          {"11", "[]11 []1 []1 []1 []1 []1 []1 []1 []1 []1 []1 []1 []1 []1 []1 []1 []1 []1",
           "num of items > 17"}},
         {"a split-off letter that would need an eighteenth slot",
          {"[{}{}]12" + repeat('.', 16)},
          1,
+         2,
          {"12", "[{}{}]12" + repeat('.', 16), "num of items > 17"}},
         {"more brace parts than the word has letters",
          {"[]5", "", "[{}{}{}]12"},
          3,
+         4,
          {"12", "[{}{}{}]12", "num of parts > letters"}},
     };
 }
@@ -148,6 +168,16 @@ TEST(PassageErrorReport, EachBrokenPassageIsReported) {
         for (std::size_t r = 0; r < rows.size(); ++r)
             EXPECT_EQ(s.row(static_cast<int>(r) + 1), rows[r]) << "row " << r + 1;
         EXPECT_EQ(s.row(static_cast<int>(rows.size()) + 1), std::string(80, ' '));
+
+        // The same error, kept for those who tell it in other terms.
+        try {
+            loadPassage(s.game);
+            ADD_FAILURE() << "loaded";
+        } catch (const PassageErrorExit& refused) {
+            EXPECT_EQ(refused.error.boardLine, bad.lineNumber);
+            EXPECT_EQ(refused.error.fileLine, bad.fileLine);
+            EXPECT_EQ(refused.error.pieces, bad.pieces);
+        }
     }
 }
 

@@ -117,6 +117,53 @@ TEST(ScreenFile, EclipseModePrefersItsOwnEdition) {
     }
 }
 
+TEST(ScreenFile, TheWorkingDirectoryComesBeforeTheInstalledDataFolder) {
+    // Which folder holds which files; the text shown names the file.
+    struct Case {
+        const char* what;
+        bool eclipse;
+        std::vector<const char*> here;      // in the working directory
+        std::vector<const char*> installed; // in the data folder
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"both folders have it", false, {"scr2"}, {"scr2"}, "here scr2     "},
+        {"only the data folder has it", false, {}, {"scr2"}, "installed scr2"},
+        {"eclipse mode, its edition installed", true, {}, {"scr2", "scr2.e"}, "installed scr2"},
+        {"eclipse mode, the plain file here wins over an installed edition",
+         true,
+         {"scr2"},
+         {"scr2.e"},
+         "here scr2     "},
+        {"eclipse mode, the edition here", true, {"scr2.e"}, {"scr2", "scr2.e"}, "here scr2.e   "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScreenFileScene s;
+        TempDir installed;
+        s.game.dataDir = installed.path().string();
+        s.game.eclipseMode = c.eclipse;
+        for (const char* name : c.here)
+            s.dir.write(name, std::string("here ") + name + "\r\n");
+        for (const char* name : c.installed)
+            installed.write(name, std::string("installed ") + name + "\r\n");
+        s.show(2);
+        EXPECT_EQ(s.cells(9, 4, 17), c.shown);
+    }
+}
+
+TEST(ScreenFile, AFileInNeitherFolderIsReportedUnderTheWorkingDirectorysName) {
+    ScreenFileScene s;
+    TempDir installed;
+    installed.write("scr1", "installed\r\n");
+    s.game.dataDir = installed.path().string();
+    std::optional<ProgramExit> exit = test::exitOf([&] { s.show(3); });
+    ASSERT_TRUE(exit.has_value());
+    EXPECT_EQ(exit->code, 2);
+    EXPECT_NE(plainText(*exit).find(s.dir.path().string() + "/scr3"), std::string::npos)
+        << plainText(*exit);
+}
+
 TEST(ScreenFile, LinesAreCutTo255Characters) {
     Scene s;
     TempDir dir;

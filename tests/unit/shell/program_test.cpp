@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <sstream>
 
 namespace kestomar {
@@ -169,6 +171,75 @@ TEST(RunProgram, BreakKeyEndsWithCaretC) {
         [&] { return std::make_unique<BreakingDevice>(out); }, out, err);
     EXPECT_EQ(code, 255);
     EXPECT_EQ(out.str(), "[terminal restored]^C\n");
+}
+
+// Runs with the working directory changed to dir, and changes it back.
+struct InFolder {
+    std::filesystem::path before = std::filesystem::current_path();
+    explicit InFolder(const std::filesystem::path& dir) { std::filesystem::current_path(dir); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    ~InFolder() { std::filesystem::current_path(before); }
+};
+
+// A whole run from a working directory that has no data of its own: the
+// screen files and the passages come from the installed data folder,
+// unless -D names a folder, which is then taken as given.
+TEST(RunProgram, AnInstalledGameTakesItsDataFromTheDataFolder) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        bool played;        // keys were read: the instructions, Esc at the menu
+        const char* listed; // the passage folder the catalog lists, under the data folder
+    };
+    const Case cases[] = {
+        {"no -D: the data folder's passages", {}, true, "/TEXT/"},
+        // nothing to list: the goodbye screen comes before the intro
+        {"-DTEXT: the working directory's folder, which it does not have",
+         {"-DTEXT"},
+         false,
+         nullptr},
+    };
+    // Notes what the catalog holds each time the game reads a key.
+    struct WatchingDevice : MemoryDevice {
+        std::function<void()> onKey;
+        std::uint8_t nextKeyByte() override {
+            onKey();
+            return MemoryDevice::nextKeyByte();
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir work, data;
+        for (int n = 1; n <= 6; ++n)
+            data.write("scr" + std::to_string(n), "screen\r\n");
+        data.write("TEXT/one.txt", test::cp862Lines({"one", "[]1", "^^^"}));
+        Game* game = nullptr;
+        int keysRead = 0;
+        std::string listed;
+        RunSettings settings;
+        settings.dataDir = data.path().string();
+        settings.watchGame = [&](Game& g) { game = &g; };
+        std::ostringstream out, err;
+        InFolder inWork(work.path());
+        int code = runProgram(
+            c.args,
+            [&] {
+                auto device = std::make_unique<WatchingDevice>();
+                device->onKey = [&] {
+                    ++keysRead;
+                    if (game->catalog.passageCount == 1) listed = game->catalog.passageDir.str();
+                };
+                // after the intro's wait, far apart so that Esc is read alone
+                device->keyAt(100000, ' ').keyAt(200000, 0x1B);
+                return device;
+            },
+            out, err, settings);
+        EXPECT_EQ(code, 0) << out.str();
+        EXPECT_NE(out.str().find("םולש"), std::string::npos) << out.str(); // the goodbye
+        EXPECT_EQ(keysRead > 0, c.played);
+        EXPECT_EQ(listed, c.listed ? data.path().string() + c.listed : std::string());
+    }
 }
 
 } // namespace

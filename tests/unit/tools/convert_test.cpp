@@ -92,6 +92,8 @@ TEST(Convert, LayoutCases) {
 TEST(Convert, EveryLineEndsWithCrLfWhateverTheAuthorsLineEnds) {
     EXPECT_EQ(converted("א\nב\r\nג"), cp862("א\r\nב\r\nג\r\n"));
     EXPECT_EQ(converted("א\n\nב\n"), cp862("א\r\n\r\nב\r\n"));
+    // a lone CR ends a line for the game, so it ends the source's line too
+    EXPECT_EQ(converted("א\rב\r\rג\r\n"), cp862("א\r\nב\r\n\r\nג\r\n"));
     EXPECT_EQ(converted("\xEF\xBB\xBFא\n"), cp862("א\r\n")); // a byte-order mark is dropped
     EXPECT_EQ(converted(""), "");
 }

@@ -1,0 +1,50 @@
+# What `cmake --install` puts where (prefix /usr/local unless told), and the
+# Debian package that cpack makes of the same files.
+include(GNUInstallDirs)
+
+# The installed game finds its data relative to its own folder, so that a
+# package, a staged install (DESTDIR) or a moved one works alike.
+set(KESTOMAR_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/kestomar)
+file(RELATIVE_PATH _data_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${KESTOMAR_DATA_INSTALL_DIR})
+target_compile_definitions(kestomar PRIVATE KESTOMAR_DATA_FROM_BIN="${_data_from_bin}")
+
+install(TARGETS kestomar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET kestomar-text)
+  install(TARGETS kestomar-text RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# The screen files of both editions and the bundled passages.
+file(GLOB _screen_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/scr*)
+install(FILES ${_screen_files} DESTINATION ${KESTOMAR_DATA_INSTALL_DIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/TEXT DESTINATION ${KESTOMAR_DATA_INSTALL_DIR})
+
+# Manual pages, with the version the build knows.
+foreach(_page kestomar.6 kestomar-text.1)
+  configure_file(${CMAKE_SOURCE_DIR}/docs/man/${_page} ${CMAKE_BINARY_DIR}/man/${_page} @ONLY)
+  string(REGEX REPLACE ".*\\." "" _section ${_page})
+  install(FILES ${CMAKE_BINARY_DIR}/man/${_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man${_section})
+endforeach()
+
+# The documents, for players and for passage authors.
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/tools/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        RENAME kestomar-text.md)
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        PATTERN man EXCLUDE)
+
+# cpack -G DEB: kestomar_<version>_<arch>.deb, its dependencies read from
+# the shared libraries the programs link (dpkg-shlibdeps, from dpkg-dev).
+set(CPACK_PACKAGE_NAME kestomar)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "kestomar developers <kestomar@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hebrew passage word-guessing game for the text terminal")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "A passage is shown with its words masked; the players uncover them by typing "
+    "guesses on the game's own Hebrew keyboard layout, alone, in pairs or against the "
+    "computer. Comes with kestomar-text, the tool for writing passages.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,156 @@
+"""Installed use: the Debian package made with cpack from the build and
+unpacked into a temporary root, and cmake --install into a temporary
+prefix. Each installed game is played from an unrelated working directory,
+so that it finds its own screen files and passages."""
+
+import glob
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+import harness
+from harness import Terminal
+
+MENU_HEADING = " : עטק רחב"
+FAREWELL = "תוארתהלו םולש"
+
+
+def needed(tool):
+    """The path of a packaging tool; a missing one skips the test, except
+    in CI, where it is a fault of the set-up."""
+    path = shutil.which(tool)
+    if path is None:
+        if os.environ.get("CI") == "true":
+            raise AssertionError("%s is not installed (scripts/install-packages.sh)" % tool)
+        raise unittest.SkipTest("%s is not installed" % tool)
+    return path
+
+
+def project_version(build):
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
+        for line in cache:
+            if line.startswith("CMAKE_PROJECT_VERSION:"):
+                return line.split("=", 1)[1].strip()
+    raise AssertionError("the build knows no project version")
+
+
+def play_to_the_menu_and_out(test, game, passages):
+    """Starts game from an empty folder, checks the menu lists the first of
+    the installed passages, and leaves through the goodbye screen."""
+    names = sorted(os.listdir(passages), key=os.fsencode)
+    with open(os.path.join(passages, names[0]), "rb") as f:
+        first_title = f.readline().rstrip(b"\r\n").decode("cp862").strip()
+    elsewhere = tempfile.mkdtemp(prefix="kestomar-elsewhere-")
+    test.addCleanup(shutil.rmtree, elsewhere, True)
+    with Terminal([game], cwd=elsewhere) as t:
+        t.press_until(b" ", MENU_HEADING, timeout=60)
+        t.settle()
+        # The installed passages are on the menu, in the order of their names.
+        test.assertEqual(t.grid_line(3)[1:39].strip(), first_title[-37:].strip())
+        t.key("Esc")
+        test.assertEqual(t.wait_exit(), 0)
+        test.assertIn(FAREWELL, t.text())
+        test.assertTrue(t.restored(), t.problems())
+
+
+class Package(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.build = harness.binary_dir()
+        cpack = needed("cpack")
+        dpkg_deb = needed("dpkg-deb")
+        needed("dpkg-shlibdeps")
+        needed("file")  # cpack reads with it which files are programs
+        cls.work = tempfile.mkdtemp(prefix="kestomar-package-")
+        out = os.path.join(cls.work, "out")
+        made = subprocess.run([cpack, "-G", "DEB", "--config",
+                               os.path.join(cls.build, "CPackConfig.cmake"), "-B", out],
+                              cwd=cls.work, capture_output=True, text=True)
+        if made.returncode != 0:
+            shutil.rmtree(cls.work, ignore_errors=True)
+            raise AssertionError("cpack failed:\n" + made.stdout + made.stderr)
+        cls.debs = glob.glob(os.path.join(out, "*.deb"))
+        cls.root = os.path.join(cls.work, "root")
+        for deb in cls.debs:
+            subprocess.run([dpkg_deb, "-x", deb, cls.root], check=True)
+        cls.dpkg_deb = dpkg_deb
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def unpacked(self, *parts):
+        return os.path.join(self.root, "usr", *parts)
+
+    def test_one_package_named_by_version_and_architecture(self):
+        arch = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True,
+                              check=True).stdout.strip()
+        version = project_version(self.build)
+        self.assertEqual([os.path.basename(d) for d in self.debs],
+                         ["kestomar_%s_%s.deb" % (version, arch)])
+        fields = subprocess.run([self.dpkg_deb, "-f", self.debs[0], "Version", "Depends"],
+                                capture_output=True, text=True, check=True).stdout
+        self.assertIn("Version: %s\n" % version, fields)
+        # The dependencies come from the libraries the programs link.
+        depends = re.search(r"^Depends: (.*)$", fields, re.M)
+        self.assertIsNotNone(depends, fields)
+        names = [d.split()[0] for d in depends.group(1).split(", ")]
+        for library in ("libc6", "libncursesw6", "libfribidi0", "libstdc++6"):
+            self.assertIn(library, names)
+
+    def test_files_where_the_system_looks_for_them(self):
+        for path in (("bin", "kestomar"), ("bin", "kestomar-text")):
+            self.assertTrue(os.access(self.unpacked(*path), os.X_OK), path)
+        data = self.unpacked("share", "kestomar")
+        for n in range(1, 7):
+            for name in ("scr%d" % n, "scr%d.e" % n):
+                self.assertTrue(os.path.isfile(os.path.join(data, name)), name)
+        self.assertTrue(os.listdir(os.path.join(data, "TEXT")))
+        for doc in ("README.md", "authoring.md"):
+            self.assertTrue(os.path.isfile(self.unpacked("share", "doc", "kestomar", doc)), doc)
+        # The manual pages read without a complaint from the formatter.
+        pages = [self.unpacked("share", "man", "man6", "kestomar.6"),
+                 self.unpacked("share", "man", "man1", "kestomar-text.1")]
+        groff = shutil.which("groff")
+        for page in pages:
+            self.assertTrue(os.path.isfile(page), page)
+            if groff:
+                shown = subprocess.run([groff, "-man", "-ww", "-z", page], capture_output=True,
+                                       text=True)
+                self.assertEqual((shown.returncode, shown.stderr), (0, ""), page)
+
+    def test_game_started_from_elsewhere_plays_to_the_menu_and_says_goodbye(self):
+        play_to_the_menu_and_out(self, self.unpacked("bin", "kestomar"),
+                                 self.unpacked("share", "kestomar", "TEXT"))
+
+    def test_unpacked_tool_accepts_the_unpacked_passages(self):
+        folder = self.unpacked("share", "kestomar", "TEXT")
+        files = sorted(os.path.join(folder, f) for f in os.listdir(folder))
+        checked = subprocess.run([self.unpacked("bin", "kestomar-text"), "check"] + files,
+                                 capture_output=True, text=True, cwd=self.work)
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+        summaries = [line for line in checked.stdout.splitlines() if "words to find" in line
+                     or "word to find" in line]
+        self.assertEqual(len(summaries), len(files), checked.stdout)
+
+
+class Install(unittest.TestCase):
+    def test_installed_game_plays_from_elsewhere(self):
+        cmake = needed("cmake")
+        prefix = tempfile.mkdtemp(prefix="kestomar-prefix-")
+        self.addCleanup(shutil.rmtree, prefix, True)
+        done = subprocess.run([cmake, "--install", harness.binary_dir(), "--prefix", prefix],
+                              capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        for page in ("share/man/man6/kestomar.6", "share/man/man1/kestomar-text.1",
+                     "share/doc/kestomar/authoring.md", "bin/kestomar-text"):
+            self.assertTrue(os.path.isfile(os.path.join(prefix, page)), page)
+        play_to_the_menu_and_out(self, os.path.join(prefix, "bin", "kestomar"),
+                                 os.path.join(prefix, "share", "kestomar", "TEXT"))
+
+
+if __name__ == "__main__":
+    harness.main()
