@@ -147,7 +147,10 @@ bool useUtf8Locale() {
 class TerminalDevice : public Device {
   public:
     TerminalDevice() = default;
-    ~TerminalDevice() override { shutdown(); }
+    ~TerminalDevice() override {
+        shutdown();
+        afterFinalText();
+    }
 
     void open();
 
@@ -160,6 +163,7 @@ class TerminalDevice : public Device {
     void bell() override;
     std::uint32_t clockSeed() override;
     void shutdown() override;
+    void afterFinalText() override;
 
   private:
     void installSignals();
@@ -176,6 +180,7 @@ class TerminalDevice : public Device {
 
     SCREEN* screen_ = nullptr;
     bool shutDown_ = false;
+    bool directionBack_ = true; // until the explicit mode is set
     bool signalsInstalled_ = false;
     struct sigaction savedWinch_ {};
     std::array<struct sigaction, std::size(endingSignals)> savedEnding_{};
@@ -281,6 +286,7 @@ void TerminalDevice::open() {
     // Straight to the terminal, behind what ncurses has sent so far (putp
     // would leave it in the C library's buffer until exit).
     [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, bidiOff, sizeof bidiOff - 1);
+    directionBack_ = false;
 }
 
 void TerminalDevice::installSignals() {
@@ -320,7 +326,6 @@ void TerminalDevice::shutdown() {
         ::delscreen(screen_);
         screen_ = nullptr;
     }
-    [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, bidiBack, sizeof bidiBack - 1);
     // Keys typed but never read are dropped rather than left for the shell.
     if (haveOriginalMode) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &originalMode);
     restoreSignals();
@@ -328,6 +333,15 @@ void TerminalDevice::shutdown() {
         if (fd >= 0) ::close(fd);
         fd = -1;
     }
+}
+
+// The final text is printed in the explicit mode, in which it is stored as
+// it stands, like every screen of the game; a terminal that keeps each
+// line's mode from when it was written goes on showing it so.
+void TerminalDevice::afterFinalText() {
+    if (directionBack_) return;
+    directionBack_ = true;
+    [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, bidiBack, sizeof bidiBack - 1);
 }
 
 // ---------------------------------------------------------------- waiting and keys

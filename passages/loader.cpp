@@ -336,17 +336,21 @@ void reportPassageError(Game& game, int lineNumber,
                         std::initializer_list<std::string_view> pieces) {
     const Catalog& catalog = game.catalog;
     const int chosen = catalog.selectedPassage;
-    std::string report = "mistake in file ";
-    if (chosen >= 1 && chosen <= catalogCapacity) report += catalog.fileName(chosen);
-    report += " in line " + std::to_string(lineNumber) + " in word ";
+    const std::string opening = "mistake in file ";
+    // The name as the file system holds it (UTF-8) for the shell, and with
+    // its letters in the screen's code page for the screen.
+    std::string name;
+    if (chosen >= 1 && chosen <= catalogCapacity) name = catalog.fileName(chosen);
+    std::string rest = " in line " + std::to_string(lineNumber) + " in word ";
     for (std::string_view piece : pieces) {
-        report += piece;
-        report += "\r\n";
+        rest += piece;
+        rest += "\r\n";
     }
     Console& con = game.console;
     con.setTextMode(mode80x25);
-    con.writeText(report);
-    throw ProgramExit(0, {{con.textAttr, report}});
+    con.writeText(opening + cp862(name) + rest);
+    throw ProgramExit(0,
+                      {{con.textAttr, opening}, {con.textAttr, name, true}, {con.textAttr, rest}});
 }
 
 } // namespace kestomar
