@@ -58,12 +58,23 @@ std::string TerminalWriter::update(const TerminalPicture* shown, const TerminalP
             if (cell.isBlank()) ++blanks[cell.bg & 7];
         const auto bg = static_cast<std::uint8_t>(std::max_element(blanks.begin(), blanks.end()) -
                                                   blanks.begin());
+        const TerminalCell erasedCell{U' ', 7, bg, false};
+        // Every run of cells that are not such blanks costs at least a byte:
+        // a small change (a typed letter) need not try this way at all.
+        std::size_t runs = 0;
+        for (std::size_t i = 0; i < wanted.cells.size(); ++i)
+            runs += !wanted.cells[i].looksLike(erasedCell) &&
+                    (i == 0 || !wanted.cells[i - 1].looksLike(wanted.cells[i]));
+        if (have && best.size() <= 4 + runs) {
+            state_ = bestState;
+            return best;
+        }
         State s = state_;
         std::string out;
-        setColours(out, s, TerminalCell{U' ', 7, bg, false});
+        setColours(out, s, erasedCell);
         out += "\x1b[2J";
         TerminalPicture erased = wanted;
-        std::fill(erased.cells.begin(), erased.cells.end(), TerminalCell{U' ', 7, bg, false});
+        std::fill(erased.cells.begin(), erased.cells.end(), erasedCell);
         out += encode(&erased, wanted, s);
         if (!have || out.size() < best.size()) {
             best = std::move(out);
