@@ -1,6 +1,8 @@
 // The real device: the emulated PC screen drawn on the user's terminal
-// through ncursesw, the keyboard read raw from the terminal and turned into
-// PC key bytes by the KeyDecoder, time kept by poll().
+// (ncursesw sets it up; on a terminal of 16 colours the device's own
+// TerminalWriter sends the updates), the keyboard read raw from the
+// terminal and turned into PC key bytes by the KeyDecoder, time kept by
+// poll().
 //
 // Every wait of the program (a key, a delay) is one poll() on the terminal
 // and on a self-pipe that the signal handlers write to, so a wait costs
