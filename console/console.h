@@ -7,6 +7,7 @@
 
 #include "console/colours.h"
 #include "console/device.h"
+#include "console/keyboard.h"
 #include "console/keys.h"
 #include "console/short_text.h"
 
@@ -62,6 +63,8 @@ class Console {
 
     // --- the text attribute and the cell array
     std::uint8_t textAttr = 0x07;
+    // What readHebrewKey makes of the keys.
+    HebrewLayout keyboardLayout;
     [[nodiscard]] std::uint8_t startupAttribute() const { return startupAttribute_; }
     [[nodiscard]] std::uint16_t videoSegment() const { return videoSegment_; }
     [[nodiscard]] int columns() const { return isFortyColumnMode(mode_) ? 40 : 80; }

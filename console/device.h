@@ -52,7 +52,12 @@ class Device {
     // A value from the clock to seed the game's random generator.
     virtual std::uint32_t clockSeed() = 0;
     // Gives the terminal back; called once, before the final text is printed.
+    // The terminal's text direction stays as the game set it, so that the
+    // final text, which is in screen order like every text of the game, is
+    // stored as it is shown.
     virtual void shutdown() {}
+    // Gives back the text direction; called once, after the final text.
+    virtual void afterFinalText() {}
 };
 
 } // namespace kestomar

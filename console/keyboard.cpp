@@ -1,5 +1,8 @@
 #include "console/keyboard.h"
 
+#include "console/console.h"
+#include "console/cp862.h"
+
 #include <array>
 
 namespace kestomar {
@@ -31,8 +34,23 @@ std::uint8_t mapHebrewKey(std::uint8_t key) {
     return layout[key];
 }
 
+std::uint8_t HebrewLayout::map(std::uint8_t key) {
+    if (isHebrewLetter(key)) {
+        systemTypesHebrew_ = true;
+        return key;
+    }
+    // Only the small letters tell: a Hebrew system layout gives the capitals
+    // too, with Shift.
+    if (key >= 'a' && key <= 'z') {
+        systemTypesHebrew_ = false;
+    } else if (systemTypesHebrew_ && key < 0x80 && layout[key] != key) {
+        return key; // punctuation where the player's own layout has it
+    }
+    return mapHebrewKey(key);
+}
+
 std::uint8_t readHebrewKey(Console& console) {
-    return mapHebrewKey(console.readKey());
+    return console.keyboardLayout.map(console.readKey());
 }
 
 } // namespace kestomar

@@ -16,6 +16,9 @@ namespace kestomar {
 struct FinalTextPiece {
     std::uint8_t attribute = 0x07;
     std::string text;
+    // The text is a file name as the file system holds it, printed as it is
+    // rather than read as CP862 (only its control bytes are shown as glyphs).
+    bool fileSystemName = false;
 };
 
 struct ProgramExit {

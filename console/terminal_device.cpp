@@ -1,6 +1,8 @@
 // The real device: the emulated PC screen drawn on the user's terminal
-// through ncursesw, the keyboard read raw from the terminal and turned into
-// PC key bytes by the KeyDecoder, time kept by poll().
+// (ncursesw sets it up; on a terminal of 16 colours the device's own
+// TerminalWriter sends the updates), the keyboard read raw from the
+// terminal and turned into PC key bytes by the KeyDecoder, time kept by
+// poll().
 //
 // Every wait of the program (a key, a delay) is one poll() on the terminal
 // and on a self-pipe that the signal handlers write to, so a wait costs
@@ -12,6 +14,7 @@
 #include "console/keys.h"
 #include "console/pc_colours.h"
 #include "console/program_exit.h"
+#include "console/terminal_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -78,11 +81,6 @@ void writeAll(std::string_view text) {
     }
 }
 
-// Up to this many changed cells the device writes them itself; a larger
-// change (a new screen) goes through ncurses, whose erasing and repeating
-// of runs send less for it.
-constexpr int ownWriteLimit = 200;
-
 void wake() {
     char byte = 1;
     [[maybe_unused]] auto ignored = ::write(wakePipe[1], &byte, 1);
@@ -147,7 +145,10 @@ bool useUtf8Locale() {
 class TerminalDevice : public Device {
   public:
     TerminalDevice() = default;
-    ~TerminalDevice() override { shutdown(); }
+    ~TerminalDevice() override {
+        shutdown();
+        afterFinalText();
+    }
 
     void open();
 
@@ -160,6 +161,7 @@ class TerminalDevice : public Device {
     void bell() override;
     std::uint32_t clockSeed() override;
     void shutdown() override;
+    void afterFinalText() override;
 
   private:
     void installSignals();
@@ -176,6 +178,7 @@ class TerminalDevice : public Device {
 
     SCREEN* screen_ = nullptr;
     bool shutDown_ = false;
+    bool directionBack_ = true; // until the explicit mode is set
     bool signalsInstalled_ = false;
     struct sigaction savedWinch_ {};
     std::array<struct sigaction, std::size(endingSignals)> savedEnding_{};
@@ -199,19 +202,21 @@ class TerminalDevice : public Device {
 
     std::array<wchar_t, 256> glyphs_{};
 
-    // A small change is written by the device itself, which keeps the
-    // terminal's colours from one update to the next (ncurses puts them back
-    // to normal at the end of every refresh, and a typed letter would cost
-    // three times what it needs). ncurses' screen and its record of the
-    // terminal are kept true, so it can take over for a larger change.
-    void writeChanges(int top, int left);
-    void moveTo(std::string& out, int y, int x);
+    // On a terminal of 16 colours or more the device writes the screen
+    // itself through a TerminalWriter, which keeps the terminal's colours
+    // and cursor from one update to the next (ncurses puts them back to
+    // normal at the end of every refresh, and sends foreground and
+    // background as two sequences). ncurses draws only the line that says
+    // the terminal is too small, and on a terminal of fewer colours.
+    void writePicture();
     void handBackToCurses();
     void cursesRefresh();
-    bool ownWrites_ = false;
-    int termY_ = -1, termX_ = -1;                 // the terminal's cursor, -1: not known
-    int penFg_ = -1, penBg_ = -1, penBlink_ = -1; // its colours, -1: not known
-    int cursesY_ = 0, cursesX_ = 0;               // where ncurses believes the cursor
+    bool ownDrawing_ = false;
+    bool ownWrites_ = false;        // written since ncurses last drew
+    int cursesY_ = 0, cursesX_ = 0; // where ncurses believes the cursor
+    TerminalWriter writer_;
+    TerminalPicture shownPicture_; // what the terminal shows, once known
+    TerminalPicture wantedPicture_;
     int colours_ = 0;
     std::array<short, std::size_t{16} * 8> pairs_{}; // foreground 0..15, background 0..7
     short nextPair_ = 1;
@@ -259,6 +264,17 @@ void TerminalDevice::open() {
         ::start_color();
         colours_ = COLORS;
     }
+    ownDrawing_ = colours_ >= 16;
+    // The writer sends the standard forms of erasing and repeating, and only
+    // where terminfo says the terminal has them (in those forms).
+    auto has = [](const char* name, std::string_view form) {
+        const char* text = tigetstr(name);
+        return text != nullptr && reinterpret_cast<std::intptr_t>(text) != -1 &&
+               std::string_view(text).find(form) != std::string_view::npos;
+    };
+    writer_ = TerminalWriter(TerminalAbilities{tigetflag("bce") > 0 && has("ech", "\x1b[%p1%dX") &&
+                                                   has("el", "\x1b[K") && has("clear", "\x1b[2J"),
+                                               has("rep", "\x1b[%p2%{1}%-%db")});
     for (int b = 0; b < 256; ++b) {
         auto glyph = static_cast<wchar_t>(glyphOf(static_cast<std::uint8_t>(b)));
         // A glyph the locale would draw wider or narrower than one cell
@@ -281,6 +297,7 @@ void TerminalDevice::open() {
     // Straight to the terminal, behind what ncurses has sent so far (putp
     // would leave it in the C library's buffer until exit).
     [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, bidiOff, sizeof bidiOff - 1);
+    directionBack_ = false;
 }
 
 void TerminalDevice::installSignals() {
@@ -320,7 +337,6 @@ void TerminalDevice::shutdown() {
         ::delscreen(screen_);
         screen_ = nullptr;
     }
-    [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, bidiBack, sizeof bidiBack - 1);
     // Keys typed but never read are dropped rather than left for the shell.
     if (haveOriginalMode) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &originalMode);
     restoreSignals();
@@ -328,6 +344,15 @@ void TerminalDevice::shutdown() {
         if (fd >= 0) ::close(fd);
         fd = -1;
     }
+}
+
+// The final text is printed in the explicit mode, in which it is stored as
+// it stands, like every screen of the game; a terminal that keeps each
+// line's mode from when it was written goes on showing it so.
+void TerminalDevice::afterFinalText() {
+    if (directionBack_) return;
+    directionBack_ = true;
+    [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, bidiBack, sizeof bidiBack - 1);
 }
 
 // ---------------------------------------------------------------- waiting and keys
@@ -485,18 +510,12 @@ void TerminalDevice::drawTooSmall() {
 
 void TerminalDevice::draw() {
     const bool fits = COLS >= wantedColumns_ && LINES >= screenRows;
-    if (fits && colours_ >= 16 && !repaintAll_ && !tooSmallShown_ &&
-        shownColumns_ == wantedColumns_) {
-        int changes = 0;
-        for (std::size_t i = 0; i < shown_.size(); i += 2)
-            changes += shown_[i] != wanted_[i] || shown_[i + 1] != wanted_[i + 1];
-        if (changes <= ownWriteLimit) {
-            writeChanges((LINES - screenRows) / 2, (COLS - wantedColumns_) / 2);
-            return;
-        }
+    if (fits && ownDrawing_) {
+        writePicture();
+        return;
     }
     handBackToCurses();
-    if (COLS < wantedColumns_ || LINES < screenRows) {
+    if (!fits) {
         drawTooSmall();
         tooSmallShown_ = true;
         repaintAll_ = true;
@@ -537,92 +556,65 @@ void TerminalDevice::draw() {
 
 void TerminalDevice::cursesRefresh() {
     ::refresh();
-    // After a refresh the terminal's cursor stands at the window's; its
-    // colours are ncurses' business.
+    // After a refresh the terminal's cursor stands at the window's, hidden
+    // as far as the device's own writes go; its colours are ncurses'.
     getyx(stdscr, cursesY_, cursesX_);
-    termY_ = cursesY_;
-    termX_ = cursesX_;
-    penFg_ = penBg_ = penBlink_ = -1;
+    writer_.handedBack(cursesY_, cursesX_, false);
+    shownPicture_ = TerminalPicture{};
 }
 
-// Before ncurses writes again: the colours back to normal and the cursor
-// where ncurses last left it, as its record says.
+// Before ncurses writes again: the colours back to normal, the cursor
+// hidden and where ncurses last left it, and its record of the screen
+// taken as out of date, so that its next refresh draws every cell.
 void TerminalDevice::handBackToCurses() {
     if (!ownWrites_) return;
     ownWrites_ = false;
-    writeAll("\x1b[m\x1b[" + std::to_string(cursesY_ + 1) + ';' + std::to_string(cursesX_ + 1) +
-             'H');
-    termY_ = termX_ = penFg_ = penBg_ = penBlink_ = -1;
+    writeAll("\x1b[m\x1b[?25l\x1b[" + std::to_string(cursesY_ + 1) + ';' +
+             std::to_string(cursesX_ + 1) + 'H');
+    ::clearok(curscr, TRUE);
 }
 
-// The cheapest of the few cursor moves a small change needs.
-void TerminalDevice::moveTo(std::string& out, int y, int x) {
-    if (termY_ == y && termX_ == x) return;
-    if (termY_ == y && termX_ > x && termX_ - x <= 4) {
-        out.append(static_cast<std::size_t>(termX_ - x), '\b');
-    } else if (termY_ == y && termX_ >= 0 && x > termX_) {
-        out += "\x1b[";
-        if (x - termX_ > 1) out += std::to_string(x - termX_);
-        out += 'C';
-    } else {
-        out += "\x1b[" + std::to_string(y + 1) + ';' + std::to_string(x + 1) + 'H';
-    }
-    termY_ = y;
-    termX_ = x;
-}
+// The whole terminal as it should look: the grid centred, black around it.
+void TerminalDevice::writePicture() {
+    const int left = (COLS - wantedColumns_) / 2;
+    const int top = (LINES - screenRows) / 2;
+    const int cursorY = top + std::clamp(cursorRow_, 1, screenRows) - 1;
+    const int cursorX = left + std::clamp(cursorColumn_, 1, wantedColumns_) - 1;
+    const bool known = !repaintAll_ && !tooSmallShown_ && shownPicture_.lines == LINES &&
+                       shownPicture_.columns == COLS && shownColumns_ == wantedColumns_;
+    // Most presents (the steps of a timed wait) find nothing new.
+    if (known && shown_ == wanted_ && shownPicture_.cursorVisible == cursorVisible_ &&
+        (!cursorVisible_ || (shownPicture_.cursorY == cursorY && shownPicture_.cursorX == cursorX)))
+        return;
 
-// The changed cells straight to the terminal, in one write; the colours
-// are sent only where they differ from the last ones sent.
-void TerminalDevice::writeChanges(int top, int left) {
-    std::string out;
+    TerminalPicture& picture = wantedPicture_;
+    picture.lines = LINES;
+    picture.columns = COLS;
+    picture.cells.assign(static_cast<std::size_t>(LINES) * static_cast<std::size_t>(COLS),
+                         TerminalCell{});
     for (int r = 0; r < screenRows; ++r) {
         for (int c = 0; c < wantedColumns_; ++c) {
             std::size_t i = (static_cast<std::size_t>(r) * wantedColumns_ + c) * 2;
-            if (shown_[i] == wanted_[i] && shown_[i + 1] == wanted_[i + 1]) continue;
-            const int y = top + r, x = left + c;
-            drawCell(y, x, wanted_[i], wanted_[i + 1]);
-            cchar_t cell;
-            ::mvwin_wch(stdscr, y, x, &cell);
-            ::mvwadd_wch(curscr, y, x, &cell);
-
-            moveTo(out, y, x);
             const std::uint8_t attribute = wanted_[i + 1];
-            const int fg = ansiColourOf(foregroundOf(attribute));
-            const int bg = ansiColourOf(backgroundOf(attribute));
-            const int blink = blinks(attribute) ? 1 : 0;
-            std::string sgr;
-            auto add = [&sgr](int n) {
-                if (!sgr.empty()) sgr += ';';
-                sgr += std::to_string(n);
-            };
-            if (fg != penFg_) add(fg < 8 ? 30 + fg : 90 + fg - 8);
-            if (bg != penBg_) add(40 + bg);
-            if (blink != penBlink_) add(blink != 0 ? 5 : 25);
-            if (!sgr.empty()) out += "\x1b[" + sgr + 'm';
-            penFg_ = fg;
-            penBg_ = bg;
-            penBlink_ = blink;
+            TerminalCell& cell = picture.cells[static_cast<std::size_t>(top + r) * COLS +
+                                               static_cast<std::size_t>(left + c)];
+            cell.fg = static_cast<std::uint8_t>(ansiColourOf(foregroundOf(attribute)));
+            cell.bg = static_cast<std::uint8_t>(ansiColourOf(backgroundOf(attribute)));
+            cell.blink = blinks(attribute);
             // As drawCell: text in its own background colour is a blank.
-            appendUtf8(out, fg == bg ? U' ' : static_cast<char32_t>(glyphs_[wanted_[i]]));
-            // After the last column the terminal waits to wrap: where the
-            // cursor then is depends on the terminal.
-            if (x + 1 < COLS) {
-                ++termX_;
-            } else {
-                termY_ = termX_ = -1;
-            }
+            cell.glyph = cell.fg == cell.bg ? U' ' : static_cast<char32_t>(glyphs_[wanted_[i]]);
         }
     }
+    picture.cursorVisible = cursorVisible_;
+    picture.cursorY = cursorY;
+    picture.cursorX = cursorX;
+
+    std::string out = writer_.update(known ? &shownPicture_ : nullptr, picture);
+    std::swap(shownPicture_, wantedPicture_);
     shown_ = wanted_;
-    const int cursor = cursorVisible_ ? 1 : 0;
-    if (cursor != cursorState_) {
-        // Through ncurses, which sends it at once and keeps its record.
-        ::curs_set(cursor);
-        cursorState_ = cursor;
-    }
-    if (cursor != 0)
-        moveTo(out, top + std::clamp(cursorRow_, 1, screenRows) - 1,
-               left + std::clamp(cursorColumn_, 1, wantedColumns_) - 1);
+    shownColumns_ = wantedColumns_;
+    repaintAll_ = false;
+    tooSmallShown_ = false;
     if (out.empty()) return;
     ownWrites_ = true;
     writeAll(out);

@@ -343,18 +343,22 @@ void reportPassageError(Game& game, int lineNumber, std::initializer_list<std::s
                         int fileLine) {
     const Catalog& catalog = game.catalog;
     const int chosen = catalog.selectedPassage;
-    std::string report = "mistake in file ";
-    if (chosen >= 1 && chosen <= catalogCapacity) report += catalog.fileName(chosen);
-    report += " in line " + std::to_string(lineNumber) + " in word ";
+    const std::string opening = "mistake in file ";
+    // The name as the file system holds it (UTF-8) for the shell, and with
+    // its letters in the screen's code page for the screen.
+    std::string name;
+    if (chosen >= 1 && chosen <= catalogCapacity) name = catalog.fileName(chosen);
+    std::string rest = " in line " + std::to_string(lineNumber) + " in word ";
     for (std::string_view piece : pieces) {
-        report += piece;
-        report += "\r\n";
+        rest += piece;
+        rest += "\r\n";
     }
     Console& con = game.console;
     con.setTextMode(mode80x25);
-    con.writeText(report);
+    con.writeText(opening + cp862(name) + rest);
     PassageError error{lineNumber, fileLine, {pieces.begin(), pieces.end()}};
-    throw PassageErrorExit({{con.textAttr, report}}, std::move(error));
+    throw PassageErrorExit({{con.textAttr, opening}, {con.textAttr, name, true}, {con.textAttr, rest}},
+                           std::move(error));
 }
 
 } // namespace kestomar

@@ -7,9 +7,10 @@
 namespace kestomar {
 
 void fileError(int errorNumber, std::string_view operation, std::string_view path) {
-    std::string text = "Runtime error " + std::to_string(errorNumber) + " at " +
-                       std::string(operation) + " " + std::string(path) + ".\r\n";
-    throw ProgramExit(errorNumber, {{0x07, text}});
+    std::string text =
+        "Runtime error " + std::to_string(errorNumber) + " at " + std::string(operation) + " ";
+    throw ProgramExit(errorNumber,
+                      {{0x07, text}, {0x07, std::string(path), true}, {0x07, ".\r\n"}});
 }
 
 TextFile::TextFile(std::string path) : path_(std::move(path)) {

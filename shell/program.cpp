@@ -13,6 +13,8 @@
 #include "screens/intro.h"
 #include "shell/main_loop.h"
 
+#include <sstream>
+
 namespace kestomar {
 
 Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out) {
@@ -84,6 +86,17 @@ void writeFinalText(const ProgramExit& exit, std::ostream& out, bool colours) {
         // is shown as its glyph, so a file's bytes never reach the terminal raw.
         std::string_view text = piece.text;
         out << on;
+        if (piece.fileSystemName) {
+            for (char c : text) {
+                auto b = static_cast<std::uint8_t>(c);
+                if (b < 0x20 || b == 0x7F)
+                    out << utf8FromCp862(std::string_view(&c, 1), true);
+                else
+                    out << c;
+            }
+            out << off;
+            continue;
+        }
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text[i] == '\r' || text[i] == '\n') {
                 if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
@@ -100,13 +113,20 @@ void writeFinalText(const ProgramExit& exit, std::ostream& out, bool colours) {
 int runProgram(const std::vector<std::string>& args,
                const std::function<std::unique_ptr<Device>()>& openDevice, std::ostream& out,
                std::ostream& err, const RunSettings& settings) {
-    Arguments arguments = parseArguments(args, out);
+    std::ostringstream printed;
+    Arguments arguments = parseArguments(args, printed);
+    out << printed.str() << std::flush;
     if (!arguments.legal) return 0;
+    // The usage line has no line end; a final text starts on a line of its own.
+    auto endPrintedLine = [&] {
+        if (!printed.str().empty()) out << '\n' << std::flush;
+    };
 
     std::unique_ptr<Device> device;
     try {
         device = openDevice();
     } catch (const ProgramExit& exit) {
+        endPrintedLine();
         writeFinalText(exit, err, false);
         return exit.code;
     }
@@ -124,7 +144,9 @@ int runProgram(const std::vector<std::string>& args,
         runGames(game);
     } catch (const ProgramExit& exit) {
         device->shutdown();
+        endPrintedLine();
         writeFinalText(exit, out, settings.colouredFinalText);
+        device->afterFinalText();
         return exit.code;
     } catch (...) {
         device->shutdown();

@@ -170,6 +170,15 @@ class Cell(collections.namedtuple("Cell", pyte.screens.Char._fields + ("blink",)
         fg = self.fg | (8 if self.bold else 0)
         return pc_colour(fg) | (pc_colour(self.bg & 7) << 4) | (0x80 if self.blink else 0)
 
+    def shows(self, attribute):
+        """True when the cell looks as a cell in that PC attribute does: a
+        blank shows nothing but its background."""
+        if self.attribute is None:
+            return False
+        if self.data == " " and not self.reverse and not self.underscore:
+            return self.attribute & 0x70 == attribute & 0x70
+        return self.attribute == attribute
+
 
 def _as_cell(char):
     if isinstance(char, Cell):

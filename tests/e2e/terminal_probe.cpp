@@ -131,6 +131,7 @@ int main(int argc, char** argv) {
     } catch (const ProgramExit& exit) {
         device->shutdown();
         writeFinalText(exit, std::cout, false);
+        device->afterFinalText();
         return exit.code;
     }
     return 0;

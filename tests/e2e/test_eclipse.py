@@ -65,6 +65,12 @@ class EclipseGame(unittest.TestCase):
         top, left = t.grid_origin()
         return t.cell(top + row - 1, left + column - 1).attribute
 
+    def shows(self, t, row, column, attribute):
+        """The grid's cell at row, column (from 1) looks as one in attribute
+        does (a blank by its background)."""
+        top, left = t.grid_origin()
+        return t.cell(top + row - 1, left + column - 1).shows(attribute)
+
     def test_display_options_show_the_chosen_category_in_the_game(self):
         with Terminal([harness.program("kestomar"), "-E"], cwd=self.folder.path) as t:
             t.wait_for(ECLIPSE_NAME, timeout=10)
@@ -80,9 +86,10 @@ class EclipseGame(unittest.TestCase):
             # The chooser: option 1 (nouns) under the cursor in the hidden column.
             t.wait_for(OPTIONS_TITLE)
             t.settle()
-            self.assertEqual(self.attr(t, 12, 23), UNDER_CURSOR)
+            self.assertTrue(self.shows(t, 12, 23, UNDER_CURSOR), self.attr(t, 12, 23))
+            self.assertEqual(self.attr(t, 12, 26), UNDER_CURSOR)  # the option's first letter
             t.key("Enter")  # nouns shown from the start
-            t.wait_for(lambda t: self.attr(t, 12, 8) == UNDER_CURSOR)
+            t.wait_for(lambda t: self.shows(t, 12, 8, UNDER_CURSOR))
 
             # A second category is refused while the first is shown.
             t.key("Down")
@@ -90,7 +97,8 @@ class EclipseGame(unittest.TestCase):
             t.wait_for(lambda t: ONE_OPTION_ONLY in t.grid_line(25))
             t.send(b" ")  # cuts the message short
             t.wait_for(lambda t: ONE_OPTION_ONLY not in t.grid_line(25))
-            self.assertEqual(self.attr(t, 14, 23), UNDER_CURSOR)
+            self.assertTrue(self.shows(t, 14, 23, UNDER_CURSOR), self.attr(t, 14, 23))
+            self.assertEqual(self.attr(t, 14, 29), UNDER_CURSOR)
 
             t.key("Esc")
             t.wait_for(lambda t: ECLIPSE_TITLE_WORD in t.grid_line(2))

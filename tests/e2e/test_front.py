@@ -77,12 +77,16 @@ class StartToGoodbye(unittest.TestCase):
             titles = sorted(t.grid_line(row)[1:39].strip() for row in (3, 4))
             self.assertEqual(titles, ["books", "dogs"])
             top, left = t.grid_origin()
-            self.assertEqual(t.cell(top + 2, left + 1).attribute, 0x0F)  # the bar on row 3
-            self.assertEqual(t.cell(top + 3, left + 1).attribute, 0x71)
+            # The bar on row 3, row 4 in the menu's colours: the first
+            # column a blank, the title's first letter a letter.
+            for row, attribute in ((top + 2, 0x0F), (top + 3, 0x71)):
+                first = left + len(t.grid_line(row - top + 1)) - len(t.grid_line(row - top + 1).lstrip())
+                for x in (left + 1, first):
+                    self.assertTrue(t.cell(row, x).shows(attribute), (row, x, t.cell(row, x)))
 
             t.key("Down")
-            t.wait_for(lambda t: t.cell(top + 3, left + 1).attribute == 0x0F)
-            self.assertEqual(t.cell(top + 2, left + 1).attribute, 0x71)
+            t.wait_for(lambda t: t.cell(top + 3, left + 1).shows(0x0F))
+            self.assertTrue(t.cell(top + 2, left + 1).shows(0x71), t.cell(top + 2, left + 1))
 
             t.key("Esc")
             self.assertEqual(t.wait_exit(), 0)

@@ -68,8 +68,8 @@ class InTheTerminal(unittest.TestCase):
     def tearDown(self):
         self.fixtures.remove()
 
-    def game(self, rows=25, cols=80):
-        return Terminal([kestomar()], rows=rows, cols=cols, cwd=self.fixtures.path)
+    def game(self, rows=25, cols=80, args=()):
+        return Terminal([kestomar()] + list(args), rows=rows, cols=cols, cwd=self.fixtures.path)
 
     def in_wait(self, t):
         t.wait_for("SCREEN3", timeout=10)
@@ -98,6 +98,25 @@ class InTheTerminal(unittest.TestCase):
             self.assertEqual(t.line(2).rstrip(), GOODBYE_FAREWELL)
             self.assertEqual(t.cell(0, 13).attribute, 0x8C)
             self.assertEqual(t.cell(2, 13).attribute, 0x0D)
+            # The lines are written while the terminal still shows text as
+            # stored (explicit mode), and its own mode comes back after them.
+            out = bytes(t.output)
+            farewell = GOODBYE_FAREWELL.strip().encode()
+            at = out.rfind(farewell)
+            explicit = out.rfind(b"\x1b[8l", 0, at)
+            self.assertGreaterEqual(explicit, 0)
+            self.assertEqual(out.find(b"\x1b[8h", explicit, at), -1)
+            self.assertGreater(out.find(b"\x1b[8h\x1b[0 k", at), at)
+
+    def test_after_the_usage_line_the_goodbye_starts_on_a_line_of_its_own(self):
+        with self.game(args=["-H"]) as t:
+            self.at_menu(t)
+            t.key("Esc")
+            self.assertEqual(t.wait_exit(), 0)
+            self.assertEqual(t.problems(), [])
+            self.assertEqual(t.line(0).rstrip(), USAGE)
+            self.assertEqual(t.line(1).rstrip(), GOODBYE_TITLE)
+            self.assertEqual(t.line(3).rstrip(), GOODBYE_FAREWELL)
 
     def test_every_ending_gives_the_terminal_back(self):
         endings = (("break key", lambda t: t.send(harness.KEYS["CtrlC"]), 255),

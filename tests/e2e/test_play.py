@@ -89,6 +89,23 @@ class ShortGame(unittest.TestCase):
             self.assertEqual(t.wait_exit(), 0)
             self.assertTrue(t.restored(), t.problems())
 
+    def test_keys_of_a_hebrew_system_layout_are_taken_as_typed(self):
+        with Terminal([harness.program("kestomar")], cwd=self.dir) as t:
+            self.press_until(t, b" ", lambda t: "books" in t.grid_line(3)
+                             and "Esc" in t.grid_line(25))
+            t.send(b"\r")
+            self.press_until(t, b"k", "screen 2")  # no preview
+            t.send(b"1")  # one player
+            t.wait_for("screen 6")
+            # Dalet, final nun and a full stop from a Hebrew layout, then the
+            # same two keys on the Latin one: dalet and final tsadi.
+            t.send("דן.".encode())
+            t.send(b"s.\r")
+            t.wait_for(lambda t: t.grid_line(3).endswith("xxx xxx"))
+            self.assertTrue(t.grid_line(1).startswith(" 0%:ץד.ןד"), t.dump())
+            t.send(harness.KEYS["CtrlC"])
+            self.assertEqual(t.wait_exit(), 255)
+
 
 if __name__ == "__main__":
     harness.main()

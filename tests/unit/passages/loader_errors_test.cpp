@@ -156,13 +156,13 @@ TEST(PassageErrorReport, EachBrokenPassageIsReported) {
         for (const std::string& piece : bad.pieces)
             expected += piece + "\r\n";
         EXPECT_EQ(exit->code, 0);
-        ASSERT_EQ(exit->finalText.size(), 1u);
-        EXPECT_EQ(exit->finalText[0].text, expected);
+        EXPECT_EQ(plainText(*exit), expected);
 
         // The same bytes on the 80-column screen, in the console's normal
         // colours.
         EXPECT_EQ(s.console.columns(), 80);
-        EXPECT_EQ(exit->finalText[0].attribute, s.console.startupAttribute());
+        for (const FinalTextPiece& piece : exit->finalText)
+            EXPECT_EQ(piece.attribute, s.console.startupAttribute());
         EXPECT_EQ(s.attr(1, 1), s.console.startupAttribute());
         std::vector<std::string> rows = screenRows(expected);
         for (std::size_t r = 0; r < rows.size(); ++r)
@@ -194,6 +194,28 @@ TEST(PassageErrorReport, NamesTheFileOfThePassageChosen) {
     EXPECT_EQ(exit->code, 0);
     EXPECT_EQ(plainText(*exit),
               "mistake in file second.txt in line 1 in word b\r\n[b][a]12\r\nline not correct\r\n");
+}
+
+TEST(PassageErrorReport, AHebrewFileNameIsShownInHebrewLettersAndPrintedAsHeld) {
+    PassageScene s;
+    // "story" in Hebrew, a letter the screen's code page lacks, a blank.
+    const std::string name = "\u05E1\u05D9\u05E4\u05D5\u05E8 \u0436.txt";
+    s.game.catalog.fileName(1) = name;
+    s.dir.write(name, "title\r\n[]\r\n"); // a group without its word
+    std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(s.game); });
+    ASSERT_TRUE(exit.has_value());
+    EXPECT_EQ(exit->code, 0);
+    EXPECT_TRUE(s.row(1).starts_with(
+        "mistake in file \u05E1\u05D9\u05E4\u05D5\u05E8 ?.txt in line 1 in word "))
+        << s.row(1);
+    // For the shell the name is the file system's own bytes, the rest CP862.
+    ASSERT_EQ(exit->finalText.size(), 3u);
+    EXPECT_EQ(exit->finalText[0].text, "mistake in file ");
+    EXPECT_EQ(exit->finalText[1].text, name);
+    EXPECT_TRUE(exit->finalText[1].fileSystemName);
+    EXPECT_FALSE(exit->finalText[2].fileSystemName);
+    EXPECT_TRUE(exit->finalText[2].text.starts_with(" in line 1 in word "))
+        << exit->finalText[2].text;
 }
 
 TEST(PassageErrorReport, AFileThatCannotBeOpenedIsARuntimeError) {

@@ -135,18 +135,30 @@ TEST(StartUp, NothingToPlayEndsWithTheGoodbyeScreenBeforeTheIntro) {
     }
 }
 
+TEST(FinalText, AFileNameIsPrintedAsTheFileSystemHoldsIt) {
+    // A Hebrew name in UTF-8, with an escape byte in it: the name's bytes
+    // as they are, the escape as its glyph, the pieces around it as CP862.
+    ProgramExit exit(
+        0, {{0x07, "file "}, {0x07, "\u05E1\x1b.txt", true}, {0x07, cp862(" \u05D0") + "\r\n"}});
+    std::ostringstream out;
+    writeFinalText(exit, out, false);
+    EXPECT_EQ(out.str(), "file \u05E1\u2190.txt \u05D0\n");
+}
+
 // A device that notes in the program's output when the terminal is given
-// back, so a test sees the order of the two.
+// back and when its text direction is, so a test sees the order of the
+// three.
 class RecordingDevice : public MemoryDevice {
   public:
     explicit RecordingDevice(std::ostream& out) : out_(out) {}
     void shutdown() override { out_ << "[terminal restored]"; }
+    void afterFinalText() override { out_ << "[direction restored]"; }
 
   private:
     std::ostream& out_;
 };
 
-TEST(RunProgram, TerminalIsRestoredBeforeTheFinalText) {
+TEST(RunProgram, TerminalIsRestoredBeforeTheFinalTextAndItsDirectionAfter) {
     test::TempDir empty;
     std::ostringstream out, err;
     int code = runProgram(
@@ -155,6 +167,40 @@ TEST(RunProgram, TerminalIsRestoredBeforeTheFinalText) {
     EXPECT_EQ(code, 0);
     EXPECT_EQ(out.str().rfind("[terminal restored]", 0), 0u) << out.str();
     EXPECT_NE(out.str().find("םולש"), std::string::npos);
+    EXPECT_TRUE(out.str().ends_with("\n[direction restored]")) << out.str();
+}
+
+TEST(RunProgram, AfterTheUsageLineTheFinalTextStartsOnALineOfItsOwn) {
+    test::TempDir empty;
+    const std::string usage(usageLine);
+    const std::string dir = "-D" + empty.path().string();
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string startsWith;
+    };
+    const Case cases[] = {
+        {"the usage line, then the goodbye", {"-H", dir}, usage + "[terminal restored]\n   "},
+        {"without it no line end", {dir}, "[terminal restored]   "},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        runProgram(
+            c.args, [&] { return std::make_unique<RecordingDevice>(out); }, out, err);
+        EXPECT_TRUE(out.str().starts_with(c.startsWith)) << c.name << ": " << out.str();
+    }
+    // A terminal that cannot be opened: the usage line is ended on standard
+    // output, where it stands, before the message on standard error.
+    std::ostringstream out, err;
+    int code = runProgram(
+        {"-H"},
+        []() -> std::unique_ptr<Device> {
+            throw ProgramExit(1, {{0x07, "no terminal\r\n"}});
+        },
+        out, err);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(out.str(), usage + "\n");
+    EXPECT_EQ(err.str(), "no terminal\n");
 }
 
 TEST(RunProgram, BreakKeyEndsWithCaretC) {
@@ -170,7 +216,7 @@ TEST(RunProgram, BreakKeyEndsWithCaretC) {
         {"-D" + (dir.path() / "TEXT").string()},
         [&] { return std::make_unique<BreakingDevice>(out); }, out, err);
     EXPECT_EQ(code, 255);
-    EXPECT_EQ(out.str(), "[terminal restored]^C\n");
+    EXPECT_EQ(out.str(), "[terminal restored]^C\n[direction restored]");
 }
 
 // Runs with the working directory changed to dir, and changes it back.

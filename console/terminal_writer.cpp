@@ -1,0 +1,232 @@
+#include "console/terminal_writer.h"
+
+#include "console/cp862.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kestomar {
+
+namespace {
+
+std::string csi(int n, char final) {
+    return "\x1b[" + std::to_string(n) + final;
+}
+
+// A count of 1 is the default and goes without its number.
+std::string csiCount(int n, char final) {
+    return n == 1 ? std::string("\x1b[") + final : csi(n, final);
+}
+
+std::string absoluteMove(int y, int x) {
+    if (x == 0) return y == 0 ? std::string("\x1b[H") : csi(y + 1, 'H');
+    return "\x1b[" + std::to_string(y + 1) + ';' + std::to_string(x + 1) + 'H';
+}
+
+int foregroundCode(int fg) {
+    return fg < 8 ? 30 + fg : 90 + fg - 8;
+}
+
+} // namespace
+
+void TerminalWriter::handedBack(int y, int x, bool cursorVisible) {
+    state_ = State{};
+    state_.y = y;
+    state_.x = x;
+    state_.cursorShown = cursorVisible ? 1 : 0;
+}
+
+std::string TerminalWriter::update(const TerminalPicture* shown, const TerminalPicture& wanted) {
+    if (shown != nullptr && (shown->lines != wanted.lines || shown->columns != wanted.columns))
+        shown = nullptr;
+
+    std::string best;
+    State bestState;
+    bool have = false;
+    if (shown != nullptr) {
+        State s = state_;
+        best = encode(shown, wanted, s);
+        bestState = s;
+        have = true;
+        if (best.empty()) return best;
+    }
+    if (abilities_.eraseInColour) {
+        // The other way: the whole terminal erased in the background most of
+        // its blanks have, then what differs from that.
+        std::array<int, 8> blanks{};
+        for (const TerminalCell& cell : wanted.cells)
+            if (cell.isBlank()) ++blanks[cell.bg & 7];
+        const auto bg = static_cast<std::uint8_t>(std::max_element(blanks.begin(), blanks.end()) -
+                                                  blanks.begin());
+        const TerminalCell erasedCell{U' ', 7, bg, false};
+        // Every run of cells that are not such blanks costs at least a byte:
+        // a small change (a typed letter) need not try this way at all.
+        std::size_t runs = 0;
+        for (std::size_t i = 0; i < wanted.cells.size(); ++i)
+            runs += !wanted.cells[i].looksLike(erasedCell) &&
+                    (i == 0 || !wanted.cells[i - 1].looksLike(wanted.cells[i]));
+        if (have && best.size() <= 4 + runs) {
+            state_ = bestState;
+            return best;
+        }
+        State s = state_;
+        std::string out;
+        setColours(out, s, erasedCell);
+        out += "\x1b[2J";
+        TerminalPicture erased = wanted;
+        std::fill(erased.cells.begin(), erased.cells.end(), erasedCell);
+        out += encode(&erased, wanted, s);
+        if (!have || out.size() < best.size()) {
+            best = std::move(out);
+            bestState = s;
+            have = true;
+        }
+    }
+    if (!have) {
+        bestState = state_;
+        best = encode(nullptr, wanted, bestState);
+    }
+    state_ = bestState;
+    return best;
+}
+
+std::string TerminalWriter::encode(const TerminalPicture* before, const TerminalPicture& wanted,
+                                   State& s) const {
+    std::string out;
+    if (!wanted.cursorVisible && s.cursorShown != 0) {
+        out += "\x1b[?25l";
+        s.cursorShown = 0;
+    }
+    auto changed = [&](int y, int x) {
+        return before == nullptr || !before->at(y, x).looksLike(wanted.at(y, x));
+    };
+    for (int y = 0; y < wanted.lines; ++y) {
+        for (int x = 0; x < wanted.columns;) {
+            if (!changed(y, x)) {
+                ++x;
+                continue;
+            }
+            const TerminalCell& cell = wanted.at(y, x);
+            int length = 1;
+            while (x + length < wanted.columns && changed(y, x + length) &&
+                   wanted.at(y, x + length).looksLike(cell))
+                ++length;
+            moveTo(out, s, y, x, wanted);
+            setColours(out, s, cell);
+            writeRun(out, s, wanted, y, x, length);
+            x += length;
+        }
+    }
+    if (wanted.cursorVisible) {
+        moveTo(out, s, wanted.cursorY, wanted.cursorX, wanted);
+        if (s.cursorShown != 1) {
+            out += "\x1b[?25h";
+            s.cursorShown = 1;
+        }
+    }
+    return out;
+}
+
+// The cheapest way to (y, x): an absolute move, a move along the row (or to
+// its start), a line end to the next row's start, or, going right, writing
+// the cells in between once more.
+void TerminalWriter::moveTo(std::string& out, State& s, int y, int x,
+                            const TerminalPicture& wanted) const {
+    if (s.y == y && s.x == x) return;
+    std::string best = absoluteMove(y, x);
+    auto consider = [&best](std::string candidate) {
+        if (candidate.size() < best.size()) best = std::move(candidate);
+    };
+    if (s.y == y && s.x >= 0) {
+        const int d = x - s.x;
+        if (d > 0) {
+            consider(csiCount(d, 'C'));
+        } else {
+            consider(std::string(static_cast<std::size_t>(-d), '\b'));
+            consider(csiCount(-d, 'D'));
+        }
+        consider(x == 0 ? std::string("\r") : csi(x + 1, 'G'));
+    } else if (s.y >= 0 && s.y + 1 == y && x == 0) {
+        consider("\r\n");
+    }
+    if (s.y == y && s.x >= 0 && s.x < x) {
+        State rewritten = s;
+        std::string again;
+        for (int c = s.x; c < x && again.size() < best.size(); ++c) {
+            setColours(again, rewritten, wanted.at(y, c));
+            appendUtf8(again, wanted.at(y, c).glyph);
+        }
+        if (again.size() < best.size()) {
+            out += again;
+            s = rewritten;
+            s.x = x;
+            return;
+        }
+    }
+    out += best;
+    s.y = y;
+    s.x = x;
+}
+
+// One sequence for the colours a cell needs that are not set already: the
+// parts that differ, or a reset and the cell's own, whichever is shorter.
+// A blank needs only its background.
+void TerminalWriter::setColours(std::string& out, State& s, const TerminalCell& cell) {
+    if (cell.isBlank()) {
+        if (s.bg != cell.bg) out += csi(40 + cell.bg, 'm');
+        s.bg = cell.bg;
+        return;
+    }
+    std::string parts;
+    auto add = [&parts](int n) {
+        if (!parts.empty()) parts += ';';
+        parts += std::to_string(n);
+    };
+    if (s.fg != cell.fg) add(foregroundCode(cell.fg));
+    if (s.bg != cell.bg) add(40 + cell.bg);
+    if (s.blink != (cell.blink ? 1 : 0)) add(cell.blink ? 5 : 25);
+    if (parts.empty()) return;
+    std::string reset = "0;" + std::to_string(foregroundCode(cell.fg)) + ';' +
+                        std::to_string(40 + cell.bg) + (cell.blink ? ";5" : "");
+    out += "\x1b[" + (reset.size() < parts.size() ? reset : parts) + 'm';
+    s.fg = cell.fg;
+    s.bg = cell.bg;
+    s.blink = cell.blink ? 1 : 0;
+}
+
+// A run of one same cell: its characters, or one and a repeat of it, or for
+// blanks an erase of the run (to the end of the row when it reaches there),
+// which leaves the cursor where it is.
+void TerminalWriter::writeRun(std::string& out, State& s, const TerminalPicture& wanted, int y,
+                              int x, int length) const {
+    const TerminalCell& cell = wanted.at(y, x);
+    std::string glyph;
+    appendUtf8(glyph, cell.glyph);
+    std::string best;
+    for (int i = 0; i < length; ++i)
+        best += glyph;
+    bool advances = true;
+    if (abilities_.repeat && length > 1) {
+        std::string repeated = glyph + csiCount(length - 1, 'b');
+        if (repeated.size() < best.size()) best = std::move(repeated);
+    }
+    if (cell.isBlank() && abilities_.eraseInColour) {
+        std::string erase =
+            x + length == wanted.columns ? std::string("\x1b[K") : csiCount(length, 'X');
+        if (erase.size() < best.size()) {
+            best = std::move(erase);
+            advances = false;
+        }
+    }
+    out += best;
+    s.y = y;
+    s.x = x;
+    if (advances) {
+        s.x = x + length;
+        // After the last column the terminal waits to wrap: where its
+        // cursor then is depends on the terminal.
+        if (s.x >= wanted.columns) s.y = s.x = -1;
+    }
+}
+
+} // namespace kestomar
