@@ -357,8 +357,9 @@ void reportPassageError(Game& game, int lineNumber, std::initializer_list<std::s
     con.setTextMode(mode80x25);
     con.writeText(opening + cp862(name) + rest);
     PassageError error{lineNumber, fileLine, {pieces.begin(), pieces.end()}};
-    throw PassageErrorExit({{con.textAttr, opening}, {con.textAttr, name, true}, {con.textAttr, rest}},
-                           std::move(error));
+    throw PassageErrorExit(
+        {{con.textAttr, opening}, {con.textAttr, name, true}, {con.textAttr, rest}},
+        std::move(error));
 }
 
 } // namespace kestomar
