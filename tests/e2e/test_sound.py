@@ -160,6 +160,17 @@ class Run:
                              % (self.chunks[:10], self.t.dump()))
 
 
+def strays(run):
+    """Lines of the sound libraries' complaints that reached the terminal."""
+    out = bytes(run.t.output)
+    found = []
+    for word in (b"ALSA", b"SDL", b"CRITICAL", b"PulseAudio", b"pipewire"):
+        at = out.find(word)
+        if at >= 0:
+            found.append(out[at:out.find(b"\n", at)][:100])
+    return found
+
+
 def kill(run):
     run.t.close()
 
@@ -194,8 +205,7 @@ class IntroTunes(unittest.TestCase):
         self.assertIsNotNone(run.seen_screen3, run.t.dump())
         frames_at = run.frames_begin()
         # Nothing but the game's own screen reached the terminal.
-        self.assertNotIn(b"SDL", bytes(run.t.output))
-        self.assertNotIn(b"CRITICAL", bytes(run.t.output))
+        self.assertEqual(strays(run), [])
 
         samples = array.array("h")
         with open(sound_file, "rb") as f:
@@ -243,6 +253,36 @@ class IntroTunes(unittest.TestCase):
         self.assertEqual(abs(samples[tones[0]["start"] + RATE // 50]), peak)
 
 
+class EndingDuringATune(unittest.TestCase):
+    def setUp(self):
+        self.folder = Folder()
+        self.addCleanup(self.folder.remove)
+
+    def test_the_break_key_mid_tone_fades_the_tone_out_and_gives_everything_back(self):
+        sound_file = os.path.join(self.folder.path, "card.raw")
+        run = Run(self.folder, {"SDL_AUDIODRIVER": "disk", "SDL_DISKAUDIOFILE": sound_file})
+        self.addCleanup(kill, run)
+        # Into the opening tune's first tone, the card playing.
+        while not os.path.exists(sound_file) or os.stat(sound_file).st_size < 8192:
+            run.step(0.005)
+            self.assertLess(time.monotonic() - run.started, 5, "the card never played")
+        run.t.key("CtrlC")
+        self.assertEqual(run.t.wait_exit(timeout=3), 255)
+        self.assertTrue(run.t.restored(), run.t.problems())
+        self.assertIn("^C", run.t.text())
+
+        samples = array.array("h")
+        with open(sound_file, "rb") as f:
+            samples.frombytes(f.read())
+        sounding = [i for i, v in enumerate(samples) if v != 0]
+        self.assertTrue(sounding)
+        peak = max(abs(v) for v in samples)
+        # The tone was cut by the end of the program, yet it fades: the last
+        # samples before silence are far below its height.
+        self.assertLess(abs(samples[sounding[-1]]), peak // 10)
+        self.assertGreater(len(samples), sounding[-1] + 1, "no silence after the tone")
+
+
 class IntroTiming(unittest.TestCase):
     """The tunes last as long with or without a sound card."""
 
@@ -284,8 +324,7 @@ class IntroTiming(unittest.TestCase):
             opening = run.frames_begin() - run.chunks[0][0]
             closing = run.after_screen3 - run.seen_screen3
             figures[name] = (opening, closing)
-            self.assertNotIn(b"ALSA", bytes(run.t.output), name)
-            self.assertNotIn(b"SDL", bytes(run.t.output), name)
+            self.assertEqual(strays(run), [], name)
         report = "\n".join("%s: opening %.3f s, closing %.3f s" % (n, o, c)
                            for n, (o, c) in figures.items())
         opening_tune = sum(ms for _, ms in OPENING) / 1000.0
@@ -299,6 +338,15 @@ class IntroTiming(unittest.TestCase):
         for phase in (0, 1):
             values = [f[phase] for f in figures.values()]
             self.assertLess(max(values) - min(values), 0.1, report)
+
+        # And each game goes on to the menu and ends as it should.
+        for name, run in runs.items():
+            with self.subTest(name):
+                run.t.press_until(b" ", "dogs")
+                run.t.key("Esc")
+                self.assertEqual(run.t.wait_exit(), 0)
+                self.assertTrue(run.t.restored(), run.t.problems())
+                self.assertEqual(strays(run), [])
 
 
 if __name__ == "__main__":
