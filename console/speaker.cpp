@@ -1,12 +1,13 @@
 // The speaker through SDL's audio subsystem, which reaches PipeWire,
 // PulseAudio or ALSA, whichever the machine has.
 //
-// The game's thread only sets the frequency wanted and wakes the speaker's
-// own thread; that thread opens and closes the sound card, and SDL's audio
-// thread renders the square wave of whatever frequency is wanted when it
-// fills the next buffer. SDL is loaded when the first tone is asked for,
-// not with the program: its fifty libraries would cost every start a few
-// milliseconds for a sound heard once.
+// The game's side is a socket to the helper: every change of frequency is
+// one two-byte message, sent without waiting. The helper, forked from the
+// game at its first tone, loads SDL, opens the card and sets the frequency
+// that SDL's audio thread renders when it fills the next buffer. The
+// helper's standard streams go nowhere, so what ALSA and the sound servers'
+// libraries say about a missing card ("ALSA lib ...") never reaches the
+// player's screen.
 #include "console/speaker.h"
 
 #include "console/square_wave.h"
@@ -14,56 +15,51 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
-#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 #include <span>
+#include <thread>
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <signal.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kestomar {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr int sampleRate = 48000;
 // About 5 ms a buffer: a tone starts and stops within that of its time.
 constexpr int bufferSamples = 256;
-// Silence this long gives the sound card back.
-constexpr auto idleClose = std::chrono::seconds(2);
+// Silence this long ends the helper.
+constexpr int idleCloseMs = 2000;
 // Long enough for a stopped tone to fade out in the card's buffers.
 constexpr auto fadeOut = std::chrono::milliseconds(SquareWave::rampMs + 12);
-// How long the end of the program waits for the speaker's thread; one
-// stuck in a sound server that does not answer is left behind.
-constexpr auto closeWait = std::chrono::milliseconds(300);
+// What the helper says before it ends because there is no card.
+constexpr char noCardByte = 'n';
 
 bool switchedOff() {
     const char* setting = std::getenv("KESTOMAR_SOUND");
     return setting != nullptr && std::strcmp(setting, "off") == 0;
 }
 
-// ---------------------------------------------------------------- SDL, loaded when wanted
+// ---------------------------------------------------------------- SDL, loaded by the helper
 
 struct Sdl {
     decltype(&SDL_SetHint) setHint = nullptr;
-    decltype(&SDL_LogSetOutputFunction) logSetOutputFunction = nullptr;
     decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
-    decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
     decltype(&SDL_OpenAudioDevice) openAudioDevice = nullptr;
     decltype(&SDL_PauseAudioDevice) pauseAudioDevice = nullptr;
     decltype(&SDL_CloseAudioDevice) closeAudioDevice = nullptr;
-    decltype(&SDL_Quit) quit = nullptr;
-    bool loaded = false;
 
     // False when the library or one of its calls is not there.
     bool load() {
-        if (loaded) return true;
         void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) return false;
         auto find = [library](auto& entry, const char* name) {
@@ -71,26 +67,17 @@ struct Sdl {
             std::memcpy(&entry, &address, sizeof entry);
             return address != nullptr;
         };
-        loaded = find(setHint, "SDL_SetHint") &&
-                 find(logSetOutputFunction, "SDL_LogSetOutputFunction") &&
-                 find(initSubSystem, "SDL_InitSubSystem") &&
-                 find(quitSubSystem, "SDL_QuitSubSystem") &&
-                 find(openAudioDevice, "SDL_OpenAudioDevice") &&
-                 find(pauseAudioDevice, "SDL_PauseAudioDevice") &&
-                 find(closeAudioDevice, "SDL_CloseAudioDevice") && find(quit, "SDL_Quit");
-        // The library stays loaded: its sound server clients keep threads
-        // and handlers that do not survive being unloaded.
-        return loaded;
+        return find(setHint, "SDL_SetHint") && find(initSubSystem, "SDL_InitSubSystem") &&
+               find(openAudioDevice, "SDL_OpenAudioDevice") &&
+               find(pauseAudioDevice, "SDL_PauseAudioDevice") &&
+               find(closeAudioDevice, "SDL_CloseAudioDevice");
     }
 };
 
-void ignoreLog(void*, int, SDL_LogPriority, const char*) {}
-
-// What SDL's audio thread plays: the wave, and the frequency the game wants.
+// What SDL's audio thread plays: the wave, and the frequency wanted.
 struct Voice {
-    explicit Voice(const std::atomic<std::uint16_t>& wanted) : wanted(wanted) {}
     SquareWave wave{sampleRate};
-    const std::atomic<std::uint16_t>& wanted;
+    std::atomic<std::uint16_t> wanted{0};
     std::uint16_t playing = 0;
 };
 
@@ -109,139 +96,103 @@ void fillBuffer(void* userdata, Uint8* stream, int length) {
                                               static_cast<std::size_t>(length) / 2));
 }
 
-} // namespace
-
-// ---------------------------------------------------------------- the shared state
-
-struct Speaker::Shared {
-    // The frequency wanted, 0 for silence: written by the game's thread
-    // under the mutex, read by SDL's audio thread without it.
-    std::atomic<std::uint16_t> wanted{0};
-    std::mutex mutex;
-    std::condition_variable changed;
-    Clock::time_point silentSince = Clock::now();
-    bool quit = false;
-    bool done = false;
-
-    // ALSA and the sound servers' client libraries write their complaints
-    // to standard error, which is the player's screen while the game runs:
-    // a machine without a sound card would get a page of "ALSA lib ..."
-    // over the intro. While SDL looks for the card or gives it back,
-    // standard error goes nowhere; the game itself never writes to it while
-    // the terminal is in use.
-    std::mutex stderrMutex;
-    int savedStderr = -1;
-
-    void quietStderr() {
-        std::lock_guard guard(stderrMutex);
-        if (savedStderr >= 0) return;
-        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (null < 0) return;
-        savedStderr = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-        if (savedStderr >= 0) ::dup2(null, STDERR_FILENO);
-        ::close(null);
-    }
-
-    void restoreStderr() {
-        std::lock_guard guard(stderrMutex);
-        if (savedStderr < 0) return;
-        ::dup2(savedStderr, STDERR_FILENO);
-        ::close(savedStderr);
-        savedStderr = -1;
-    }
-};
-
-namespace {
-
 // The sound card, opened and playing whatever the voice renders; 0 when
 // there is none.
-SDL_AudioDeviceID openCard(Sdl& sdl, Voice& voice, Speaker::Shared& shared) {
-    shared.quietStderr();
-    SDL_AudioDeviceID device = 0;
-    if (sdl.load()) {
-        sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        sdl.setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "kestomar");
-        sdl.logSetOutputFunction(ignoreLog, nullptr);
-        if (sdl.initSubSystem(SDL_INIT_AUDIO) == 0) {
-            // Asked for exactly: SDL converts for a card that differs.
-            SDL_AudioSpec want{};
-            want.freq = sampleRate;
-            want.format = AUDIO_S16SYS;
-            want.channels = 1;
-            want.samples = bufferSamples;
-            want.callback = fillBuffer;
-            want.userdata = &voice;
-            SDL_AudioSpec have{};
-            device = sdl.openAudioDevice(nullptr, 0, &want, &have, 0);
-            if (device != 0) {
-                sdl.pauseAudioDevice(device, 0);
-            } else {
-                sdl.quitSubSystem(SDL_INIT_AUDIO);
+SDL_AudioDeviceID openCard(Voice& voice) {
+    Sdl sdl;
+    if (!sdl.load()) return 0;
+    // SDL would otherwise take SIGINT and SIGTERM, and the helper would
+    // outlive a game ended by them.
+    sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl.setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "kestomar");
+    if (sdl.initSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    // Asked for exactly: SDL converts for a card that differs.
+    SDL_AudioSpec want{};
+    want.freq = sampleRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 1;
+    want.samples = bufferSamples;
+    want.callback = fillBuffer;
+    want.userdata = &voice;
+    SDL_AudioSpec have{};
+    const SDL_AudioDeviceID card = sdl.openAudioDevice(nullptr, 0, &want, &have, 0);
+    if (card != 0) sdl.pauseAudioDevice(card, 0);
+    return card;
+}
+
+// ---------------------------------------------------------------- the helper process
+
+// Leaves the game's terminal, files and signal handlers behind: the helper
+// keeps only the socket, as descriptor 3, and nothing on 0 to 2. In a
+// session of its own the terminal's signals (the hang-up as the game's
+// window closes) do not reach it; it ends when the game's end closes.
+int detachFromGame(int socket) {
+    ::setsid();
+    for (int sig = 1; sig < NSIG; ++sig)
+        std::signal(sig, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+
+    const int kept = ::fcntl(socket, F_DUPFD, 10);
+    const int null = ::open("/dev/null", O_RDWR);
+    for (int fd = 0; fd <= 2; ++fd)
+        ::dup2(null, fd);
+    ::dup2(kept, 3);
+    if (::close_range(4, ~0U, 0) != 0) {
+        for (int fd = 4; fd < 1024; ++fd)
+            ::close(fd);
+    }
+    return 3;
+}
+
+// Plays what the game asks for until the game closes its end, the card is
+// found missing, or two seconds of silence have passed. Never returns.
+[[noreturn]] void runHelper(int socket) {
+    socket = detachFromGame(socket);
+    Voice voice;
+    SDL_AudioDeviceID card = 0;
+    bool open = false;
+    for (;;) {
+        const bool silent = voice.wanted.load() == 0;
+        struct pollfd fd = {socket, POLLIN, 0};
+        const int ready = ::poll(&fd, 1, open && silent ? idleCloseMs : -1);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) {
+            // Silence long enough: the card goes back, unless a tone came
+            // just now. (One sent in the moment between this look and the
+            // end is lost; the game's next message finds the helper gone.)
+            if (::poll(&fd, 1, 0) == 0) break;
+            continue;
+        }
+        std::uint8_t message[2] = {0, 0};
+        const ssize_t n = ready > 0 ? ::recv(socket, message, sizeof message, 0) : -1;
+        if (n != 2) break; // the game has closed its end, or is gone
+        voice.wanted.store(static_cast<std::uint16_t>(message[0] | message[1] << 8));
+        if (!open && voice.wanted.load() != 0) {
+            card = openCard(voice);
+            open = true;
+            if (card == 0) {
+                [[maybe_unused]] auto ignored = ::send(socket, &noCardByte, 1, MSG_NOSIGNAL);
+                ::_exit(0);
             }
         }
     }
-    shared.restoreStderr();
-    return device;
-}
-
-void closeCard(Sdl& sdl, SDL_AudioDeviceID device, Speaker::Shared& shared) {
-    shared.quietStderr();
-    sdl.closeAudioDevice(device);
-    sdl.quitSubSystem(SDL_INIT_AUDIO);
-    shared.restoreStderr();
-}
-
-// The speaker's thread: takes the sound card when a tone is wanted, gives
-// it back after a stretch of silence, and ends when the speaker closes.
-void runSpeaker(const std::shared_ptr<Speaker::Shared>& shared) {
-    // Every signal is the game's: this thread, and SDL's threads started
-    // from it, leave them to the game's thread.
-    sigset_t all;
-    sigfillset(&all);
-    ::pthread_sigmask(SIG_BLOCK, &all, nullptr);
-
-    Speaker::Shared& s = *shared;
-    Sdl sdl;
-    SDL_AudioDeviceID device = 0;
-    std::unique_ptr<Voice> voice;
-    bool noCard = false;
-    std::unique_lock lock(s.mutex);
-    while (!s.quit && !noCard) {
-        const bool wanted = s.wanted.load() != 0;
-        if (wanted && device == 0) {
-            lock.unlock();
-            voice = std::make_unique<Voice>(s.wanted);
-            device = openCard(sdl, *voice, s);
-            noCard = device == 0;
-            lock.lock();
-        } else if (!wanted && device != 0 && Clock::now() - s.silentSince >= idleClose) {
-            lock.unlock();
-            closeCard(sdl, device, s);
-            device = 0;
-            voice.reset();
-            lock.lock();
-        } else if (!wanted && device != 0) {
-            s.changed.wait_until(lock, s.silentSince + idleClose);
-        } else {
-            s.changed.wait(lock);
-        }
+    if (card != 0) {
+        // A tone cut short by the end of the game still fades out.
+        voice.wanted.store(0);
+        std::this_thread::sleep_for(fadeOut);
+        Sdl sdl;
+        if (sdl.load()) sdl.closeAudioDevice(card);
     }
-    if (device != 0) {
-        const auto faded = s.silentSince + fadeOut;
-        lock.unlock();
-        std::this_thread::sleep_until(faded);
-        closeCard(sdl, device, s);
-        voice.reset();
-        lock.lock();
-    }
-    if (sdl.loaded) sdl.quit();
-    s.done = true;
-    s.changed.notify_all();
+    // Straight out: the game's exit handlers and buffers are not the
+    // helper's to run.
+    ::_exit(0);
 }
 
 } // namespace
 
-// ---------------------------------------------------------------- the speaker
+// ---------------------------------------------------------------- the game's side
 
 Speaker::Speaker() : enabled_(!switchedOff()) {}
 
@@ -250,47 +201,82 @@ Speaker::~Speaker() {
 }
 
 void Speaker::sound(std::uint16_t hz) {
-    if (!enabled_ || closed_ || hz == 0) return;
-    if (!shared_) {
-        shared_ = std::make_shared<Shared>();
-        worker_ = std::thread(runSpeaker, shared_);
-    }
-    {
-        std::lock_guard guard(shared_->mutex);
-        shared_->wanted.store(hz);
-    }
-    shared_->changed.notify_all();
+    if (!enabled_ || closed_ || noCard_ || hz == 0) return;
+    wanted_ = hz;
+    deliver();
 }
 
 void Speaker::silence() {
-    if (!shared_) return;
-    {
-        std::lock_guard guard(shared_->mutex);
-        if (shared_->wanted.load() == 0) return;
-        shared_->wanted.store(0);
-        shared_->silentSince = Clock::now();
-    }
-    shared_->changed.notify_all();
+    if (wanted_ == 0) return;
+    wanted_ = 0;
+    if (socket_ >= 0) deliver();
 }
 
 void Speaker::close() {
     if (closed_) return;
     closed_ = true;
-    if (!shared_) return;
-    silence();
-    std::unique_lock lock(shared_->mutex);
-    shared_->quit = true;
-    shared_->changed.notify_all();
-    if (shared_->changed.wait_for(lock, closeWait, [this] { return shared_->done; })) {
-        lock.unlock();
-        worker_.join();
-    } else {
-        // The thread keeps its own hold on the shared state; standard
-        // error goes back to the terminal for the program's last words.
-        lock.unlock();
-        shared_->restoreStderr();
-        worker_.detach();
+    wanted_ = 0;
+    if (socket_ < 0) return;
+    // The helper sees the end, fades out and ends; the game does not wait
+    // for it.
+    ::close(socket_);
+    socket_ = -1;
+}
+
+// Tells the helper the frequency wanted, starting one when there is none.
+void Speaker::deliver() {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (socket_ < 0 && (wanted_ == 0 || !startHelper())) return;
+        const std::uint8_t message[2] = {static_cast<std::uint8_t>(wanted_ & 0xFF),
+                                         static_cast<std::uint8_t>(wanted_ >> 8)};
+        const ssize_t n = ::send(socket_, message, sizeof message, MSG_NOSIGNAL | MSG_DONTWAIT);
+        // A helper too busy to read loses a message rather than the game
+        // waiting for it.
+        if (n == sizeof message || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))) return;
+        helperEnded();
+        if (noCard_) return;
     }
+}
+
+// The helper is forked twice over, so that it is not the game's child:
+// the game never waits for it or leaves it unreaped when it ends.
+bool Speaker::startHelper() {
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0) {
+        noCard_ = true;
+        return false;
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ends[0]);
+        const pid_t helper = ::fork();
+        if (helper == 0) runHelper(ends[1]);
+        ::_exit(helper < 0 ? 1 : 0);
+    }
+    ::close(ends[1]);
+    int status = 0;
+    pid_t reaped = -1;
+    if (pid > 0) {
+        do {
+            reaped = ::waitpid(pid, &status, 0);
+        } while (reaped < 0 && errno == EINTR);
+    }
+    if (reaped != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ::close(ends[0]);
+        noCard_ = true;
+        return false;
+    }
+    socket_ = ends[0];
+    return true;
+}
+
+// The helper has ended: for good if it found no card, otherwise after a
+// stretch of silence, and the next tone starts another.
+void Speaker::helperEnded() {
+    char status = 0;
+    if (::recv(socket_, &status, 1, MSG_DONTWAIT) == 1 && status == noCardByte) noCard_ = true;
+    ::close(socket_);
+    socket_ = -1;
 }
 
 } // namespace kestomar

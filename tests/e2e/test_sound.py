@@ -270,6 +270,13 @@ class EndingDuringATune(unittest.TestCase):
         self.assertEqual(run.t.wait_exit(timeout=3), 255)
         self.assertTrue(run.t.restored(), run.t.problems())
         self.assertIn("^C", run.t.text())
+        # The card's last buffers come after the game has ended.
+        size, since = -1, time.monotonic()
+        while time.monotonic() - since < 0.3:
+            time.sleep(0.01)
+            if os.stat(sound_file).st_size != size:
+                size, since = os.stat(sound_file).st_size, time.monotonic()
+            self.assertLess(time.monotonic() - run.started, 10, "the card was never given back")
 
         samples = array.array("h")
         with open(sound_file, "rb") as f:
