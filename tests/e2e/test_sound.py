@@ -72,7 +72,8 @@ def half_waves(samples):
 def tones_of(samples):
     """The tones in order, as dicts of hz, start and end (samples). A tone
     ends at silence or where the half waves change length: a new pitch. The
-    half wave cut short by a change of pitch belongs to neither tone."""
+    half wave under way at a change of pitch goes with the tone it is
+    nearest to, or with neither."""
     tones, current = [], []
 
     def close():
@@ -89,12 +90,14 @@ def tones_of(samples):
             close()
             continue
         if current:
-            recent = sorted(r[2] for r in current[-8:])
-            usual = recent[len(recent) // 2]
+            # Within a tone the half waves differ by a sample at most (the
+            # wave's length is seldom a whole number of samples); the notes
+            # of the tunes lie at least four samples apart.
+            previous = current[-1][2]
             # A half wave cut short by the fade into silence still belongs
             # to its tone.
-            fading = run[2] < usual and (i + 1 == len(runs) or runs[i + 1][0] == 0)
-            if abs(run[2] - usual) > max(1.5, 0.03 * usual) and not fading:
+            fading = run[2] < previous and (i + 1 == len(runs) or runs[i + 1][0] == 0)
+            if abs(run[2] - previous) > 1.5 and not fading:
                 close()
         current.append(run)
     close()
@@ -230,8 +233,11 @@ class IntroTunes(unittest.TestCase):
         # second of it at least.
         for before, after in zip(tones, tones[1:]):
             between = samples[before["end"]:after["start"]]
-            self.assertLessEqual(sum(1 for v in between if v != 0), RATE // (2 * 262) + 1,
-                                 "sound between the tones at %d..%d" % (before["end"], after["start"]))
+            self.assertLessEqual(
+                sum(1 for v in between if v != 0), RATE // (2 * 262) + 1,
+                "sound between the tones at %d..%d: %r" % (
+                    before["end"], after["start"],
+                    half_waves(samples[before["end"] - 200:after["start"] + 200])))
         self.assertEqual(sum(1 for v in samples[:tones[0]["start"]] if v != 0), 0)
         last = tones[-1]["end"]
         self.assertEqual(sum(1 for v in samples[last:] if v != 0), 0, "sound after the closing tune")
