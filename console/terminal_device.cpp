@@ -14,6 +14,7 @@
 #include "console/keys.h"
 #include "console/pc_colours.h"
 #include "console/program_exit.h"
+#include "console/speaker.h"
 #include "console/terminal_writer.h"
 
 #include <algorithm>
@@ -156,8 +157,8 @@ class TerminalDevice : public Device {
     bool keyWaiting() override;
     std::uint8_t nextKeyByte() override;
     void sleepMs(std::uint16_t ms) override;
-    void soundOn(std::uint16_t) override {}
-    void soundOff() override {}
+    void soundOn(std::uint16_t hz) override { speaker_.sound(hz); }
+    void soundOff() override { speaker_.silence(); }
     void bell() override;
     std::uint32_t clockSeed() override;
     void shutdown() override;
@@ -185,6 +186,7 @@ class TerminalDevice : public Device {
     std::array<struct sigaction, std::size(crashSignals)> savedCrash_{};
 
     KeyDecoder decoder_;
+    Speaker speaker_;
 
     // The last screen the program presented, kept to draw it again after a
     // resize, and what the terminal shows of it, to send only the changes.
@@ -330,6 +332,7 @@ void TerminalDevice::restoreSignals() {
 void TerminalDevice::shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
+    speaker_.close();
     if (screen_ != nullptr) {
         handBackToCurses();
         ::curs_set(1);

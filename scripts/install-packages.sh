@@ -3,7 +3,7 @@
 # when any is missing and apt-get can be used (as root or through sudo).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libncurses-dev libfribidi-dev
-          libbenchmark-dev python3 python3-pyte clang libclang-rt-14-dev dpkg-dev file groff-base)
+          libbenchmark-dev libsdl2-dev python3 python3-pyte clang libclang-rt-14-dev dpkg-dev file groff-base)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
