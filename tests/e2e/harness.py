@@ -328,6 +328,9 @@ class Terminal:
             "HOME": os.environ.get("HOME", "/tmp"),
             "TERM": term,
             "LANG": "C.UTF-8",
+            # the games of the tests play their tunes to no one; the sound
+            # scenes give the speaker back by setting this to None
+            "KESTOMAR_SOUND": "off",
             # for sanitizer builds: leaks inside libraries are not the program's
             "LSAN_OPTIONS": "suppressions=%s:print_suppressions=0"
                             % os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp"),

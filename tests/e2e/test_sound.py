@@ -136,6 +136,7 @@ class Run:
 
     def __init__(self, folder, env):
         self.started = time.monotonic()
+        env = {"KESTOMAR_SOUND": None, **env}  # the speaker on unless the case turns it off
         self.t = Terminal([harness.program("kestomar"), "-DTEXT"], cwd=folder.path, env=env)
         self.chunks = []  # (time since the start, output length after it)
         self.seen_screen3 = None
