@@ -118,7 +118,10 @@ int runProgram(const std::vector<std::string>& args,
         runGames(game);
     } catch (const ProgramExit& exit) {
         device->shutdown();
-        writeFinalText(exit, out, settings.colouredFinalText);
+        if (settings.showFinalText)
+            settings.showFinalText(exit);
+        else
+            writeFinalText(exit, out, settings.colouredFinalText);
         return exit.code;
     } catch (...) {
         device->shutdown();
