@@ -1,0 +1,30 @@
+// Browser tests of the web edition: Debian's chromium against the built
+// site (web/build.sh), served by Python's HTTP server on the loopback address.
+const { defineConfig } = require('@playwright/test');
+
+const port = Number(process.env.KESTOMAR_WEB_PORT || 8765);
+const site = process.env.KESTOMAR_SITE || `${__dirname}/../build-web/site`;
+
+module.exports = defineConfig({
+  testDir: './tests',
+  testMatch: '*.test.js',
+  timeout: 60_000,
+  workers: process.env.CI ? 2 : 4,
+  reporter: [['list']],
+  use: {
+    baseURL: `http://127.0.0.1:${port}/`,
+    serviceWorkers: 'block',
+    viewport: { width: 1024, height: 800 },
+    launchOptions: {
+      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+      args: ['--no-sandbox', '--autoplay-policy=user-gesture-required'],
+    },
+  },
+  webServer: {
+    command: `python3 -m http.server --bind 127.0.0.1 ${port} --directory "${site}"`,
+    url: `http://127.0.0.1:${port}/index.html`,
+    reuseExistingServer: false,
+    stdout: 'ignore',
+    stderr: 'ignore',
+  },
+});
