@@ -61,6 +61,9 @@ async function pressUntil(page, key, text, timeout = 30_000) {
   }
 }
 
+// The passage menu's label (reads: choose a passage), as stored.
+const menuLabel = ' : עטק רחב';
+
 async function openGame(page, query = '') {
   await page.goto(`index.html${query}`);
   await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
@@ -72,7 +75,7 @@ async function toMenu(page, { files = null, query = '' } = {}) {
   if (files) {
     await page.setInputFiles('#open', files);
   }
-  await pressUntil(page, ' ', 'Esc');
+  await pressUntil(page, ' ', menuLabel);
 }
 
-module.exports = { cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu };
+module.exports = { menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu };
