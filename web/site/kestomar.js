@@ -131,7 +131,13 @@ document.addEventListener('keydown', (event) => {
   event.preventDefault(); // F1 help, F3 find, F5 reload... belong to the game here
   pushKeys(events);
 });
-document.addEventListener('pointerdown', () => speaker.start());
+document.addEventListener('pointerdown', (event) => {
+  // The mute switch is no reason to start the sound: its click would
+  // sound the tone playing before the switch takes effect.
+  const label = event.target.closest && event.target.closest('label');
+  if (label && label.contains($('mute'))) return;
+  speaker.start();
+});
 
 // A phone's keyboard sends text, not keys: the invisible field over the
 // screen receives it, and tapping the screen brings the keyboard up.
