@@ -139,7 +139,7 @@ export class Screen {
     painted += this.paintCursor(all);
     this.setBlinking(blinking || this.cursor.visible);
     this.cellsPainted += painted;
-    this.frames++;
+    if (this.frames++ === 0) performance.mark('kestomar-first-frame');
     if (this.onFrame) this.onFrame(painted);
   }
 
