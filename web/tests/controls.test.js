@@ -78,3 +78,22 @@ test("the browser's own function keys stay with the game", async ({ page }) => {
   expect(await page.evaluate(() => window.stillHere)).toBe(true);
   await waitForText(page, menuLabel);
 });
+
+test.describe('a phone', () => {
+  test.use({ hasTouch: true, isMobile: true, viewport: { width: 400, height: 700 } });
+  test("tapping the screen brings up the keyboard, whose text reaches the game", async ({ page }) => {
+    await openGame(page, '?seed=3');
+    await page.tap('#screen');
+    await expect(page.locator('#phone-keys')).toBeFocused();
+    await pressUntil(page, ' ', menuLabel);
+    await press(page, 'Enter');
+    await press(page, 'k');
+    await press(page, '1');
+    await page.waitForFunction(() => window.kestomar.waitingForKey());
+    // A phone's keyboard sends text, not keys: Hebrew letters and a line end.
+    await page.keyboard.insertText('דני');
+    await page.keyboard.insertText('\n');
+    await waitForText(page, ':הלמ שחנ', { row: 24 });
+    await waitForText(page, 'ינד', { row: 1 });
+  });
+});
