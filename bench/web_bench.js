@@ -10,7 +10,7 @@
 // Usage: node bench/web_bench.js [--json FILE]   (from the repository root)
 'use strict';
 const { chromium } = require('../web/node_modules/playwright');
-const { spawn } = require('node:child_process');
+const { spawn, execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
@@ -18,7 +18,8 @@ const zlib = require('node:zlib');
 const root = path.join(__dirname, '..');
 const site = path.join(root, 'build-web', 'site');
 const benchRoot = path.join(root, 'build-web', 'bench');
-const port = Number(process.env.KESTOMAR_BENCH_PORT || 8766);
+const port = Number(process.env.KESTOMAR_BENCH_PORT || execFileSync('python3', ['-c',
+  'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])']).toString().trim());
 const base = `http://127.0.0.1:${port}`;
 
 const median = (xs) => {
