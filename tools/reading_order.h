@@ -7,6 +7,7 @@
 
 #include "tools/kestomar_text.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,10 @@ std::u32string layOutRightToLeft(const std::u32string& logical);
 
 // As convertText, with the layout above.
 std::string convertReadingOrder(std::string_view utf8, std::vector<Unconvertible>& bad);
+
+// The first control character of a text other than the tab and the line
+// ends (LF, or CR LF), where it stands; none when there is none. For text
+// with such characters FriBidi's layout is not matched in every case.
+std::optional<Unconvertible> firstControlCharacter(std::string_view utf8);
 
 } // namespace kestomar::authoring
