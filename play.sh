@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Builds kestomar and starts it on the bundled passages. Arguments go to
-# the game (for example -E for eclipse mode).
+# the game (for example -E for eclipse mode). With --web it builds the web
+# edition and serves it on the loopback address instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-packages.sh
+if [ "${1:-}" = "--web" ]; then
+  web/build.sh build-web/site
+  echo "kestomar in the browser: http://127.0.0.1:8000/"
+  exec python3 -m http.server --bind 127.0.0.1 8000 --directory build-web/site
+fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target kestomar
 cd data

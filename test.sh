@@ -17,6 +17,12 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j "$jobs"
 
+# --- The web edition: the site built with emscripten, then the browser
+# tests in Debian's chromium against it, served on 127.0.0.1.
+web/build.sh build-web/site
+(cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null &&
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npx playwright test)
+
 # --- Fuzzing: each libFuzzer target (clang, ASan and UBSan) runs for
 # FUZZ_SECONDS (default 60), the five side by side, from its seeds and the
 # bundled data. An input that goes wrong is kept in fuzz/regressions/<target>/,

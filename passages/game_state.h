@@ -104,10 +104,18 @@ struct Game {
 
     // The game's random generator, seeded from the clock once per run.
     std::mt19937 rng{1};
-    // A uniform integer 0 .. n - 1; 0 for n = 0.
+    // A uniform integer 0 .. n - 1; 0 for n = 0. Worked out here rather
+    // than by a standard distribution, whose algorithm each library chooses:
+    // one seed gives the same game in every build of the program.
     std::uint32_t random(std::uint32_t n) {
         if (n == 0) return 0;
-        return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(rng);
+        // Draws from the uneven top of the generator's range are drawn again.
+        const std::uint32_t limit = 0xFFFFFFFFU - (0xFFFFFFFFU % n + 1) % n;
+        std::uint32_t x = 0;
+        do {
+            x = static_cast<std::uint32_t>(rng());
+        } while (x > limit);
+        return x % n;
     }
     void seedRandom() { rng.seed(console.device().clockSeed()); }
 };

@@ -3,11 +3,14 @@
 # when any is missing and apt-get can be used (as root or through sudo).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libncurses-dev libfribidi-dev
-          libbenchmark-dev libsdl2-dev python3 python3-pyte clang libclang-rt-14-dev dpkg-dev file groff-base)
+          libbenchmark-dev libsdl2-dev python3 python3-pyte clang libclang-rt-14-dev dpkg-dev file groff-base
+          emscripten nodejs chromium fonts-freefont-ttf python3-fonttools python3-brotli)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# npm comes with some builds of nodejs and as a package of its own with others.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()

@@ -145,7 +145,10 @@ int runProgram(const std::vector<std::string>& args,
     } catch (const ProgramExit& exit) {
         device->shutdown();
         endPrintedLine();
-        writeFinalText(exit, out, settings.colouredFinalText);
+        if (settings.showFinalText)
+            settings.showFinalText(exit);
+        else
+            writeFinalText(exit, out, settings.colouredFinalText);
         device->afterFinalText();
         return exit.code;
     } catch (...) {

@@ -41,6 +41,9 @@ struct RunSettings {
     // Handed the run's game once it exists, before start-up: lets a test
     // look at the state of a whole run while it plays.
     std::function<void(Game&)> watchGame;
+    // Takes the final text in place of out, for a device that shows it
+    // itself (the page keeps it beside the last screen, in its colours).
+    std::function<void(const ProgramExit&)> showFinalText;
 };
 
 // Runs the program to its end and returns the exit code. openDevice is

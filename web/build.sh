@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Builds the web edition into one static folder (default build-web/site):
+# the game's core compiled to WebAssembly with the page's device, the
+# bundled passages and screen files packed into its file system, the page,
+# and the font with its licence. Usage: web/build.sh [output folder]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/build-web/site}
+obj=$root/build-web/obj
+mkdir -p "$out" "$obj"
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+
+# --- the core and the device, one object per source, rebuilt when newer
+sources=()
+for dir in console passages game screens shell; do
+  for f in "$root/$dir"/*.cpp; do
+    # the terminal's own pieces (its device, writer and speaker) stay out
+    case "$f" in
+      */terminal_device.cpp | */terminal_writer.cpp | */speaker.cpp | */square_wave.cpp | */shell/main.cpp)
+        continue ;;
+    esac
+    sources+=("$f")
+  done
+done
+sources+=("$root/tools/reading_order.cpp" "$root/web/web_device.cpp" "$root/web/web_main.cpp")
+flags=(-std=c++20 -O2 -fexceptions -Wall -Wextra -Wpedantic -I"$root")
+objects=()
+pids=()
+for f in "${sources[@]}"; do
+  o=$obj/$(realpath --relative-to="$root" "$f" | tr / _).o
+  objects+=("$o")
+  # A header change rebuilds everything: the core is small.
+  newest_header=$(find "$root/console" "$root/passages" "$root/game" "$root/screens" "$root/shell" \
+    "$root/web" -name '*.h' -newer "$o" -print -quit 2>/dev/null || true)
+  if [ ! -f "$o" ] || [ "$f" -nt "$o" ] || [ -n "$newest_header" ]; then
+    em++ "${flags[@]}" -c "$f" -o "$o" &
+    pids+=($!)
+    if [ ${#pids[@]} -ge "${WEB_JOBS:-4}" ]; then wait "${pids[0]}"; pids=("${pids[@]:1}"); fi
+  fi
+done
+for p in "${pids[@]}"; do wait "$p"; done
+
+# --- the bundled data: passages and screen files as the game reads them
+data=$obj/data
+rm -rf "$data"
+mkdir -p "$data/TEXT"
+cp "$root"/data/scr* "$data/"
+cp "$root"/data/TEXT/* "$data/TEXT/"
+
+em++ -O2 -fexceptions "${objects[@]}" -o "$out/kestomar-core.js" \
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE=1 -sEXPORT_NAME=createKestomar \
+  -sENVIRONMENT=web,worker,node -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 \
+  -sEXPORTED_FUNCTIONS=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_malloc,_free \
+  -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8 \
+  -sFORCE_FILESYSTEM=1 --preload-file "$data@/data"
+
+# --- the page, the font and its licence
+cp "$root"/web/site/* "$out/"
+/usr/bin/python3 "$root/web/subset_font.py" "$out/kestomar.woff2"
+cp /usr/share/doc/fonts-freefont-ttf/copyright "$out/FONT-LICENCE.txt"
+
+# --- the offline cache: every file of the site, and a version of their contents
+list=$(cd "$out" && find . -type f ! -name sw.js -printf '%P\n' | sort)
+version=$(cd "$out" && echo "$list" | xargs sha256sum | sha256sum | cut -c1-16)
+quoted=$( (echo "./"; echo "$list") | sed "s/.*/'&'/" | paste -sd, -)
+sed -i "s|@VERSION@|kestomar-$version|; s|@FILES@|$quoted|" "$out/sw.js"
+echo "web edition built in $out"

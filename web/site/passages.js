@@ -1,0 +1,58 @@
+// Passages of the player's own: game files (CP862) are taken as they are;
+// a UTF-8 text in reading order is converted by the module exactly as the
+// authoring tool converts it. Nothing of a file is ever shown as markup.
+
+const utf8 = new TextDecoder('utf-8', { fatal: true });
+
+// A UTF-8 text in reading order, as opposed to a game file: valid UTF-8
+// with at least one character beyond ASCII (a game file's Hebrew letters
+// are never valid UTF-8). A text of ASCII alone is the same either way and
+// is taken as it is.
+export function isReadingOrderText(bytes) {
+  if (!bytes.some((b) => b >= 0x80)) return false;
+  try {
+    utf8.decode(bytes);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+// A name the module's file system keeps as one file: no folders, no
+// leading dot, no control characters.
+function safeName(name, taken) {
+  let base = name.replace(/[\/\\\u0000-\u001f\u007f]/g, '_').replace(/^\.+/, '_') || 'passage';
+  let candidate = base;
+  for (let n = 2; taken.has(candidate); ++n) candidate = `${base}~${n}`;
+  taken.add(candidate);
+  return candidate;
+}
+
+// The text converted by the module, or the characters it could not place.
+export function convertText(module, bytes) {
+  const input = module._malloc(bytes.length || 1);
+  module.HEAPU8.set(bytes, input);
+  const length = module._kestomarConvertText(input, bytes.length);
+  module._free(input);
+  const output = module._kestomarConvertedText();
+  if (length < 0) return { bad: module.UTF8ToString(output) };
+  return { bytes: module.HEAPU8.slice(output, output + length) };
+}
+
+// The files as the next run's catalog: [{name, bytes}], or a problem to
+// tell the player.
+export async function passageFiles(fileList, module) {
+  const files = [];
+  const taken = new Set();
+  for (const file of fileList) {
+    let bytes = new Uint8Array(await file.arrayBuffer());
+    if (isReadingOrderText(bytes)) {
+      const converted = convertText(module, bytes);
+      if (converted.bad) return { problem: `${file.name}: ${converted.bad}` };
+      bytes = converted.bytes;
+    }
+    files.push({ name: safeName(file.name, taken), bytes });
+  }
+  if (!files.length) return { problem: 'no passage files' };
+  return { files };
+}

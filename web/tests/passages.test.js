@@ -1,0 +1,88 @@
+// Passages of one's own: a UTF-8 text in reading order opened through the
+// picker and converted as the authoring tool converts it, a game file that
+// breaks the format ending in the game's report, and a title of markup
+// shown as the characters it is made of.
+const { test, expect } = require('@playwright/test');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { cp862Lines, screen, row, waitForText, press, type, toMenu } = require('./play');
+
+const root = path.join(__dirname, '..', '..');
+const tool = process.env.KESTOMAR_TEXT || path.join(root, 'build', 'kestomar-text');
+
+// Reads: books / a good book. Typed in reading order, as an author types it.
+const readingOrder = 'ספרים\nספר[] (טוב[]).\n^^^\nסוף טוב\n';
+
+test('a UTF-8 passage opened through the picker plays as the tool converts it', async ({ page }) => {
+  await toMenu(page, {
+    files: [{ name: 'books.txt', mimeType: 'text/plain', buffer: Buffer.from(readingOrder, 'utf-8') }],
+    query: '?seed=5',
+  });
+  // The title as the screen shows it: the letters in screen order.
+  await waitForText(page, 'םירפס', { row: 3 });
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await press(page, '1');
+  await type(page, 'sbh');
+  await press(page, 'Enter');
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
+
+  // F2: the whole passage, as the tool lays it out.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-web-'));
+  fs.writeFileSync(path.join(dir, 'in.txt'), readingOrder);
+  execFileSync(tool, ['convert', path.join(dir, 'in.txt'), path.join(dir, 'out.txt')]);
+  const lines = fs.readFileSync(path.join(dir, 'out.txt')).toString('latin1').split('\r\n');
+  fs.rmSync(dir, { recursive: true });
+  const shown = (bytes) => [...bytes].map((c) => {
+    const b = c.charCodeAt(0);
+    return b >= 0x80 && b <= 0x9a ? String.fromCodePoint(0x5d0 + b - 0x80) : c;
+  }).join('').replace(/\[\]/g, '');
+  await press(page, 'F2');
+  const passageLine = shown(lines[1]).trim().replace(/ +/g, ' ');
+  expect(passageLine).toBe('.(בוט) רפס');
+  await expect.poll(async () => (await screen(page)).rows.map((r) => r.text.trim().replace(/ +/g, ' '))).toContain(passageLine);
+});
+
+test('a game file that breaks the format ends in the passage error report, kept on the page', async ({ page }) => {
+  const broken = cp862Lines('broken', '[]בג ]]א[', '^^^');
+  await toMenu(page, { files: [{ name: 'broken.txt', mimeType: 'text/plain', buffer: broken }] });
+  await waitForText(page, 'broken', { row: 3 });
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await expect.poll(() => page.evaluate(() => window.kestomar.ended())).not.toBeNull();
+  const ended = await page.evaluate(() => window.kestomar.ended());
+  expect(ended.code).toBe(0);
+  expect(ended.text).toContain('mistake in file broken.txt in line 1 in word []בג ]');
+  expect(ended.text).toContain('duplicate ]');
+  await expect(page.locator('#final-text')).toBeVisible();
+  // Shown as stored, left to right: the browser does not reorder it.
+  expect(await page.locator('#final-text').evaluate((e) => getComputedStyle(e).unicodeBidi)).toBe('bidi-override');
+  await page.screenshot({ path: 'test-results/report-error.png' });
+  // A new run starts from the button, on the same passages.
+  await page.click('#new-run');
+  await expect(page.locator('#ending')).toBeHidden();
+  await expect.poll(async () => (await screen(page)).columns).toBe(40);
+});
+
+test('a title of HTML and script is shown as plain glyphs', async ({ page }) => {
+  const title = '<img src=x onerror="window.hit=1"><script>window.hit=2</script>';
+  const file = cp862Lines(title.slice(0, 37), '[]רפס', '^^^', '<b onmouseover="window.hit=3">x</b>');
+  page.on('dialog', (dialog) => dialog.dismiss());
+  await toMenu(page, { files: [{ name: '<i>x</i>.txt', mimeType: 'text/plain', buffer: file }] });
+  await waitForText(page, '<img src=x', { row: 3 });
+  expect(await row(page, 3)).toContain(title.slice(0, 30));
+  expect(await page.locator('img, script:not([src]), b, i').count()).toBe(0);
+  expect(await page.evaluate(() => window.hit)).toBeUndefined();
+});
+
+test('a text with a character the code page lacks, or a control character, is refused with its place', async ({ page }) => {
+  await toMenu(page);
+  for (const [text, message] of [['כותרת\nשלום é\n', 'line 2, column 6: U+00E9 has no place in the game\'s code page'], ['כותרת\nא\u0001ב\n', 'line 2, column 2: control character U+0001']]) {
+    await page.setInputFiles('#open', [{ name: 'x.txt', mimeType: 'text/plain', buffer: Buffer.from(text, 'utf-8') }]);
+    await expect(page.locator('#status')).toHaveText(`x.txt: ${message}`);
+  }
+  // The run on the bundled passages goes on.
+  await waitForText(page, ' : עטק רחב');
+});

@@ -1,0 +1,84 @@
+#include "web/web_device.h"
+
+#include "console/typed_characters.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+// --- the page's side: each call goes to the object the page handed the
+// module as its "page" (see site/kestomar.js).
+
+// clang-format off
+EM_JS(void, pagePresent, (const std::uint8_t* cells, int columns, int cursorColumn, int cursorRow, int cursorVisible), {
+    Module.page.present(HEAPU8.subarray(cells, cells + 4000), columns, cursorColumn, cursorRow, cursorVisible !== 0);
+});
+EM_JS(int, pageKeyWaiting, (), { return Module.page.keyWaiting() ? 1 : 0; });
+// The next key event: a typed character's code point, or a PC key byte
+// plus 0x110000; -1 when the run is abandoned.
+EM_ASYNC_JS(int, pageNextKey, (), { return await Module.page.nextKey(); });
+// 1 when the run was abandoned during the sleep.
+EM_ASYNC_JS(int, pageSleep, (int ms), { return await Module.page.sleep(ms); });
+EM_JS(void, pageSoundOn, (int hz), { Module.page.soundOn(hz); });
+EM_JS(void, pageSoundOff, (), { Module.page.soundOff(); });
+EM_JS(void, pageBell, (), { Module.page.bell(); });
+EM_JS(std::uint32_t, pageClockSeed, (), { return Module.page.clockSeed() >>> 0; });
+EM_JS(void, pageShutdown, (), { Module.page.shutdown(); });
+// clang-format on
+
+namespace kestomar::web {
+
+namespace {
+
+constexpr int pcKeyBase = 0x110000;
+
+class WebDevice : public Device {
+  public:
+    void present(const ScreenView& view) override {
+        pagePresent(view.cells.data(), view.columns, view.cursorColumn, view.cursorRow,
+                    view.cursorVisible ? 1 : 0);
+    }
+
+    bool keyWaiting() override {
+        while (pending_.empty() && pageKeyWaiting() != 0)
+            take(pageNextKey());
+        return !pending_.empty();
+    }
+
+    std::uint8_t nextKeyByte() override {
+        while (pending_.empty())
+            take(pageNextKey());
+        auto byte = static_cast<std::uint8_t>(pending_.front());
+        pending_.erase(0, 1);
+        return byte;
+    }
+
+    void sleepMs(std::uint16_t ms) override {
+        if (pageSleep(ms) != 0) throw RunAbandoned{};
+    }
+    void soundOn(std::uint16_t hz) override { pageSoundOn(hz); }
+    void soundOff() override { pageSoundOff(); }
+    void bell() override { pageBell(); }
+    std::uint32_t clockSeed() override { return pageClockSeed(); }
+    void shutdown() override { pageShutdown(); }
+
+  private:
+    // Adds the key bytes of one key event of the page.
+    void take(int event) {
+        if (event < 0) throw RunAbandoned{};
+        if (event >= pcKeyBase)
+            pending_ += static_cast<char>(event - pcKeyBase);
+        else
+            pending_ += keyBytesOf(static_cast<char32_t>(event));
+    }
+
+    std::string pending_;
+};
+
+} // namespace
+
+std::unique_ptr<Device> openWebDevice() {
+    return std::make_unique<WebDevice>();
+}
+
+} // namespace kestomar::web

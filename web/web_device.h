@@ -1,0 +1,19 @@
+// The page's device: the cells drawn by the page's script, the key bytes of
+// the page's keyboard events, its timers and its sound. Every wait (a key,
+// a delay) hands control back to the browser until the page answers, so a
+// waiting game costs the page nothing.
+#pragma once
+
+#include "console/device.h"
+
+#include <memory>
+
+namespace kestomar::web {
+
+// Thrown out of a wait when the page starts another run in place of the
+// one that is waiting (new passages opened, a new run asked for).
+struct RunAbandoned {};
+
+std::unique_ptr<Device> openWebDevice();
+
+} // namespace kestomar::web

@@ -1,0 +1,107 @@
+// The module's entry: the page starts one run at a time and is told how it
+// ended. The bundled passages and screen files live in /data of the
+// module's file system, passages the player opened in a folder of their own.
+#include "console/cp862.h"
+#include "console/program_exit.h"
+#include "shell/program.h"
+#include "tools/reading_order.h"
+#include "web/web_device.h"
+
+#include <emscripten.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// clang-format off
+EM_JS(void, pageFinalPiece, (int attribute, const char* utf8), {
+    Module.page.finalPiece(attribute, UTF8ToString(utf8));
+});
+// clang-format on
+
+namespace {
+
+// The final text for the page: UTF-8, line ends as "\n", control bytes as
+// their glyphs, so that nothing from a file reaches the page raw.
+void showFinalText(const kestomar::ProgramExit& exit) {
+    for (const kestomar::FinalTextPiece& piece : exit.finalText) {
+        std::string text;
+        std::string_view bytes = piece.text;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\r' || bytes[i] == '\n') {
+                if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+                text += '\n';
+            } else {
+                text += kestomar::utf8FromCp862(bytes.substr(i, 1), true);
+            }
+        }
+        pageFinalPiece(piece.attribute, text.c_str());
+    }
+}
+
+} // namespace
+
+// Plays one run: eclipse mode when asked, on the passages in passageDir
+// (empty: the bundled ones). Returns the exit code, -1 when the page
+// abandoned the run for another, 70 after an internal error (its message
+// is the final text).
+extern "C" EMSCRIPTEN_KEEPALIVE int kestomarRun(int eclipse, const char* passageDir) {
+    ::chdir("/data");
+    std::vector<std::string> args;
+    if (eclipse != 0) args.emplace_back("-E");
+    if (passageDir != nullptr && *passageDir != 0) args.push_back(std::string("-D") + passageDir);
+    kestomar::RunSettings settings;
+    settings.showFinalText = showFinalText;
+    std::ostringstream out;
+    std::ostringstream err;
+    try {
+        return kestomar::runProgram(args, kestomar::web::openWebDevice, out, err, settings);
+    } catch (const kestomar::web::RunAbandoned&) {
+        return -1;
+    } catch (const std::exception& e) {
+        pageFinalPiece(0x07, (std::string("kestomar: internal error: ") + e.what()).c_str());
+        return 70;
+    }
+}
+
+// The character a cell byte shows, for the page's screen.
+extern "C" EMSCRIPTEN_KEEPALIVE std::uint32_t kestomarGlyph(int byte) {
+    return kestomar::glyphOf(static_cast<std::uint8_t>(byte));
+}
+
+namespace {
+std::string converted; // the last conversion's result, read by the page
+} // namespace
+
+// Converts a UTF-8 text in reading order into the game's file, as the
+// authoring tool converts it. Returns the file's length, or -1 when some
+// characters have no place in the code page; kestomarConvertedText then
+// gives the file, or a line naming the first such character.
+extern "C" EMSCRIPTEN_KEEPALIVE int kestomarConvertText(const char* utf8, int length) {
+    const std::string_view text(utf8, static_cast<std::size_t>(length));
+    // A text with control characters (a stray byte, a lone CR) is refused:
+    // for those the layout may differ from the tool's.
+    if (auto control = kestomar::authoring::firstControlCharacter(text)) {
+        char line[96];
+        std::snprintf(line, sizeof line, "line %d, column %d: control character U+%04X",
+                      control->line, control->column, static_cast<unsigned>(control->character));
+        converted = line;
+        return -1;
+    }
+    std::vector<kestomar::authoring::Unconvertible> bad;
+    converted = kestomar::authoring::convertReadingOrder(text, bad);
+    if (bad.empty()) return static_cast<int>(converted.size());
+    char line[96];
+    std::snprintf(
+        line, sizeof line, "line %d, column %d: U+%04X has no place in the game's code page",
+        bad.front().line, bad.front().column, static_cast<unsigned>(bad.front().character));
+    converted = line;
+    return -1;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarConvertedText() {
+    return converted.c_str();
+}
