@@ -372,8 +372,10 @@ std::string convertReadingOrder(std::string_view utf8, std::vector<Unconvertible
     while (!utf8.empty()) {
         std::size_t end = utf8.find_first_of("\r\n");
         std::string_view line = utf8.substr(0, end);
-        if (end == std::string_view::npos) end = utf8.size();
-        else if (utf8[end] == '\r' && end + 1 < utf8.size() && utf8[end + 1] == '\n') ++end;
+        if (end == std::string_view::npos)
+            end = utf8.size();
+        else if (utf8[end] == '\r' && end + 1 < utf8.size() && utf8[end + 1] == '\n')
+            ++end;
         utf8.remove_prefix(std::min(end + 1, utf8.size()));
         ++lineNumber;
         std::u32string logical;
