@@ -275,7 +275,11 @@ std::optional<std::uint8_t> fileByteOf(char32_t ch) {
 
 } // namespace
 
-std::u32string layOutRightToLeft(const std::u32string& logical) {
+namespace {
+
+// The resolved level of every character of the line: 1 right to left, 2
+// left to right (the line holds no embeddings, so nothing goes higher).
+std::vector<int> resolvedLevels(const std::u32string& logical) {
     const std::size_t n = logical.size();
     std::vector<Bidi> original(n);
     for (std::size_t i = 0; i < n; ++i)
@@ -316,11 +320,16 @@ std::u32string layOutRightToLeft(const std::u32string& logical) {
             trailing = false;
         }
     }
+    return levels;
+}
 
-    std::u32string visual = logical;
+// Where each screen cell's character stands in the line: every run at
+// level 2 turned round, then the whole line.
+std::vector<std::size_t> orderOfLevels(const std::vector<int>& levels) {
+    const std::size_t n = levels.size();
+    std::vector<std::size_t> order(n);
     for (std::size_t i = 0; i < n; ++i)
-        if (levels[i] % 2 == 1) visual[i] = mirrorOf(visual[i]);
-    // Reverse every run at level 2 or more, then the whole line.
+        order[i] = i;
     for (std::size_t i = 0; i < n;) {
         if (levels[i] < 2) {
             ++i;
@@ -329,12 +338,26 @@ std::u32string layOutRightToLeft(const std::u32string& logical) {
         std::size_t end = i;
         while (end < n && levels[end] >= 2)
             ++end;
-        std::reverse(visual.begin() + static_cast<long>(i),
-                     visual.begin() + static_cast<long>(end));
+        std::reverse(order.begin() + static_cast<long>(i), order.begin() + static_cast<long>(end));
         i = end;
     }
-    std::reverse(visual.begin(), visual.end());
+    std::reverse(order.begin(), order.end());
+    return order;
+}
+
+} // namespace
+
+std::u32string layOutRightToLeft(const std::u32string& logical) {
+    const std::vector<int> levels = resolvedLevels(logical);
+    std::u32string visual;
+    visual.reserve(logical.size());
+    for (std::size_t at : orderOfLevels(levels))
+        visual += levels[at] % 2 == 1 ? mirrorOf(logical[at]) : logical[at];
     return visual;
+}
+
+std::vector<std::size_t> readingPositions(const std::u32string& logical) {
+    return orderOfLevels(resolvedLevels(logical));
 }
 
 std::string convertReadingOrder(std::string_view utf8, std::vector<Unconvertible>& bad) {

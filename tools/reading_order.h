@@ -7,6 +7,7 @@
 
 #include "tools/kestomar_text.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,10 @@ namespace kestomar::authoring {
 // One line (no line end) laid out on a right-to-left screen line, mirrored
 // characters replaced by their mirror images, as FriBidi lays it out.
 std::u32string layOutRightToLeft(const std::u32string& logical);
+
+// For each cell of that laid-out line, from the left, the position in
+// logical of the character it shows.
+std::vector<std::size_t> readingPositions(const std::u32string& logical);
 
 // As convertText, with the layout above.
 std::string convertReadingOrder(std::string_view utf8, std::vector<Unconvertible>& bad);
