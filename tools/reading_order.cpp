@@ -388,3 +388,33 @@ std::string convertReadingOrder(std::string_view utf8, std::vector<Unconvertible
 }
 
 } // namespace kestomar::authoring
+
+namespace kestomar::authoring {
+
+std::string showReadingOrder(std::string_view cp862File) {
+    std::string out;
+    std::u32string line;
+    auto endLine = [&] {
+        for (char32_t ch : layOutRightToLeft(line))
+            appendUtf8(out, ch);
+        out += '\n';
+        line.clear();
+    };
+    bool open = false; // characters seen since the last line end
+    for (std::size_t i = 0; i < cp862File.size(); ++i) {
+        auto byte = static_cast<std::uint8_t>(cp862File[i]);
+        if (byte == 0x1A) break;
+        if (byte == '\r' || byte == '\n') {
+            if (byte == '\r' && i + 1 < cp862File.size() && cp862File[i + 1] == '\n') ++i;
+            endLine();
+            open = false;
+            continue;
+        }
+        line += byte < 0x80 && !isPictureByte(byte) ? static_cast<char32_t>(byte) : glyphOf(byte);
+        open = true;
+    }
+    if (open) endLine();
+    return out;
+}
+
+} // namespace kestomar::authoring

@@ -25,4 +25,7 @@ std::vector<std::size_t> readingPositions(const std::u32string& logical);
 // As convertText, with the layout above.
 std::string convertReadingOrder(std::string_view utf8, std::vector<Unconvertible>& bad);
 
+// As showText, with the layout above.
+std::string showReadingOrder(std::string_view cp862File);
+
 } // namespace kestomar::authoring
