@@ -142,10 +142,10 @@ function showMistake(result) {
   const end = Math.max(first, codeUnitsOf(line, result.end));
   const mark = document.createElement('mark');
   mark.textContent = line.slice(first, end);
-  place.replaceChildren(
-    document.createTextNode(`Line ${result.line}: `),
-    document.createTextNode(line.slice(0, first)), mark, document.createTextNode(line.slice(end)),
-  );
+  const typed = document.createElement('bdi');
+  typed.dir = 'rtl';
+  typed.append(document.createTextNode(line.slice(0, first)), mark, document.createTextNode(line.slice(end)));
+  place.replaceChildren(document.createTextNode(`Line ${result.line}: `), typed);
   $('mistake-report').textContent = result.report;
   $('mistake').hidden = false;
 }
@@ -191,8 +191,23 @@ function showTip(event) {
     tip.hidden = true;
     return;
   }
-  const others = token.answers.filter((a) => a !== token.word);
-  tip.textContent = others.length ? `${token.word}\nalso: ${others.join(' · ')}` : token.word;
+  // The word, then every other answer it accepts, each as text.
+  const word = document.createElement('div');
+  word.className = 'tip-word';
+  word.dir = 'rtl';
+  word.textContent = token.word;
+  const others = token.answers.filter((answer) => answer !== token.word);
+  const rest = document.createElement('div');
+  rest.className = 'tip-answers';
+  if (others.length) {
+    const list = document.createElement('bdi');
+    list.dir = 'rtl';
+    list.textContent = others.join(' · ');
+    rest.append(document.createTextNode('also accepts: '), list);
+  } else {
+    rest.textContent = 'no other answer';
+  }
+  tip.replaceChildren(word, rest);
   const box = boardCanvas.getBoundingClientRect();
   tip.style.left = `${Math.min(event.clientX - box.left + 12, box.width - 160)}px`;
   tip.style.top = `${event.clientY - box.top + 16}px`;

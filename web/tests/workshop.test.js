@@ -53,7 +53,11 @@ test('typing a passage draws its board as the game does, and the text survives a
   // טוב covers columns 34 to 36 of row 3.
   await page.mouse.move(box.x + cell.w * 34.5, box.y + cell.h * 2.5);
   await expect(page.locator('#tip')).toBeVisible();
-  await expect(page.locator('#tip')).toHaveText('טוב\nalso: טובה');
+  await expect(page.locator('#tip .tip-word')).toHaveText('טוב');
+  await expect(page.locator('#tip .tip-answers')).toHaveText('also accepts: טובה');
+  // A mark accepts nothing and shows no tip.
+  await page.mouse.move(box.x + cell.w * 28.5, box.y + cell.h * 2.5);
+  await expect(page.locator('#tip')).toBeHidden();
   await page.screenshot({ path: 'test-results/workshop.png' });
 
   await page.evaluate(() => sessionStorage.setItem('kept', '1'));
@@ -160,6 +164,7 @@ test('a shared link plays the same passage in a new page, and opens it in the wo
   await openWorkshop(page);
   await setText(page, books);
   await page.click('#share');
+  await expect(page.locator('#share-box')).toBeVisible();
   const link = await page.inputValue('#share-link');
   expect(link).toMatch(/workshop\.html#passage=[A-Za-z0-9_-]+$/);
   expect(link).not.toContain('ספר'); // packed, not the text itself
@@ -211,9 +216,16 @@ test('a passage too long for a link is refused, never cut', async ({ page }) => 
     text += String.fromCharCode(0x5d0 + (seed >> 16) % 27);
     if (i % 30 === 29) text += '[]\n';
   }
-  await setText(page, text);
+  // Set at once: typing thousands of characters into the field is slow in itself.
+  await page.evaluate((t) => {
+    const field = document.getElementById('source');
+    field.value = t;
+    field.dispatchEvent(new Event('input'));
+  }, text);
   await page.click('#share');
   await expect(page.locator('#notice')).toContainText('no link was made');
+  // The text is all there still.
+  expect((await page.inputValue('#source')).length).toBe(text.length);
   await expect(page.locator('#share-box')).toBeHidden();
 });
 
