@@ -1,8 +1,15 @@
 // Browser tests of the web edition: Debian's chromium against the built
 // site (web/build.sh), served by Python's HTTP server on the loopback address.
 const { defineConfig } = require('@playwright/test');
+const { execFileSync } = require('node:child_process');
 
-const port = Number(process.env.KESTOMAR_WEB_PORT || 8765);
+// A free port, chosen once: the workers inherit it with the environment,
+// and test runs side by side on one machine do not meet.
+if (!process.env.KESTOMAR_WEB_PORT) {
+  process.env.KESTOMAR_WEB_PORT = execFileSync('python3', ['-c',
+    'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])']).toString().trim();
+}
+const port = Number(process.env.KESTOMAR_WEB_PORT);
 const site = process.env.KESTOMAR_SITE || `${__dirname}/../build-web/site`;
 
 module.exports = defineConfig({

@@ -62,15 +62,19 @@ class SceneDevice : public kestomar::MemoryDevice {
             std::string text;
             std::string attributes;
             for (int c = 0; c < columns_; ++c) {
-                std::size_t i = static_cast<std::size_t>((r * columns_ + c) * 2);
+                std::size_t i = (static_cast<std::size_t>(r) * columns_ + c) * 2;
                 char32_t glyph = kestomar::glyphOf(static_cast<std::uint8_t>(last_[i]));
                 if (glyph == U'"' || glyph == U'\\') text += '\\';
                 kestomar::appendUtf8(text, glyph);
                 attributes +=
                     (c ? "," : "") + std::to_string(static_cast<std::uint8_t>(last_[i + 1]));
             }
-            out += std::string(r ? "," : "") + "{\"text\":\"" + text + "\",\"attributes\":[" +
-                   attributes + "]}";
+            out += r ? "," : "";
+            out += "{\"text\":\"";
+            out += text;
+            out += "\",\"attributes\":[";
+            out += attributes;
+            out += "]}";
         }
         std::cout << out << "]}\n";
     }

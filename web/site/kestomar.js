@@ -99,7 +99,16 @@ function showEnding(code) {
 
 // Starts a run: eclipse mode or not, on the bundled passages or on the
 // given files (see passages.js); the run in progress, if any, is ended.
-async function start({ eclipse = $('eclipse').checked, files = null, bundled = false } = {}) {
+// Resolves with the run's exit code when it ends (-1 when another run
+// replaced it). Starts asked for at once are taken one after the other.
+let startQueue = Promise.resolve();
+function start(options = {}) {
+  const begun = startQueue.then(() => beginRun(options));
+  startQueue = begun.then(() => {}, () => {});
+  return begun.then(({ run }) => run);
+}
+
+async function beginRun({ eclipse = $('eclipse').checked, files = null, bundled = false }) {
   await abandonRun();
   if (files) {
     ownFolder = `/own/${++runNumber}`;
@@ -113,12 +122,15 @@ async function start({ eclipse = $('eclipse').checked, files = null, bundled = f
   ending.hidden = true;
   keyQueue.length = 0;
   canvas.focus();
-  const run = module.ccall('kestomarRun', 'number', ['number', 'string'], [eclipse ? 1 : 0, ownFolder], { async: true });
+  const run = module
+    .ccall('kestomarRun', 'number', ['number', 'string'], [eclipse ? 1 : 0, ownFolder], { async: true })
+    .then((code) => {
+      if (running === run) running = null;
+      if (code >= 0) showEnding(code);
+      return code;
+    });
   running = run;
-  const code = await run;
-  if (running === run) running = null;
-  if (code >= 0) showEnding(code);
-  return code;
+  return { run };
 }
 
 // --- the keyboard: the game has it unless a control of the page has the focus
@@ -134,7 +146,13 @@ document.addEventListener('keydown', (event) => {
   event.preventDefault(); // F1 help, F3 find, F5 reload... belong to the game here
   pushKeys(events);
 });
-document.addEventListener('pointerdown', () => speaker.start());
+document.addEventListener('pointerdown', (event) => {
+  // The mute switch is no reason to start the sound: its click would
+  // sound the tone playing before the switch takes effect.
+  const label = event.target.closest && event.target.closest('label');
+  if (label && label.contains($('mute'))) return;
+  speaker.start();
+});
 
 // A phone's keyboard sends text, not keys: the invisible field over the
 // screen receives it, and tapping the screen brings the keyboard up.
@@ -163,7 +181,10 @@ for (const button of document.querySelectorAll('#keys button')) {
 
 // --- the controls of the page
 $('mute').checked = speaker.muted;
-$('mute').addEventListener('change', () => speaker.setMuted($('mute').checked));
+$('mute').addEventListener('change', () => {
+  speaker.setMuted($('mute').checked);
+  canvas.focus(); // the keys belong to the game again
+});
 $('eclipse').addEventListener('change', () => start());
 $('new-run').addEventListener('click', () => start());
 $('bundled').addEventListener('click', () => start({ bundled: true }));

@@ -95,12 +95,23 @@ export class Screen {
   }
 
   // Fits the canvas to a box of the given CSS size, at 4:3, with cells of
-  // whole device pixels so that every edge stays sharp.
+  // whole device pixels so that every edge stays sharp: the largest cells
+  // whose shape is within 3 % of the PC's (an 80-column cell is 5/12 as
+  // wide as it is high; cells 12 pixels high are exact).
   fit(width, height) {
     const ratio = window.devicePixelRatio || 1;
-    const boxWidth = Math.min(width, (height * 4) / 3);
-    const cellWidth = Math.max(1, Math.floor((boxWidth * ratio) / 80));
-    const cellHeight = Math.max(1, Math.floor((boxWidth * 3 * ratio) / (4 * rows)));
+    const maxWidth = Math.floor(width * ratio);
+    const maxHeight = Math.floor(height * ratio);
+    let cellWidth = Math.max(1, Math.floor(maxWidth / 80));
+    let cellHeight = Math.max(1, Math.min(Math.floor(maxHeight / rows), Math.floor((cellWidth * 12) / 5)));
+    for (let h = cellHeight; h >= 1; --h) {
+      const w = Math.round((h * 5) / 12);
+      if (w >= 1 && w * 80 <= maxWidth && Math.abs((w * 12) / (h * 5) - 1) <= 0.03) {
+        cellWidth = w;
+        cellHeight = h;
+        break;
+      }
+    }
     this.cellWidth = cellWidth;
     this.cellHeight = cellHeight;
     this.canvas.width = cellWidth * 80;
@@ -139,7 +150,7 @@ export class Screen {
     painted += this.paintCursor(all);
     this.setBlinking(blinking || this.cursor.visible);
     this.cellsPainted += painted;
-    this.frames++;
+    if (this.frames++ === 0) performance.mark('kestomar-first-frame');
     if (this.onFrame) this.onFrame(painted);
   }
 

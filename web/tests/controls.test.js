@@ -78,3 +78,51 @@ test("the browser's own function keys stay with the game", async ({ page }) => {
   expect(await page.evaluate(() => window.stillHere)).toBe(true);
   await waitForText(page, menuLabel);
 });
+
+test.describe('a phone', () => {
+  test.use({ hasTouch: true, isMobile: true, viewport: { width: 400, height: 700 } });
+  test("tapping the screen brings up the keyboard, whose text reaches the game", async ({ page }) => {
+    await openGame(page, '?seed=3');
+    await page.tap('#screen');
+    await expect(page.locator('#phone-keys')).toBeFocused();
+    await pressUntil(page, ' ', menuLabel);
+    await press(page, 'Enter');
+    await press(page, 'k');
+    await press(page, '1');
+    await page.waitForFunction(() => window.kestomar.waitingForKey());
+    // A phone's keyboard sends text, not keys: Hebrew letters and a line end.
+    await page.keyboard.insertText('דני');
+    await page.keyboard.insertText('\n');
+    await waitForText(page, ':הלמ שחנ', { row: 24 });
+    await waitForText(page, 'ינד', { row: 1 });
+  });
+});
+
+test('Hebrew letters from a Hebrew system layout, and a mark typed after them', async ({ page }) => {
+  await openGame(page, '?seed=3');
+  await toGuessLine(page);
+  // A Hebrew system layout's keydown carries the letter itself.
+  for (const key of ['ס', 'פ', 'ר', '.']) {
+    await page.waitForFunction(() => window.kestomar.waitingForKey());
+    await page.evaluate((k) => {
+      const event = new KeyboardEvent('keydown', { key: k, bubbles: true, cancelable: true });
+      document.activeElement.dispatchEvent(event);
+    }, key);
+  }
+  // Typed in reading order, stored in screen order: the mark as typed, not
+  // the letter the game's layout gives its key.
+  await waitForText(page, '.רפס', { row: 24 });
+});
+
+test('starts asked for at once run one after the other, the last one playing', async ({ page }) => {
+  await openGame(page);
+  const codes = await page.evaluate(() => {
+    const a = window.kestomar.start({ eclipse: true });
+    const b = window.kestomar.start({ eclipse: false });
+    return Promise.race([Promise.all([a]), new Promise((r) => setTimeout(() => r('a still runs'), 5000))]);
+  });
+  expect(codes).toEqual([-1]);
+  await expect(page.locator('#eclipse')).not.toBeChecked();
+  await pressUntil(page, ' ', menuLabel);
+  expect((await screen(page)).columns).toBe(40);
+});

@@ -140,6 +140,26 @@ TEST(RunProgram, TerminalIsRestoredBeforeTheFinalText) {
     EXPECT_NE(out.str().find("םולש"), std::string::npos);
 }
 
+TEST(RunProgram, ADeviceThatShowsTheFinalTextItselfIsHandedIt) {
+    test::TempDir empty;
+    std::ostringstream out, err;
+    RunSettings settings;
+    std::vector<FinalTextPiece> shown;
+    settings.showFinalText = [&](const ProgramExit& exit) {
+        out << "[shown]";
+        shown = exit.finalText;
+    };
+    int code = runProgram(
+        {"-D" + empty.path().string()}, [&] { return std::make_unique<RecordingDevice>(out); }, out,
+        err, settings);
+    EXPECT_EQ(code, 0);
+    // The device was given back first, and nothing went to the stream.
+    EXPECT_EQ(out.str(), "[terminal restored][shown]");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].attribute, 0x8C);
+    EXPECT_EQ(shown[1].text, cp862("             תוארתהלו םולש") + "\r\n");
+}
+
 TEST(RunProgram, BreakKeyEndsWithCaretC) {
     test::TempDir dir;
     dir.write("TEXT/one.txt", test::cp862Lines({"title", "^^^"}));

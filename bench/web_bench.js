@@ -1,0 +1,231 @@
+#!/usr/bin/env node
+// Measures the web edition in Debian's headless chromium, against the site
+// that web/build.sh built: the site's size as sent (gzip, per file), the
+// time from navigation to the first drawn frame beside a static page of
+// the same size from the same server (median of 5 loads each), the time
+// from a typed letter's keydown to the frame that draws it, the cells
+// painted per update against the cells that changed, and what 10 s of
+// waiting at the passage menu cost in JavaScript tasks.
+//
+// Usage: node bench/web_bench.js [--json FILE]   (from the repository root)
+'use strict';
+const { chromium } = require('../web/node_modules/playwright');
+const { spawn, execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const path = require('node:path');
+const zlib = require('node:zlib');
+
+const root = path.join(__dirname, '..');
+const site = path.join(root, 'build-web', 'site');
+const benchRoot = path.join(root, 'build-web', 'bench');
+const port = Number(process.env.KESTOMAR_BENCH_PORT || execFileSync('python3', ['-c',
+  'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])']).toString().trim());
+const base = `http://127.0.0.1:${port}`;
+
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+
+// --- the site as sent
+function sizes() {
+  const files = fs.readdirSync(site).sort().map((name) => {
+    const bytes = fs.readFileSync(path.join(site, name));
+    return { name, bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
+  });
+  return { files, total: files.reduce((n, f) => n + f.gzip, 0), raw: files.reduce((n, f) => n + f.bytes, 0) };
+}
+
+// The bench's server folder: the site, and a static page as large as the
+// whole site, text only, for comparison.
+function prepare(rawBytes) {
+  fs.rmSync(benchRoot, { recursive: true, force: true });
+  fs.mkdirSync(benchRoot, { recursive: true });
+  fs.cpSync(site, path.join(benchRoot, 'site'), { recursive: true });
+  const head = '<!doctype html><meta charset="utf-8"><title>static</title><p>';
+  const line = 'kestomar static comparison page, plain text of the same size as the site. ';
+  let body = '';
+  while (head.length + body.length < rawBytes) body += line;
+  fs.writeFileSync(path.join(benchRoot, 'static.html'), head + body);
+}
+
+function serve() {
+  const server = spawn('python3', ['-m', 'http.server', '--bind', '127.0.0.1', String(port), '--directory', benchRoot], {
+    stdio: 'ignore',
+  });
+  return server;
+}
+
+async function waitForServer() {
+  for (let i = 0; i < 100; ++i) {
+    try {
+      const r = await fetch(`${base}/static.html`);
+      if (r.ok) return;
+    } catch {
+      // not yet listening
+    }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('the bench server did not start');
+}
+
+async function firstFrames(browser) {
+  const game = [];
+  const page = [];
+  for (let i = 0; i < 5; ++i) {
+    // A fresh context each time: nothing cached, no service worker.
+    let context = await browser.newContext({ serviceWorkers: 'block' });
+    let tab = await context.newPage();
+    await tab.goto(`${base}/site/index.html`);
+    await tab.waitForFunction(() => performance.getEntriesByName('kestomar-first-frame').length > 0);
+    game.push(await tab.evaluate(() => performance.getEntriesByName('kestomar-first-frame')[0].startTime));
+    await context.close();
+
+    context = await browser.newContext();
+    tab = await context.newPage();
+    await tab.goto(`${base}/static.html`);
+    await tab.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
+    page.push(await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
+    await context.close();
+  }
+  return { game, static: page, gameMedian: median(game), staticMedian: median(page) };
+}
+
+// Counts the page's tasks: timer and animation-frame callbacks, by kind.
+function countTasks() {
+  const tasks = { timeout: 0, interval: 0, frame: 0 };
+  window.benchTasks = tasks;
+  const wrap = (name, kind) => {
+    const real = window[name].bind(window);
+    window[name] = (callback, ...rest) => real((...a) => { tasks[kind]++; return callback(...a); }, ...rest);
+  };
+  wrap('setTimeout', 'timeout');
+  wrap('setInterval', 'interval');
+  wrap('requestAnimationFrame', 'frame');
+}
+
+async function pressUntilMenu(tab) {
+  const label = ' : עטק רחב';
+  for (let i = 0; i < 200; ++i) {
+    const shown = await tab.evaluate((l) => window.kestomar.screen().rows.some((r) => r.text.includes(l)), label);
+    if (shown) return;
+    await tab.keyboard.press(' ');
+    await tab.waitForTimeout(100);
+  }
+  throw new Error('never reached the menu');
+}
+
+async function waitKey(tab) {
+  await tab.waitForFunction(() => window.kestomar.waitingForKey());
+}
+
+// Letters typed at the guess line: keydown to the frame that painted them.
+async function typing(browser) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const tab = await context.newPage();
+  await tab.addInitScript(() => {
+    window.benchKeys = [];
+    document.addEventListener('keydown', (e) => { window.benchKeys.push({ at: e.timeStamp, frame: null, painted: 0 }); }, true);
+  });
+  await tab.goto(`${base}/site/index.html?seed=1`);
+  await tab.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  await pressUntilMenu(tab);
+  for (const key of ['Enter', 'k', '1', 's', 'Enter']) {
+    await waitKey(tab);
+    await tab.keyboard.press(key);
+  }
+  await tab.waitForFunction(() => window.kestomar.screen().rows[23].text.includes(':הלמ שחנ'));
+  const samples = [];
+  const letters = 'tcdsvuzjyhlf';
+  for (let i = 0; i < 2 * letters.length; ++i) {
+    await waitKey(tab);
+    const before = await tab.evaluate(() => JSON.stringify(window.kestomar.screen()));
+    await tab.evaluate(() => {
+      window.benchFrame = new Promise((resolve) => window.kestomar.onFrame((painted) => resolve({ painted, at: performance.now() })));
+    });
+    const key = i < letters.length ? letters[i] : 'Backspace';
+    await tab.keyboard.press(key);
+    const frame = await tab.evaluate(() => window.benchFrame);
+    const at = await tab.evaluate(() => window.benchKeys[window.benchKeys.length - 1].at);
+    const after = JSON.parse(await tab.evaluate(() => JSON.stringify(window.kestomar.screen())));
+    const old = JSON.parse(before);
+    let changed = 0;
+    for (let r = 0; r < 25; ++r) {
+      for (let c = 0; c < after.columns; ++c) {
+        if (old.rows[r].text[c] !== after.rows[r].text[c] || old.rows[r].attributes[c] !== after.rows[r].attributes[c]) changed++;
+      }
+    }
+    const cursorMoved = old.cursor.column !== after.cursor.column || old.cursor.row !== after.cursor.row;
+    samples.push({ key, ms: frame.at - at, painted: frame.painted, changed, cursorCells: cursorMoved ? 2 : 0 });
+  }
+  await context.close();
+  // Only keys that changed the screen count: a refused key draws nothing.
+  const ms = samples.filter((s) => s.changed > 0).map((s) => s.ms);
+  return {
+    samples,
+    measured: ms.length,
+    medianMs: median(ms),
+    worstMs: Math.max(...ms),
+    paintedBeyondChanged: Math.max(...samples.map((s) => s.painted - s.changed - s.cursorCells)),
+  };
+}
+
+async function idle(browser) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const tab = await context.newPage();
+  await tab.addInitScript(countTasks);
+  await tab.goto(`${base}/site/index.html`);
+  await tab.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  await pressUntilMenu(tab);
+  await waitKey(tab);
+  await tab.waitForTimeout(500);
+  const blinking = await tab.evaluate(() => window.kestomar.screen().rows.some((r) => r.attributes.some((a) => a & 0x80)));
+  const before = await tab.evaluate(() => ({ ...window.benchTasks }));
+  await tab.waitForTimeout(10_000);
+  const after = await tab.evaluate(() => ({ ...window.benchTasks }));
+  await context.close();
+  return {
+    blinkingCells: blinking,
+    timeouts: after.timeout - before.timeout,
+    intervals: after.interval - before.interval,
+    frames: after.frame - before.frame,
+  };
+}
+
+async function main() {
+  const out = { date: new Date().toISOString() };
+  out.sizes = sizes();
+  prepare(out.sizes.raw);
+  const server = serve();
+  try {
+    await waitForServer();
+    const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
+    try {
+      out.firstFrame = await firstFrames(browser);
+      out.typing = await typing(browser);
+      out.idle = await idle(browser);
+    } finally {
+      await browser.close();
+    }
+  } finally {
+    server.kill();
+  }
+  console.log('file                      bytes    gzip');
+  for (const f of out.sizes.files) console.log(`${f.name.padEnd(22)} ${String(f.bytes).padStart(8)} ${String(f.gzip).padStart(7)}`);
+  console.log(`total (gzip)              ${(out.sizes.total / 1024).toFixed(1)} KB (goal 600 KB)`);
+  const ff = out.firstFrame;
+  console.log(`first frame, median of 5: ${ff.gameMedian.toFixed(0)} ms (${ff.game.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`static page of the same size, median of 5: ${ff.staticMedian.toFixed(0)} ms (${ff.static.map((x) => x.toFixed(0)).join(', ')})`);
+  const t = out.typing;
+  console.log(`keydown to the frame drawing it: median ${t.medianMs.toFixed(1)} ms, worst ${t.worstMs.toFixed(1)} ms over ${t.measured} keys that changed the screen (goal 16 ms)`);
+  console.log(`cells painted beyond those changed (cursor cells counted as changed): at most ${t.paintedBeyondChanged}`);
+  const i = out.idle;
+  console.log(`10 s at the menu: ${i.timeouts} timeouts, ${i.frames} animation frames, ${i.intervals} blink ticks (blinking cells: ${i.blinkingCells})`);
+  const json = process.argv.indexOf('--json');
+  if (json > 0) fs.writeFileSync(process.argv[json + 1], JSON.stringify(out, null, 2));
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
