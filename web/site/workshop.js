@@ -27,6 +27,8 @@ const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 let module = null;
 let board = null; // the Screen of the preview
 let lastCheck = null; // the module's verdict on the text as it stands
+let checkMs = 0; // how long the module took over it, for the benchmark
+let updated = null; // told the time of the frame after each update
 let fromLink = null; // the text of the passage a link brought, while it plays
 
 // --- the module's workshop entry
@@ -154,7 +156,9 @@ function showMistake(result) {
 function update() {
   const text = source.value;
   store(storeKey, text);
+  const began = performance.now();
   const result = checkText(text);
+  checkMs = performance.now() - began;
   lastCheck = result;
   const preview = $('preview');
   if (result.accepted) {
@@ -173,6 +177,8 @@ function update() {
     showMistake(result);
     drawMarks(result);
   }
+  // The frame that shows this update: the board's paint was asked for above.
+  if (updated) requestAnimationFrame(() => updated(performance.now()));
 }
 
 // --- what a word of the board accepts, under the pointer or the finger
@@ -442,7 +448,9 @@ async function ready() {
   window.kestomar.workshop = {
     board: () => board.contents(),
     lastCheck: () => lastCheck,
+    lastCheckMs: () => checkMs,
     onBoardFrame: (callback) => { board.onFrame = callback; },
+    onUpdateShown: (callback) => { updated = callback; },
   };
   const fragment = location.hash.match(/^#passage=(.*)$/);
   if (fragment) await openLink(fragment[1]);
