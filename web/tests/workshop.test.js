@@ -238,3 +238,44 @@ test('a passage title of markup is plain text in the workshop and on the board',
   await page.mouse.move(box.x + (box.width / 40) * 38.5, box.y + (box.height / 25) * 2.5);
   await expect(page.locator('#tip')).toContainText('<b>');
 });
+
+test('a split word tells each of its parts apart: the stem and each prefix letter accept their own', async ({ page }) => {
+  await openWorkshop(page);
+  // והבית, "and the house", split into ו, ה and the stem בית.
+  await setText(page, 'בית\nוהבית[{}{}{}]');
+  await expect(page.locator('#verdict')).toHaveText('3 words to find');
+  const box = await page.locator('#board').boundingBox();
+  const hover = (column) => page.mouse.move(box.x + (box.width / 40) * (column - 0.5), box.y + (box.height / 25) * 2.5);
+  await hover(37); // the stem, columns 36 to 38
+  await expect(page.locator('#tip .tip-word')).toHaveText('בית');
+  await expect(page.locator('#tip .tip-answers')).toHaveText('also accepts: והבית · הבית');
+  await hover(40); // ו, the first letter in reading order
+  await expect(page.locator('#tip .tip-word')).toHaveText('ו');
+  await expect(page.locator('#tip .tip-answers')).toHaveText('also accepts: והבית');
+});
+
+test('a shared passage that breaks the format plays to the game\'s report, not a broken page', async ({ page, context }) => {
+  await openWorkshop(page);
+  await setText(page, 'שבור\nספר[] שלום.');
+  await page.click('#share');
+  await expect(page.locator('#share-box')).toBeVisible();
+  const link = await page.inputValue('#share-link');
+  const other = await context.newPage();
+  await other.goto(link.replace(/^.*workshop\.html/, 'workshop.html'));
+  await other.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
+  await pressUntil(other, ' ', 'רובש');
+  await press(other, 'Enter');
+  await press(other, 'k'); // no preview; then the game loads it
+  await expect.poll(() => other.evaluate(() => window.kestomar.ended()), { timeout: 15_000 }).not.toBeNull();
+  const ended = await other.evaluate(() => window.kestomar.ended());
+  expect(ended.text).toContain('mistake in file PASSAGE.TXT in line 1 in word .');
+  expect(ended.text).toContain('numof letter > 40');
+  await expect(other.locator('#to-workshop')).toBeVisible();
+});
+
+test('the game page leads to the workshop', async ({ page }) => {
+  await page.goto('index.html');
+  await page.click('a[href="workshop.html"]');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await expect(page.locator('#source')).toBeVisible();
+});
