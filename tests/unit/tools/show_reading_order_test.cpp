@@ -41,10 +41,10 @@ TEST(ShowReadingOrder, EveryBundledGameFileShowsAsTheToolShowsIt) {
 TEST(ShowReadingOrder, LineEndsAndOddBytesAsTheToolHasThem) {
     const std::vector<std::string> files = {
         "",
-        "\x80\x81 ab\r\n12.5 \x82]\x83[",                // a last line without its line end
-        "\x84\r\r\n\n\x85",                              // CR, CR LF, lone LF
-        "\x86\x87\x1A\x88\r\n",                          // 0x1A ends the text
-        std::string("\x01\x10 \x1F\x7F\x07\x09\x89", 9), // pictures and controls
+        "\x80\x81 ab\r\n12.5 \x82]\x83[",             // a last line without its line end
+        "\x84\r\r\n\n\x85",                           // CR, CR LF, lone LF
+        "\x86\x87\x1A\x88\r\n",                       // 0x1A ends the text
+        std::string("\x01\x10 \x1F\x7F\x07\x09\x89"), // pictures and controls
     };
     for (const std::string& bytes : files)
         EXPECT_EQ(showReadingOrder(bytes), showText(bytes)) << bytes;
