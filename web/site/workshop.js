@@ -454,6 +454,11 @@ async function ready() {
   };
   const fragment = location.hash.match(/^#passage=(.*)$/);
   if (fragment) await openLink(fragment[1]);
+  // A link pasted into this same tab changes only the fragment.
+  window.addEventListener('hashchange', () => {
+    const next = location.hash.match(/^#passage=(.*)$/);
+    if (next) openLink(next[1]);
+  });
   window.kestomar.workshop.ready = true;
 }
 
