@@ -414,6 +414,12 @@ async function openLink(fragment) {
   try {
     text = await textOfLink(fragment);
   } catch (error) {
+    // Whatever played before goes, so that the message is seen.
+    if (document.body.classList.contains('playing')) {
+      fromLink = null;
+      $('to-workshop').hidden = true;
+      await backToWorkshop();
+    }
     say(`This link's passage is damaged and cannot be read (${error.message || 'its packing is broken'}). Nothing was changed; ask for the link again.`);
     return;
   }

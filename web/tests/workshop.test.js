@@ -292,3 +292,19 @@ test('a character the code page lacks is marked where it was typed, and nothing 
   await expect(page.locator('#notice')).toContainText('No game file: line 2, column 2');
   expect(downloads).toBe(0);
 });
+
+test('a damaged link pasted into a tab that plays another link stops it and says so', async ({ page }) => {
+  await openWorkshop(page);
+  await setText(page, books);
+  await page.click('#share');
+  await expect(page.locator('#share-box')).toBeVisible();
+  const link = await page.inputValue('#share-link');
+  await page.goto(link.replace(/^.*workshop\.html/, 'workshop.html'));
+  await page.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
+  await expect(page.locator('#stage')).toBeVisible();
+  // Only the fragment changes: the page is not loaded again.
+  await page.evaluate(() => { location.hash = '#passage=garbage'; });
+  await expect(page.locator('#notice')).toContainText("This link's passage is damaged and cannot be read");
+  await expect(page.locator('#stage')).toBeHidden();
+  await expect(page.locator('#source')).toBeVisible();
+});
