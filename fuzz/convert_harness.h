@@ -3,6 +3,7 @@
 
 #include "fuzz/harness_common.h"
 #include "tools/kestomar_text.h"
+#include "tools/reading_order.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,8 +12,10 @@ namespace kestomar::fuzzing {
 
 // Arbitrary bytes as the UTF-8 an author typed: the conversion names every
 // character it cannot store, with a place inside the text, and a
-// conversion without complaints ends every line with CR LF. The inverse
-// and the line layout must take any bytes too.
+// conversion without complaints ends every line with CR LF, and the web
+// edition's conversion gives the same bytes for a text without control
+// characters. The inverse and the line
+// layout must take any bytes too.
 inline Finding convertBytes(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = asText(data, size);
     std::vector<authoring::Unconvertible> bad;
@@ -31,6 +34,12 @@ inline Finding convertBytes(const std::uint8_t* data, std::size_t size) {
         if (!converted.empty() && !converted.ends_with("\r\n"))
             return "the converted text's last line has no line end";
     }
+    // The web edition converts without FriBidi: byte for byte the same, for
+    // every text it takes (it refuses control characters).
+    std::vector<authoring::Unconvertible> ownBad;
+    if (!authoring::firstControlCharacter(text) &&
+        (authoring::convertReadingOrder(text, ownBad) != converted || ownBad.size() != bad.size()))
+        return "the web edition's conversion differs from the tool's";
     (void)authoring::showText(text);
     (void)authoring::showText(converted);
     std::vector<authoring::Unconvertible> ignored;

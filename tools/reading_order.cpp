@@ -184,9 +184,9 @@ void resolveWeak(std::vector<Bidi>& t) {
     }
 }
 
-// Paired brackets take the direction of what they enclose, or of what
-// precedes them when they enclose only the other direction.
-void resolveBrackets(const std::vector<char32_t>& ch, std::vector<Bidi>& t) {
+// Paired brackets take the embedding direction e when they enclose it, or
+// the other direction when they enclose only that and it precedes them.
+void resolveBrackets(const std::vector<char32_t>& ch, std::vector<Bidi>& t, Bidi e) {
     constexpr std::size_t deepest = 63;
     struct Open {
         char32_t closing;
@@ -215,12 +215,12 @@ void resolveBrackets(const std::vector<char32_t>& ch, std::vector<Bidi>& t) {
         bool opposite = false;
         for (std::size_t k = open + 1; k < close; ++k) {
             std::optional<Bidi> s = strongOf(t[k]);
-            if (s == Bidi::r) inner = true;
-            if (s == Bidi::l) opposite = true;
+            if (s && *s == e) inner = true;
+            if (s && *s != e) opposite = true;
         }
         Bidi to;
         if (inner) {
-            to = Bidi::r;
+            to = e;
         } else if (opposite) {
             Bidi before = Bidi::r;
             for (std::size_t k = open; k-- > 0;) {
@@ -229,7 +229,7 @@ void resolveBrackets(const std::vector<char32_t>& ch, std::vector<Bidi>& t) {
                     break;
                 }
             }
-            to = before == Bidi::l ? Bidi::l : Bidi::r;
+            to = before != e ? before : e;
         } else {
             continue;
         }
@@ -239,8 +239,9 @@ void resolveBrackets(const std::vector<char32_t>& ch, std::vector<Bidi>& t) {
 }
 
 // A run of neutrals between two of one direction takes it; any other
-// takes the line's, right to left.
-void resolveNeutrals(std::vector<Bidi>& t) {
+// takes the embedding direction e. Before the first character stands sos,
+// after the last eos.
+void resolveNeutrals(std::vector<Bidi>& t, Bidi e, Bidi sos, Bidi eos) {
     const std::size_t n = t.size();
     for (std::size_t i = 0; i < n;) {
         if (!isNeutral(t[i])) {
@@ -250,9 +251,9 @@ void resolveNeutrals(std::vector<Bidi>& t) {
         std::size_t end = i;
         while (end < n && isNeutral(t[end]))
             ++end;
-        Bidi before = i > 0 ? strongOf(t[i - 1]).value_or(Bidi::r) : Bidi::r;
-        Bidi after = end < n ? strongOf(t[end]).value_or(Bidi::r) : Bidi::r;
-        Bidi to = before == after ? before : Bidi::r;
+        Bidi before = i > 0 ? strongOf(t[i - 1]).value_or(e) : sos;
+        Bidi after = end < n ? strongOf(t[end]).value_or(e) : eos;
+        Bidi to = before == after ? before : e;
         std::fill(t.begin() + static_cast<long>(i), t.begin() + static_cast<long>(end), to);
         i = end;
     }
@@ -278,33 +279,57 @@ std::optional<std::uint8_t> fileByteOf(char32_t ch) {
 namespace {
 
 // The resolved level of every character of the line: 1 right to left, 2
-// left to right (the line holds no embeddings, so nothing goes higher).
+// left to right, 0 for a left-to-right part after a separator.
 std::vector<int> resolvedLevels(const std::u32string& logical) {
     const std::size_t n = logical.size();
     std::vector<Bidi> original(n);
     for (std::size_t i = 0; i < n; ++i)
         original[i] = bidiOf(logical[i]);
 
-    // The boundary neutrals take no part in resolving; each gets the level
-    // of the character before it.
-    std::vector<std::size_t> kept;
-    std::vector<char32_t> chars;
-    std::vector<Bidi> types;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (original[i] == Bidi::bn) continue;
-        kept.push_back(i);
-        chars.push_back(logical[i]);
-        types.push_back(original[i]);
-    }
-    resolveWeak(types);
-    resolveBrackets(chars, types);
-    resolveNeutrals(types);
-
+    // A paragraph separator inside the line ends the paragraph as FriBidi
+    // reads it: all that follows is resolved as a second part, embedded left
+    // to right, starting on right to left (the separator's level) and ending
+    // on left to right; the separator stays with the first part, and later
+    // separators are neutrals of the second.
     std::vector<int> levels(n, 1);
-    for (std::size_t k = 0; k < kept.size(); ++k)
-        levels[kept[k]] = types[k] == Bidi::r ? 1 : 2;
-    for (std::size_t i = 1; i < n; ++i)
-        if (original[i] == Bidi::bn) levels[i] = levels[i - 1];
+    std::size_t from = 0;
+    for (int part = 0; from < n; ++part) {
+        const bool first = part == 0;
+        std::size_t to = from;
+        while (to < n && (!first || original[to] != Bidi::b))
+            ++to;
+        const std::size_t end = first && to < n ? to + 1 : to;
+        const Bidi e = first ? Bidi::r : Bidi::l;
+
+        // The boundary neutrals take no part in resolving. In the first part
+        // each gets the level of the character before it, in a later part
+        // the part's own level, as FriBidi gives them.
+        std::vector<std::size_t> kept;
+        std::vector<char32_t> chars;
+        std::vector<Bidi> types;
+        for (std::size_t i = from; i < end; ++i) {
+            if (original[i] == Bidi::bn) continue;
+            kept.push_back(i);
+            chars.push_back(logical[i]);
+            types.push_back(original[i]);
+        }
+        resolveWeak(types);
+        resolveBrackets(chars, types, e);
+        const Bidi eos = first ? Bidi::r : Bidi::l;
+        resolveNeutrals(types, e, Bidi::r, eos);
+
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const Bidi t = types[k];
+            levels[kept[k]] = first ? (t == Bidi::r ? 1 : 2)
+                                    : (t == Bidi::l   ? 0
+                                       : t == Bidi::r ? 1
+                                                      : 2);
+        }
+        for (std::size_t i = from; i < end; ++i) {
+            if (original[i] == Bidi::bn) levels[i] = !first ? 0 : i > from ? levels[i - 1] : 1;
+        }
+        from = end;
+    }
 
     // Separators, and the blanks before them and at the end of the line,
     // go back to the line's level.
@@ -320,28 +345,32 @@ std::vector<int> resolvedLevels(const std::u32string& logical) {
             trailing = false;
         }
     }
+
     return levels;
 }
 
 // Where each screen cell's character stands in the line: every run at
-// level 2 turned round, then the whole line.
+// level 2 or more turned round, then every run at level 1 or more (the
+// whole line, unless a part after a separator lies at 0).
 std::vector<std::size_t> orderOfLevels(const std::vector<int>& levels) {
     const std::size_t n = levels.size();
     std::vector<std::size_t> order(n);
     for (std::size_t i = 0; i < n; ++i)
         order[i] = i;
-    for (std::size_t i = 0; i < n;) {
-        if (levels[i] < 2) {
-            ++i;
-            continue;
+    for (int lowest : {2, 1}) {
+        for (std::size_t i = 0; i < n;) {
+            if (levels[i] < lowest) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < n && levels[end] >= lowest)
+                ++end;
+            std::reverse(order.begin() + static_cast<long>(i),
+                         order.begin() + static_cast<long>(end));
+            i = end;
         }
-        std::size_t end = i;
-        while (end < n && levels[end] >= 2)
-            ++end;
-        std::reverse(order.begin() + static_cast<long>(i), order.begin() + static_cast<long>(end));
-        i = end;
     }
-    std::reverse(order.begin(), order.end());
     return order;
 }
 
@@ -385,6 +414,28 @@ std::string convertReadingOrder(std::string_view utf8, std::vector<Unconvertible
         out += "\r\n";
     }
     return out;
+}
+
+} // namespace kestomar::authoring
+
+namespace kestomar::authoring {
+
+std::optional<Unconvertible> firstControlCharacter(std::string_view utf8) {
+    int line = 1;
+    int column = 0;
+    while (!utf8.empty()) {
+        const bool crLf = utf8.size() >= 2 && utf8[0] == '\r' && utf8[1] == '\n';
+        char32_t ch = takeUtf8(utf8);
+        if (ch == U'\n') {
+            ++line;
+            column = 0;
+            continue;
+        }
+        ++column;
+        if (ch == U'\t' || crLf) continue;
+        if (ch < 0x20 || ch == 0x7F) return Unconvertible{line, column, ch};
+    }
+    return std::nullopt;
 }
 
 } // namespace kestomar::authoring

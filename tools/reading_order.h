@@ -8,6 +8,7 @@
 #include "tools/kestomar_text.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,5 +28,10 @@ std::string convertReadingOrder(std::string_view utf8, std::vector<Unconvertible
 
 // As showText, with the layout above.
 std::string showReadingOrder(std::string_view cp862File);
+
+// The first control character of a text other than the tab and the line
+// ends (LF, or CR LF), where it stands; none when there is none. For text
+// with such characters FriBidi's layout is not matched in every case.
+std::optional<Unconvertible> firstControlCharacter(std::string_view utf8);
 
 } // namespace kestomar::authoring

@@ -81,9 +81,18 @@ std::string converted; // the last conversion's result, read by the page
 // characters have no place in the code page; kestomarConvertedText then
 // gives the file, or a line naming the first such character.
 extern "C" EMSCRIPTEN_KEEPALIVE int kestomarConvertText(const char* utf8, int length) {
+    const std::string_view text(utf8, static_cast<std::size_t>(length));
+    // A text with control characters (a stray byte, a lone CR) is refused:
+    // for those the layout may differ from the tool's.
+    if (auto control = kestomar::authoring::firstControlCharacter(text)) {
+        char line[96];
+        std::snprintf(line, sizeof line, "line %d, column %d: control character U+%04X",
+                      control->line, control->column, static_cast<unsigned>(control->character));
+        converted = line;
+        return -1;
+    }
     std::vector<kestomar::authoring::Unconvertible> bad;
-    converted = kestomar::authoring::convertReadingOrder(
-        std::string_view(utf8, static_cast<std::size_t>(length)), bad);
+    converted = kestomar::authoring::convertReadingOrder(text, bad);
     if (bad.empty()) return static_cast<int>(converted.size());
     char line[96];
     std::snprintf(

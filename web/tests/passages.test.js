@@ -76,3 +76,13 @@ test('a title of HTML and script is shown as plain glyphs', async ({ page }) => 
   expect(await page.locator('img, script:not([src]), b, i').count()).toBe(0);
   expect(await page.evaluate(() => window.hit)).toBeUndefined();
 });
+
+test('a text with a character the code page lacks, or a control character, is refused with its place', async ({ page }) => {
+  await toMenu(page);
+  for (const [text, message] of [['כותרת\nשלום é\n', 'line 2, column 6: U+00E9 has no place in the game\'s code page'], ['כותרת\nא\u0001ב\n', 'line 2, column 2: control character U+0001']]) {
+    await page.setInputFiles('#open', [{ name: 'x.txt', mimeType: 'text/plain', buffer: Buffer.from(text, 'utf-8') }]);
+    await expect(page.locator('#status')).toHaveText(`x.txt: ${message}`);
+  }
+  // The run on the bundled passages goes on.
+  await waitForText(page, ' : עטק רחב');
+});

@@ -66,6 +66,43 @@ TEST(ReadingOrder, LinesLaidOutAsFriBidiLaysThemOut) {
         "אבג #12 $7 °30 ±2",
         "a/b 1/2 א/ב 1:30 א:ב",
         "²3 α β 1² א",
+        // A paragraph separator inside a line (a file with CR line ends):
+        // what follows it is laid out as a paragraph of its own.
+        "אב\rab",
+        "x\ry z",
+        "א\r@ ב",
+        "א\rב @",
+        "א\rב @\rג",
+        "a\rב @",
+        "א\r1 ב",
+        "א\rב 1",
+        "א\r(ב) @",
+        "א\r\"ב\" a",
+        "א\x1Cב a",
+        // Control bytes with no direction of their own, in both parts.
+        "ab\x01אב",
+        "a\x01"
+        "b",
+        "א \x01",
+        "\x01א",
+        "אב\x1Cו\x06\x01"
+        "a",
+        "ו\x06\x01"
+        "a",
+        "א\x1Cב\x06",
+        "a\x01\x1C"
+        "b",
+        // Several separators: all after the first is one paragraph.
+        "א\rב\" @\rא\"",
+        "א\rב @\r"
+        "a",
+        "א\ra @\r"
+        "a",
+        "א\ra\rב ",
+        "א\ra\rb\"",
+        "א\r\"ב\r"
+        "a",
+        "a\r\"ב\r\"a",
         "",
     };
     for (const char* line : lines) {
@@ -105,6 +142,20 @@ TEST(ReadingOrder, CharactersOutsideTheCodePageAreReportedWhereTyped) {
     EXPECT_EQ(bad[0].column, 2);
     EXPECT_EQ(bad[0].character, U'\u00E9');
     EXPECT_EQ(bad[1].column, 5);
+}
+
+TEST(ReadingOrder, ControlCharactersAreFoundWhereTyped) {
+    using authoring::firstControlCharacter;
+    EXPECT_FALSE(firstControlCharacter("אב\tגד\r\nה\n"));
+    auto lone = firstControlCharacter("אב\nגד\rה");
+    ASSERT_TRUE(lone);
+    EXPECT_EQ(lone->line, 2);
+    EXPECT_EQ(lone->column, 3);
+    EXPECT_EQ(lone->character, U'\r');
+    auto stray = firstControlCharacter("a\x01");
+    ASSERT_TRUE(stray);
+    EXPECT_EQ(stray->column, 2);
+    EXPECT_TRUE(firstControlCharacter("\x7F"));
 }
 
 } // namespace
