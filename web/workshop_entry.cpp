@@ -123,22 +123,26 @@ void appendTokens(std::string& out, const kestomar::Board& board) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* utf8, int length) {
     using namespace kestomar;
     const std::string_view source(utf8, static_cast<std::size_t>(length));
-    std::vector<authoring::Unconvertible> bad;
-    const std::string gameFile = authoring::convertReadingOrder(source, bad);
-    if (!bad.empty()) {
-        char report[96];
-        std::snprintf(report, sizeof report,
-                      "line %d, column %d: U+%04X has no place in the game's code page",
-                      bad.front().line, bad.front().column,
-                      static_cast<unsigned>(bad.front().character));
-        result = "{\"accepted\":false,\"unconvertible\":true,\"line\":" +
-                 std::to_string(bad.front().line) +
-                 ",\"first\":" + std::to_string(bad.front().column - 1) +
-                 ",\"end\":" + std::to_string(bad.front().column) + ",\"report\":";
+    // Refused as Play and Download refuse it (web_main.cpp): a control
+    // character, or one the code page lacks, where it was typed.
+    auto refuseCharacter = [](const authoring::Unconvertible& at, const char* what) {
+        char report[112];
+        std::snprintf(report, sizeof report, what, at.line, at.column,
+                      static_cast<unsigned>(at.character));
+        result = "{\"accepted\":false,\"unconvertible\":true,\"line\":" + std::to_string(at.line) +
+                 ",\"first\":" + std::to_string(at.column - 1) +
+                 ",\"end\":" + std::to_string(at.column) + ",\"report\":";
         appendJsonString(result, report);
         result += '}';
         return result.c_str();
-    }
+    };
+    if (auto control = authoring::firstControlCharacter(source))
+        return refuseCharacter(*control, "line %d, column %d: control character U+%04X");
+    std::vector<authoring::Unconvertible> bad;
+    const std::string gameFile = authoring::convertReadingOrder(source, bad);
+    if (!bad.empty())
+        return refuseCharacter(bad.front(),
+                               "line %d, column %d: U+%04X has no place in the game's code page");
 
     ::mkdir(folder.c_str(), 0755);
     const std::string path = folder + "/" + std::string(workshopFileName);
