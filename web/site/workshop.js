@@ -139,6 +139,8 @@ function followScroll() {
 // message; then the report as the game shows it.
 function showMistake(result) {
   const place = $('mistake-place');
+  place.hidden = !result.line; // a failure that is no passage's has no line
+
   const line = source.value.split('\n')[result.line - 1] ?? '';
   const first = codeUnitsOf(line, result.first);
   const end = Math.max(first, codeUnitsOf(line, result.end));

@@ -128,6 +128,13 @@ TEST(SourceMistake, ContinuationLinesKeepTheAuthorsLineNumbers) {
     EXPECT_EQ(found.mistake.message, groupMissing);
     EXPECT_EQ(found.mistake.line, 3);
     EXPECT_EQ(found.marked, ".");
+
+    // The group of אב closes in line 3 with one brace part too many: the
+    // loader gives up after reading line 3, the word stands in line 2.
+    found = locate("כותרת\nאב[{}{}\n@ {}]\n");
+    EXPECT_EQ(found.mistake.message, tooManyParts);
+    EXPECT_EQ(found.mistake.line, 2);
+    EXPECT_EQ(found.marked, "אב");
 }
 
 TEST(SourceMistake, TheMarkIsWhereTheLoaderMetTheText) {
