@@ -224,7 +224,11 @@ function showTip(event) {
 
 boardCanvas.addEventListener('pointermove', showTip);
 boardCanvas.addEventListener('pointerdown', showTip);
-boardCanvas.addEventListener('pointerleave', () => { tip.hidden = true; });
+// A finger leaves the screen as soon as it taps: the tip stays until the
+// next tap.
+boardCanvas.addEventListener('pointerleave', (event) => {
+  if (event.pointerType !== 'touch') tip.hidden = true;
+});
 
 // --- playing the passage on this page
 function showPlay(playing) {

@@ -313,3 +313,20 @@ test('a damaged link pasted into a tab that plays another link stops it and says
   await expect(page.locator('#stage')).toBeHidden();
   await expect(page.locator('#source')).toBeVisible();
 });
+
+test.describe('on a touch screen', () => {
+  test.use({ hasTouch: true });
+
+  test('a tap on a word shows what it accepts, and the tip stays after the finger is gone', async ({ page }) => {
+    await openWorkshop(page);
+    await setText(page, books);
+    const box = await page.locator('#board').boundingBox();
+    await page.touchscreen.tap(box.x + (box.width / 40) * 34.5, box.y + (box.height / 25) * 2.5);
+    await expect(page.locator('#tip .tip-word')).toHaveText('טוב');
+    await page.waitForTimeout(300);
+    await expect(page.locator('#tip')).toBeVisible();
+    // A tap beside the words puts it away.
+    await page.touchscreen.tap(box.x + (box.width / 40) * 5.5, box.y + (box.height / 25) * 10.5);
+    await expect(page.locator('#tip')).toBeHidden();
+  });
+});
