@@ -139,6 +139,8 @@ async function typing(browser) {
   const letters = 'tcdsvuzjyhlf';
   for (let i = 0; i < 2 * letters.length; ++i) {
     await waitKey(tab);
+    // What the game presented before the key is painted first.
+    await tab.waitForFunction(() => !window.kestomar.stats().framePending);
     const before = await tab.evaluate(() => JSON.stringify(window.kestomar.screen()));
     await tab.evaluate(() => {
       window.benchFrame = new Promise((resolve) => window.kestomar.onFrame((painted) => resolve({ painted, at: performance.now() })));

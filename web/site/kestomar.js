@@ -247,7 +247,7 @@ window.kestomar = {
   ended: () => (ending.hidden ? null : { code: Number(ending.dataset.exitCode), text: finalText.textContent }),
   // True while the game waits for a key (and not for a time).
   waitingForKey: () => keyWaiter !== null,
-  stats: () => ({ cellsPainted: screen.cellsPainted, frames: screen.frames }),
+  stats: () => ({ cellsPainted: screen.cellsPainted, frames: screen.frames, framePending: screen.frameRequested }),
   onFrame: (callback) => { screen.onFrame = callback; },
 };
 

@@ -295,11 +295,7 @@ export class Screen {
     } else if (!wanted && this.blinkTimer) {
       clearInterval(this.blinkTimer);
       this.blinkTimer = 0;
-      if (!this.blinkOn) {
-        this.blinkOn = true;
-        this.wholeScreenStale = true;
-        this.requestFrame();
-      }
+      this.blinkOn = true;
     }
   }
 

@@ -27,7 +27,7 @@ test('a typed letter paints its cell and the cursor cells, nothing else', async 
   for (const key of ['Enter', 'k', '1', 's', 'Enter']) await press(page, key);
   await waitForText(page, ':הלמ שחנ', { row: 24 });
   for (const key of ['t', 'c', 'd', 'Backspace']) {
-    await page.waitForFunction(() => window.kestomar.waitingForKey());
+    await page.waitForFunction(() => window.kestomar.waitingForKey() && !window.kestomar.stats().framePending);
     const before = await screen(page);
     await page.evaluate(() => {
       window.nextFrame = new Promise((resolve) => window.kestomar.onFrame(resolve));
