@@ -47,13 +47,7 @@ void drawGameScreen(Game& game) {
     readPlayerNames(game);
 
     setRegion(con, regionScreen, true);
-    // The first 20 characters of the title in reading order, centred on
-    // column 21.
-    ShortText<40> title = game.catalog.title(game.catalog.selectedPassage);
-    padText(title, 20);
-    padText(title, -1);
-    writeAt(con, 21 - static_cast<int>(title.length() / 2), 1, title, colourMagenta);
-    drawRuleLines(con);
+    drawPassageHeading(game);
 
     ShortText<80> label(" 0%:");
     label.append(game.player1Name);
@@ -66,6 +60,23 @@ void drawGameScreen(Game& game) {
         writeAt(con, 31, 1, computerLabelText(), colourLightRed);
     }
 
+    drawMaskedPassage(game);
+    drawStatusLines(game, true);
+}
+
+void drawPassageHeading(Game& game) {
+    Console& con = game.console;
+    // The first 20 characters of the title in reading order, centred on
+    // column 21.
+    ShortText<40> title = game.catalog.title(game.catalog.selectedPassage);
+    padText(title, 20);
+    padText(title, -1);
+    writeAt(con, 21 - static_cast<int>(title.length() / 2), 1, title, colourMagenta);
+    drawRuleLines(con);
+}
+
+void drawMaskedPassage(Game& game) {
+    Console& con = game.console;
     setRegion(con, regionBoard, false);
     for (int line = 1; line <= boardLines; ++line) {
         for (int slot = 1; slot <= lineSlots; ++slot) {
@@ -74,7 +85,6 @@ void drawGameScreen(Game& game) {
             drawBoardToken(con, line, token, false);
         }
     }
-    drawStatusLines(game, true);
 }
 
 } // namespace kestomar

@@ -6,5 +6,10 @@
 namespace kestomar {
 
 void drawGameScreen(Game& game);
+// The pieces of the game screen that show the passage: the title and the
+// rule lines (in the whole-screen window), and the passage with its words
+// masked (in the board window, which it sets).
+void drawPassageHeading(Game& game);
+void drawMaskedPassage(Game& game);
 
 } // namespace kestomar

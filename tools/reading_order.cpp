@@ -276,7 +276,11 @@ std::optional<std::uint8_t> fileByteOf(char32_t ch) {
 
 } // namespace
 
-std::u32string layOutRightToLeft(const std::u32string& logical) {
+namespace {
+
+// The resolved level of every character of the line: 1 right to left, 2
+// left to right, 0 for a left-to-right part after a separator.
+std::vector<int> resolvedLevels(const std::u32string& logical) {
     const std::size_t n = logical.size();
     std::vector<Bidi> original(n);
     for (std::size_t i = 0; i < n; ++i)
@@ -342,11 +346,17 @@ std::u32string layOutRightToLeft(const std::u32string& logical) {
         }
     }
 
-    std::u32string visual = logical;
+    return levels;
+}
+
+// Where each screen cell's character stands in the line: every run at
+// level 2 or more turned round, then every run at level 1 or more (the
+// whole line, unless a part after a separator lies at 0).
+std::vector<std::size_t> orderOfLevels(const std::vector<int>& levels) {
+    const std::size_t n = levels.size();
+    std::vector<std::size_t> order(n);
     for (std::size_t i = 0; i < n; ++i)
-        if (levels[i] % 2 == 1) visual[i] = mirrorOf(visual[i]);
-    // Reverse every run at level 2 or more, then every run at level 1 or
-    // more (the whole line, unless a part after a separator lies at 0).
+        order[i] = i;
     for (int lowest : {2, 1}) {
         for (std::size_t i = 0; i < n;) {
             if (levels[i] < lowest) {
@@ -356,12 +366,27 @@ std::u32string layOutRightToLeft(const std::u32string& logical) {
             std::size_t end = i;
             while (end < n && levels[end] >= lowest)
                 ++end;
-            std::reverse(visual.begin() + static_cast<long>(i),
-                         visual.begin() + static_cast<long>(end));
+            std::reverse(order.begin() + static_cast<long>(i),
+                         order.begin() + static_cast<long>(end));
             i = end;
         }
     }
+    return order;
+}
+
+} // namespace
+
+std::u32string layOutRightToLeft(const std::u32string& logical) {
+    const std::vector<int> levels = resolvedLevels(logical);
+    std::u32string visual;
+    visual.reserve(logical.size());
+    for (std::size_t at : orderOfLevels(levels))
+        visual += levels[at] % 2 == 1 ? mirrorOf(logical[at]) : logical[at];
     return visual;
+}
+
+std::vector<std::size_t> readingPositions(const std::u32string& logical) {
+    return orderOfLevels(resolvedLevels(logical));
 }
 
 std::string convertReadingOrder(std::string_view utf8, std::vector<Unconvertible>& bad) {
@@ -415,6 +440,36 @@ std::optional<Unconvertible> firstControlCharacter(std::string_view utf8) {
         if (ch < 0x20 || ch == 0x7F) return Unconvertible{line, column, ch};
     }
     return std::nullopt;
+}
+
+} // namespace kestomar::authoring
+
+namespace kestomar::authoring {
+
+std::string showReadingOrder(std::string_view cp862File) {
+    std::string out;
+    std::u32string line;
+    auto endLine = [&] {
+        for (char32_t ch : layOutRightToLeft(line))
+            appendUtf8(out, ch);
+        out += '\n';
+        line.clear();
+    };
+    bool open = false; // characters seen since the last line end
+    for (std::size_t i = 0; i < cp862File.size(); ++i) {
+        auto byte = static_cast<std::uint8_t>(cp862File[i]);
+        if (byte == 0x1A) break;
+        if (byte == '\r' || byte == '\n') {
+            if (byte == '\r' && i + 1 < cp862File.size() && cp862File[i + 1] == '\n') ++i;
+            endLine();
+            open = false;
+            continue;
+        }
+        line += byte < 0x80 && !isPictureByte(byte) ? static_cast<char32_t>(byte) : glyphOf(byte);
+        open = true;
+    }
+    if (open) endLine();
+    return out;
 }
 
 } // namespace kestomar::authoring

@@ -14,6 +14,9 @@ const ending = $('ending');
 const finalText = $('final-text');
 const status = $('status');
 const address = new URLSearchParams(location.search);
+// The workshop page (workshop.js) starts its runs itself and takes dropped
+// files into its text.
+const inWorkshop = document.body.dataset.page === 'workshop';
 
 const speaker = new Speaker();
 let screen = null;
@@ -137,7 +140,7 @@ function gameHasFocus(target) {
 
 document.addEventListener('keydown', (event) => {
   speaker.start();
-  if (!ending.hidden || !gameHasFocus(event.target)) return;
+  if (!ending.hidden || !running || !gameHasFocus(event.target)) return;
   const events = eventsOfKeydown(event);
   if (!events) return;
   event.preventDefault(); // F1 help, F3 find, F5 reload... belong to the game here
@@ -201,14 +204,14 @@ $('open').addEventListener('change', () => {
   $('open').value = '';
 });
 const dropHint = $('drop-hint');
-document.addEventListener('dragover', (event) => {
+if (!inWorkshop) document.addEventListener('dragover', (event) => {
   event.preventDefault();
   dropHint.hidden = false;
 });
-document.addEventListener('dragleave', (event) => {
+if (!inWorkshop) document.addEventListener('dragleave', (event) => {
   if (event.relatedTarget === null) dropHint.hidden = true;
 });
-document.addEventListener('drop', (event) => {
+if (!inWorkshop) document.addEventListener('drop', (event) => {
   event.preventDefault();
   dropHint.hidden = true;
   if (event.dataTransfer && event.dataTransfer.files.length) openFiles(event.dataTransfer.files);
@@ -230,13 +233,16 @@ async function boot() {
   new ResizeObserver(fitScreen).observe($('stage'));
   if (address.has('E')) $('eclipse').checked = true;
   window.kestomar.ready = true;
-  start();
+  if (!inWorkshop) start();
 }
 
 // The page's interface for scripts (tests, a later workshop page).
 window.kestomar = {
   ready: false,
   start,
+  stop: abandonRun,
+  module: () => module,
+  glyphs: () => screen.glyphs,
   screen: () => screen.contents(),
   ended: () => (ending.hidden ? null : { code: Number(ending.dataset.exitCode), text: finalText.textContent }),
   // True while the game waits for a key (and not for a time).

@@ -1,0 +1,332 @@
+// The passage workshop: the board drawn as the author types, the loader's
+// refusals marked in the author's text, playing, downloading, opening and
+// sharing a passage as a link.
+const { test, expect } = require('@playwright/test');
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const { screen, waitForText, press, type, pressUntil } = require('./play');
+
+const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
+
+// Reads: title "books"; a good boy's book; the end.
+const books = 'ספרים\nספר[] טוב[טובה] ילד[].\n^^^\nסוף טוב\n';
+
+async function openWorkshop(page, address = 'workshop.html') {
+  await page.goto(address);
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+}
+
+async function boardRow(page, r) {
+  return page.evaluate((n) => window.kestomar.workshop.board().rows[n - 1].text, r);
+}
+
+async function setText(page, text) {
+  await page.fill('#source', text);
+}
+
+test.beforeEach(async ({ page }) => {
+  await page.addInitScript(() => {
+    if (!sessionStorage.getItem('kept')) localStorage.clear();
+  });
+});
+
+test('typing a passage draws its board as the game does, and the text survives a reload', async ({ page }) => {
+  await openWorkshop(page);
+  await page.click('#source');
+  await page.keyboard.type('ספרים\nספר[] טוב[טובה]');
+  await expect(page.locator('#verdict')).toHaveText('2 words to find');
+  // Board line 1 on screen row 3: the words masked from the right end.
+  await expect.poll(() => boardRow(page, 3)).toMatch(/ xxx xxx$/);
+  expect(await boardRow(page, 1)).toContain('םירפס');
+  await page.keyboard.type(' ילד[].');
+  await expect(page.locator('#verdict')).toHaveText('3 words to find');
+  await expect.poll(() => boardRow(page, 3)).toMatch(/ \.xxx xxx xxx$/);
+  // A second line.
+  await page.keyboard.type('\nבית[]');
+  await expect.poll(() => boardRow(page, 4)).toMatch(/ xxx$/);
+
+  // Hovering a word shows it and what it accepts, in reading order.
+  const box = await page.locator('#board').boundingBox();
+  const cell = { w: box.width / 40, h: box.height / 25 };
+  // טוב covers columns 34 to 36 of row 3.
+  await page.mouse.move(box.x + cell.w * 34.5, box.y + cell.h * 2.5);
+  await expect(page.locator('#tip')).toBeVisible();
+  await expect(page.locator('#tip .tip-word')).toHaveText('טוב');
+  await expect(page.locator('#tip .tip-answers')).toHaveText('also accepts: טובה');
+  // A mark accepts nothing and shows no tip.
+  await page.mouse.move(box.x + cell.w * 28.5, box.y + cell.h * 2.5);
+  await expect(page.locator('#tip')).toBeHidden();
+  await page.screenshot({ path: 'test-results/workshop.png' });
+
+  await page.evaluate(() => sessionStorage.setItem('kept', '1'));
+  await page.reload();
+  await page.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
+  expect(await page.inputValue('#source')).toBe('ספרים\nספר[] טוב[טובה] ילד[].\nבית[]');
+  await expect(page.locator('#verdict')).toHaveText('4 words to find');
+});
+
+const forty = 'אבגדהוזחטיכלמנסעפצקרשתאבגדהוזחטיכלמנסעפצ';
+const mistakes = [
+  { message: 'num of lettr > 40', text: `כותרת\nטוב[]\nספר[] ${forty}[]`, line: 3, marked: forty },
+  { message: 'Num Of letter > 40', text: `כותרת\n${forty}[].`, line: 2, marked: '.' },
+  { message: 'numof letter > 40', text: 'כותרת\nספר[] שלום.', line: 2, marked: '.' },
+  { message: 'line not correct', text: 'כותרת\nטוב[]\n[טובה] ספר[]', line: 3, marked: '[טובה]' },
+  { message: ' duplicate ]', text: 'כותרת\nטוב[טו[בה]', line: 2, marked: '[' },
+  { message: ' missing [', text: 'כותרת\nטוב[טובה\nספר[]', line: 2, marked: '[טובה' },
+  { message: 'num of items > 17', text: `כותרת\n${'.'.repeat(18)}`, line: 2, marked: '.' },
+  { message: 'num of parts > letters', text: 'כותרת\nספר[]\nאב[{}{}{}]', line: 3, marked: 'אב' },
+];
+
+test('each of the loader\'s messages is shown with its line and word marked', async ({ page }) => {
+  await openWorkshop(page);
+  for (const m of mistakes) {
+    await test.step(m.message, async () => {
+      await setText(page, m.text);
+      await expect(page.locator('#verdict')).toHaveText(m.message);
+      await expect(page.locator('#gutter .bad')).toHaveText(String(m.line));
+      await expect(page.locator('#source-marks mark')).toHaveText(m.marked);
+      await expect(page.locator('#mistake-place')).toContainText(`Line ${m.line}:`);
+      await expect(page.locator('#mistake-report')).toContainText(`mistake in file PASSAGE.TXT in line`);
+      await expect(page.locator('#mistake-report')).toContainText(m.message);
+      // The last board the game took stays, faded.
+      await expect(page.locator('#preview')).toHaveClass(/stale/);
+    });
+  }
+  await page.screenshot({ path: 'test-results/workshop-mistake.png' });
+  // Put right, the passage is taken again.
+  await setText(page, books);
+  await expect(page.locator('#verdict')).toHaveText('3 words to find');
+  await expect(page.locator('#gutter .bad')).toHaveCount(0);
+});
+
+test('Play runs the game on the passage to its report, and Back returns to the text as it was', async ({ page }) => {
+  await openWorkshop(page, 'workshop.html?seed=3');
+  await setText(page, books);
+  await page.click('#play');
+  await expect(page.locator('#stage')).toBeVisible();
+  await pressUntil(page, ' ', 'םירפס'); // the menu shows the title as the screen stores it
+  await press(page, 'Enter');
+  await press(page, 'k'); // no preview
+  await press(page, '1'); // one player
+  await type(page, 'sbh');
+  await press(page, 'Enter');
+  await waitForText(page, 'xxx xxx xxx', { row: 3 });
+  // The board the players see is the one the workshop drew.
+  const played = await screen(page);
+  await press(page, 'Escape');
+  await press(page, 'F1');
+  await waitForText(page, ' ךישמהל ידכ והשלכ שקמ שקה');
+  await press(page, ' ');
+  await waitForText(page, 'בוט ףוס'); // the trailer line, in the report
+  await page.screenshot({ path: 'test-results/workshop-play.png' });
+
+  await page.click('#back');
+  await expect(page.locator('#source')).toBeVisible();
+  expect(await page.inputValue('#source')).toBe(books);
+  const drawn = await page.evaluate(() => window.kestomar.workshop.board());
+  for (let r = 3; r <= 22; ++r) expect(played.rows[r - 1].text).toBe(drawn.rows[r - 1].text);
+});
+
+test('Download gives the source and the game file that kestomar-text convert makes of it', async ({ page }) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-workshop-'));
+  await openWorkshop(page);
+  // Latin, digits and marks as well as Hebrew, so that the layout matters.
+  const text = 'מספרים 1-2\nספר[ספרים] abc 12. טוב[]\n"שלום"[] ה"ילד[{}{}]\n^^^\nסוף';
+  await setText(page, text);
+  const save = async (button, name) => {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+    const to = path.join(dir, name);
+    await download.saveAs(to);
+    return to;
+  };
+  const sourceFile = await save('#download-source', 'source.txt');
+  const gameFile = await save('#download-game', 'PASSAGE.TXT');
+  expect(fs.readFileSync(sourceFile, 'utf8')).toBe(text);
+  execFileSync(tool, ['convert', sourceFile, path.join(dir, 'tool.txt')]);
+  expect(fs.readFileSync(gameFile).equals(fs.readFileSync(path.join(dir, 'tool.txt')))).toBe(true);
+
+  // Open takes the game file back in reading order, as kestomar-text show shows it.
+  await setText(page, 'something else');
+  await page.setInputFiles('#open-source', gameFile);
+  const shown = execFileSync(tool, ['show', gameFile]).toString('utf8');
+  await expect.poll(() => page.inputValue('#source')).toBe(shown);
+  // The text it replaced can be put back.
+  await page.click('#notice button');
+  expect(await page.inputValue('#source')).toBe('something else');
+  // And the source itself opens as it was saved.
+  await page.setInputFiles('#open-source', sourceFile);
+  await expect.poll(() => page.inputValue('#source')).toBe(text);
+});
+
+test('a shared link plays the same passage in a new page, and opens it in the workshop', async ({ page, context }) => {
+  await openWorkshop(page);
+  await setText(page, books);
+  await page.click('#share');
+  await expect(page.locator('#share-box')).toBeVisible();
+  const link = await page.inputValue('#share-link');
+  expect(link).toMatch(/workshop\.html#passage=[A-Za-z0-9_-]+$/);
+  expect(link).not.toContain('ספר'); // packed, not the text itself
+
+  const other = await context.newPage();
+  await other.goto(link.replace(/^.*workshop\.html/, 'workshop.html?seed=3'));
+  await other.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
+  await expect(other.locator('#stage')).toBeVisible();
+  await pressUntil(other, ' ', 'םירפס');
+  await press(other, 'Enter');
+  await press(other, 'k');
+  await press(other, '1');
+  await type(other, 'sbh');
+  await press(other, 'Enter');
+  await waitForText(other, '.xxx xxx xxx', { row: 3 });
+  await other.click('#to-workshop');
+  await expect(other.locator('#source')).toBeVisible();
+  expect(await other.inputValue('#source')).toBe(books);
+  expect(new URL(other.url()).hash).toBe('');
+});
+
+test('a link with a damaged fragment says so and changes nothing', async ({ page }) => {
+  await openWorkshop(page);
+  await setText(page, books);
+  await page.evaluate(() => sessionStorage.setItem('kept', '1'));
+  // A real link's packing cut short, one with a byte changed, and two that were never packings.
+  await page.click('#share');
+  await expect(page.locator('#share-box')).toBeVisible();
+  const whole = (await page.inputValue('#share-link')).split('#passage=')[1];
+  const changed = `${whole.slice(0, 5)}${whole[5] === 'A' ? 'B' : 'A'}${whole.slice(6)}`;
+  for (const fragment of [whole.slice(0, whole.length >> 1), changed, 'AAAA', 'not*base64']) {
+    await test.step(fragment, async () => {
+      await page.goto('about:blank');
+      await openWorkshop(page, `workshop.html#passage=${fragment}`);
+      await expect(page.locator('#notice')).toContainText("This link's passage is damaged and cannot be read");
+      await expect(page.locator('#stage')).toBeHidden();
+      expect(await page.inputValue('#source')).toBe(books);
+    });
+  }
+});
+
+test('a passage too long for a link is refused, never cut', async ({ page }) => {
+  await openWorkshop(page);
+  // Letters that do not repeat in a pattern, so that packing cannot shrink them much.
+  let seed = 7;
+  let text = 'ארוך\n';
+  for (let i = 0; i < 12000; ++i) {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    text += String.fromCharCode(0x5d0 + (seed >> 16) % 27);
+    if (i % 30 === 29) text += '[]\n';
+  }
+  // Set at once: typing thousands of characters into the field is slow in itself.
+  await page.evaluate((t) => {
+    const field = document.getElementById('source');
+    field.value = t;
+    field.dispatchEvent(new Event('input'));
+  }, text);
+  await page.click('#share');
+  await expect(page.locator('#notice')).toContainText('no link was made');
+  // The text is all there still.
+  expect((await page.inputValue('#source')).length).toBe(text.length);
+  await expect(page.locator('#share-box')).toBeHidden();
+});
+
+test('a passage title of markup is plain text in the workshop and on the board', async ({ page }) => {
+  await openWorkshop(page);
+  await setText(page, '<img src=x onerror=alert(1)>\nספר[<b>]');
+  await expect(page.locator('#verdict')).toHaveText('1 word to find');
+  expect(await page.locator('#source-marks img, #source-marks b, #tip b').count()).toBe(0);
+  const box = await page.locator('#board').boundingBox();
+  await page.mouse.move(box.x + (box.width / 40) * 38.5, box.y + (box.height / 25) * 2.5);
+  await expect(page.locator('#tip')).toContainText('<b>');
+});
+
+test('a split word tells each of its parts apart: the stem and each prefix letter accept their own', async ({ page }) => {
+  await openWorkshop(page);
+  // והבית, "and the house", split into ו, ה and the stem בית.
+  await setText(page, 'בית\nוהבית[{}{}{}]');
+  await expect(page.locator('#verdict')).toHaveText('3 words to find');
+  const box = await page.locator('#board').boundingBox();
+  const hover = (column) => page.mouse.move(box.x + (box.width / 40) * (column - 0.5), box.y + (box.height / 25) * 2.5);
+  await hover(37); // the stem, columns 36 to 38
+  await expect(page.locator('#tip .tip-word')).toHaveText('בית');
+  await expect(page.locator('#tip .tip-answers')).toHaveText('also accepts: והבית · הבית');
+  await hover(40); // ו, the first letter in reading order
+  await expect(page.locator('#tip .tip-word')).toHaveText('ו');
+  await expect(page.locator('#tip .tip-answers')).toHaveText('also accepts: והבית');
+});
+
+test('a shared passage that breaks the format plays to the game\'s report, not a broken page', async ({ page, context }) => {
+  await openWorkshop(page);
+  await setText(page, 'שבור\nספר[] שלום.');
+  await page.click('#share');
+  await expect(page.locator('#share-box')).toBeVisible();
+  const link = await page.inputValue('#share-link');
+  const other = await context.newPage();
+  await other.goto(link.replace(/^.*workshop\.html/, 'workshop.html'));
+  await other.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
+  await pressUntil(other, ' ', 'רובש');
+  await press(other, 'Enter');
+  await press(other, 'k'); // no preview; then the game loads it
+  await expect.poll(() => other.evaluate(() => window.kestomar.ended()), { timeout: 15_000 }).not.toBeNull();
+  const ended = await other.evaluate(() => window.kestomar.ended());
+  expect(ended.text).toContain('mistake in file PASSAGE.TXT in line 1 in word .');
+  expect(ended.text).toContain('numof letter > 40');
+  await expect(other.locator('#to-workshop')).toBeVisible();
+});
+
+test('the game page leads to the workshop', async ({ page }) => {
+  await page.goto('index.html');
+  await page.click('a[href="workshop.html"]');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await expect(page.locator('#source')).toBeVisible();
+});
+
+test('a character the code page lacks is marked where it was typed, and nothing is downloaded', async ({ page }) => {
+  await openWorkshop(page);
+  await setText(page, 'כותרת\nשָלום[]'); // a vowel point under the shin
+  await expect(page.locator('#verdict')).toHaveText("line 2, column 2: U+05B8 has no place in the game's code page");
+  await expect(page.locator('#gutter .bad')).toHaveText('2');
+  await expect(page.locator('#source-marks mark')).toHaveText('\u05b8');
+  let downloads = 0;
+  page.on('download', () => ++downloads);
+  await page.click('#download-game');
+  await expect(page.locator('#notice')).toContainText('No game file: line 2, column 2');
+  expect(downloads).toBe(0);
+
+  // A control character is refused where it stands, as Play refuses it.
+  await setText(page, 'כותרת\nשלום\u0001[]');
+  await expect(page.locator('#verdict')).toHaveText('line 2, column 5: control character U+0001');
+  await expect(page.locator('#gutter .bad')).toHaveText('2');
+});
+
+test('a damaged link pasted into a tab that plays another link stops it and says so', async ({ page }) => {
+  await openWorkshop(page);
+  await setText(page, books);
+  await page.click('#share');
+  await expect(page.locator('#share-box')).toBeVisible();
+  const link = await page.inputValue('#share-link');
+  await page.goto(link.replace(/^.*workshop\.html/, 'workshop.html'));
+  await page.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
+  await expect(page.locator('#stage')).toBeVisible();
+  // Only the fragment changes: the page is not loaded again.
+  await page.evaluate(() => { location.hash = '#passage=garbage'; });
+  await expect(page.locator('#notice')).toContainText("This link's passage is damaged and cannot be read");
+  await expect(page.locator('#stage')).toBeHidden();
+  await expect(page.locator('#source')).toBeVisible();
+});
+
+test.describe('on a touch screen', () => {
+  test.use({ hasTouch: true });
+
+  test('a tap on a word shows what it accepts, and the tip stays after the finger is gone', async ({ page }) => {
+    await openWorkshop(page);
+    await setText(page, books);
+    const box = await page.locator('#board').boundingBox();
+    await page.touchscreen.tap(box.x + (box.width / 40) * 34.5, box.y + (box.height / 25) * 2.5);
+    await expect(page.locator('#tip .tip-word')).toHaveText('טוב');
+    await page.waitForTimeout(300);
+    await expect(page.locator('#tip')).toBeVisible();
+    // A tap beside the words puts it away.
+    await page.touchscreen.tap(box.x + (box.width / 40) * 5.5, box.y + (box.height / 25) * 10.5);
+    await expect(page.locator('#tip')).toBeHidden();
+  });
+});
