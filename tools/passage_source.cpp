@@ -1,11 +1,9 @@
 // Where a refused passage went wrong, in its author's lines and words.
 //
-// The loader reads the game file line by line and never looks back, so the
-// line it was reading when it gave up is found from the outside: it is the
-// shortest start of the file that the loader refuses with the very same
-// report. Within that line the text the report quotes is looked up where
-// the loader meets it, and the cells it covers on the screen are turned
-// into the characters the author typed.
+// The loader's refusal names the file line it was reading when it gave up.
+// Within that line the text the report quotes is looked up where the loader
+// meets it, and the cells it covers on the screen are turned into the
+// characters the author typed.
 #include "tools/passage_source.h"
 
 #include "console/console.h"
@@ -18,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <vector>
 
 namespace kestomar::authoring {
@@ -68,13 +65,6 @@ std::vector<std::string_view> typedLines(std::string_view source) {
     return lines;
 }
 
-// The report without the file's name: two loads of the same text under
-// different names refuse it the same way when these are equal.
-std::string_view afterFileName(std::string_view report) {
-    std::size_t at = report.find(" in line ");
-    return at == std::string_view::npos ? report : report.substr(at);
-}
-
 // The report's lines: the heading with the first piece, further pieces, the
 // message.
 std::vector<std::string_view> reportLines(std::string_view report) {
@@ -93,21 +83,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
     return text;
-}
-
-// The refusal of the first `lines` lines of the file, if any.
-std::optional<std::string> refusalOfStart(const std::vector<FileLine>& lines, int count,
-                                          std::string_view file, const std::string& scratchPath) {
-    {
-        std::ofstream out(scratchPath, std::ios::binary | std::ios::trunc);
-        out << file.substr(0, lines[static_cast<std::size_t>(count - 1)].next);
-    }
-    MemoryDevice device;
-    Console console(device);
-    Game game(console);
-    if (std::optional<ProgramExit> ending = loadOnePassage(game, scratchPath))
-        return plainText(*ending);
-    return std::nullopt;
 }
 
 // The cells of a screen line that hold the text the report quotes, as
@@ -146,7 +121,7 @@ void markCells(SourceMistake& mistake, std::string_view sourceLine, Cells cells)
 
 } // namespace
 
-std::optional<ProgramExit> loadOnePassage(Game& game, const std::string& path) {
+std::optional<PassageRefusal> loadOnePassage(Game& game, const std::string& path) {
     Catalog& catalog = game.catalog;
     std::size_t slash = path.rfind('/');
     catalog.passageDir =
@@ -164,16 +139,18 @@ std::optional<ProgramExit> loadOnePassage(Game& game, const std::string& path) {
             catalog.title(1) = firstLine;
         }
         loadPassage(game);
+    } catch (const PassageErrorExit& ending) {
+        return PassageRefusal{ending, ending.error.fileLine};
     } catch (const ProgramExit& ending) {
-        return ending;
+        return PassageRefusal{ending, 0};
     }
     return std::nullopt;
 }
 
 SourceMistake locateMistake(std::string_view source, std::string_view gameFile,
-                            const ProgramExit& refusal, const std::string& scratchPath) {
+                            const PassageRefusal& refusal) {
     SourceMistake mistake;
-    mistake.report = plainText(refusal);
+    mistake.report = plainText(refusal.ending);
     const std::vector<std::string_view> said = reportLines(mistake.report);
     if (said.size() < 2) return mistake; // not a passage's report: nothing to mark
     mistake.message = said.back();
@@ -189,22 +166,10 @@ SourceMistake locateMistake(std::string_view source, std::string_view gameFile,
     const std::vector<std::string_view> typed = typedLines(source);
     if (lines.empty()) return mistake;
 
-    // Every start of the file at least as long as the part the loader had
-    // read when it gave up is refused the same way; shorter ones are not,
-    // but for one: a group left open before an empty line is refused alike
-    // when the file ends instead.
-    const std::string_view wanted = afterFileName(mistake.report);
-    int low = 1;
-    int high = static_cast<int>(lines.size());
-    while (low < high) {
-        int middle = (low + high) / 2;
-        std::optional<std::string> refused = refusalOfStart(lines, middle, gameFile, scratchPath);
-        if (refused && afterFileName(*refused) == wanted)
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    int read = low; // the lines the loader had read, the title included
+    // The file line the loader was reading, the title being 1; past the last
+    // line when the file ended first.
+    const int read = refusal.fileLine;
+    const int lineCount = static_cast<int>(lines.size());
 
     auto screenLine = [&](int n) {
         return lines[static_cast<std::size_t>(n - 1)].text.substr(0, lineLimit);
@@ -222,15 +187,15 @@ SourceMistake locateMistake(std::string_view source, std::string_view gameFile,
         // The fault is the group that was left open: the line before the one
         // that lacks its "@", from its last "]" (as the screen has it, the
         // leftmost) to its end in reading order.
-        // An empty line there, or the file's end, leaves the loader on the
-        // opening line itself.
-        int opener = quoted.empty() ? read : read - 1;
+        const int opener = read - 1;
+        if (opener < 1 || opener > lineCount) return mistake;
         std::string_view open = screenLine(opener);
         std::size_t bracket = open.find(']');
         mark(opener,
              bracket == std::string_view::npos ? Cells{0, open.size()} : Cells{0, bracket + 1});
         return mistake;
     }
+    if (read < 1 || read > lineCount) return mistake;
     if (mistake.message == duplicateBracket) {
         // The quoted text is what was left of the line, up to the second "]".
         std::string_view line = screenLine(read);

@@ -17,10 +17,17 @@ namespace kestomar::authoring {
 // The file name a passage of the workshop goes by, in reports and downloads.
 inline constexpr std::string_view workshopFileName = "PASSAGE.TXT";
 
+// The ending of a passage the game refused, and the file line the loader
+// was reading then (from 1, the title; 0 for a file error).
+struct PassageRefusal {
+    ProgramExit ending;
+    int fileLine = 0;
+};
+
 // Loads the game file at path into game as the only passage of its catalog,
-// its title as the menu has it. Returns the ending when the game refuses
+// its title as the menu has it. Returns the refusal when the game refuses
 // the file (its report, or a file error's).
-std::optional<ProgramExit> loadOnePassage(Game& game, const std::string& path);
+std::optional<PassageRefusal> loadOnePassage(Game& game, const std::string& path);
 
 // A refusal told in the author's terms.
 struct SourceMistake {
@@ -33,9 +40,8 @@ struct SourceMistake {
 };
 
 // Where the refusal of gameFile (made from source by convertReadingOrder)
-// stands in source. It loads starts of the file, written at scratchPath,
-// to find the line the loader was reading.
+// stands in source.
 SourceMistake locateMistake(std::string_view source, std::string_view gameFile,
-                            const ProgramExit& refusal, const std::string& scratchPath);
+                            const PassageRefusal& refusal);
 
 } // namespace kestomar::authoring

@@ -153,10 +153,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
     MemoryDevice device;
     Console console(device);
     Game game(console);
-    if (std::optional<ProgramExit> refusal = authoring::loadOnePassage(game, path)) {
-        ::mkdir((folder + "/try").c_str(), 0755);
-        authoring::SourceMistake mistake = authoring::locateMistake(
-            source, gameFile, *refusal, folder + "/try/" + std::string(workshopFileName));
+    if (std::optional<authoring::PassageRefusal> refusal = authoring::loadOnePassage(game, path)) {
+        authoring::SourceMistake mistake = authoring::locateMistake(source, gameFile, *refusal);
         result = "{\"accepted\":false,\"line\":" + std::to_string(mistake.line) +
                  ",\"first\":" + std::to_string(mistake.first) +
                  ",\"end\":" + std::to_string(mistake.end) +

@@ -58,12 +58,12 @@ Located locate(const std::string& source) {
     MemoryDevice device;
     Console console(device);
     Game game(console);
-    std::optional<ProgramExit> refusal = loadOnePassage(game, path.string());
+    std::optional<authoring::PassageRefusal> refusal = loadOnePassage(game, path.string());
     if (!refusal) {
         ADD_FAILURE() << "the loader took the passage";
         return {};
     }
-    Located found{locateMistake(source, file, *refusal, (dir.path() / "try.txt").string()), ""};
+    Located found{locateMistake(source, file, *refusal), ""};
     std::u32string line = sourceLine(source, found.mistake.line);
     if (found.mistake.end <= line.size() && found.mistake.first <= found.mistake.end)
         found.marked =
