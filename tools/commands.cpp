@@ -305,7 +305,11 @@ bool checkPassage(const std::string& path, std::ostream& out) {
         if (std::optional<std::string> bytes = readWhole(path)) warnOfLongLines(*bytes, path, out);
         return true;
     } catch (const ProgramExit& exit) {
-        std::string report = printable(plainText(exit));
+        // A file name is printed as the file system holds it, the rest as the
+        // CP862 text it is.
+        std::string report;
+        for (const FinalTextPiece& piece : exit.finalText)
+            report += piece.fileSystemName ? piece.text : printable(piece.text);
         out << report;
         if (!report.ends_with('\n')) out << '\n';
         return false;

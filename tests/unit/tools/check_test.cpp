@@ -66,6 +66,16 @@ TEST(Check, RefusedPassagePrintsTheGamesReportAndEndsWithOne) {
                                   ": \"טוב\", 1 line, 1 word to find, no category marks\n");
 }
 
+TEST(Check, AFileWithAHebrewNameIsNamedAsTheFileSystemHoldsIt) {
+    TempDir dir;
+    auto bad = dir.write("\u05E1\u05D9\u05E4\u05D5\u05E8.txt", cp862Lines({"חותפ", "הבוט]בוט"}));
+    Checked result = check({bad.string()});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.printed,
+              "mistake in file \u05E1\u05D9\u05E4\u05D5\u05E8.txt in line 1 in word "
+              "\n missing [\n");
+}
+
 TEST(Check, OpenGroupOnTheLastLineIsReportedAsMissingBracket) {
     TempDir dir;
     auto bad = dir.write("open.txt", cp862Lines({"חותפ", "הבוט]בוט"}));
