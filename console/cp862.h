@@ -25,6 +25,16 @@ char32_t glyphOf(std::uint8_t byte);
 // Characters 0x00..0x7F map to themselves.
 std::optional<std::uint8_t> cp862Of(char32_t ch);
 
+// The control bytes a screen cell shows as small pictures (an arrow, a
+// triangle), which a text file may hold as such: not the bell, backspace,
+// tab, line ends or 0x1A, which ends a text file.
+bool isPictureByte(std::uint8_t byte);
+
+// The byte a character is stored as in a text file: its CP862 byte, or the
+// control byte whose picture it is; none for characters the code page
+// lacks.
+std::optional<std::uint8_t> fileByteOf(char32_t ch);
+
 // Decodes one UTF-8 character from the front of text, removing it; returns
 // U+FFFD for a malformed sequence (one byte is consumed).
 char32_t takeUtf8(std::string_view& text);

@@ -20,27 +20,6 @@ namespace kestomar::authoring {
 
 namespace {
 
-// The PC shows most control bytes as small pictures (an arrow, a triangle),
-// and a screen file may use them as such. These are the ones that reach a
-// screen cell unchanged: not the bell, backspace, tab, line ends or 0x1A,
-// which ends a text file.
-bool isPictureByte(std::uint8_t byte) {
-    return (byte >= 0x01 && byte <= 0x06) || byte == 0x0B || byte == 0x0C ||
-           (byte >= 0x0E && byte <= 0x19) || (byte >= 0x1B && byte <= 0x1F) || byte == 0x7F;
-}
-
-// The byte a character is stored as: its CP862 byte, or the control byte
-// whose picture it is.
-std::optional<std::uint8_t> fileByteOf(char32_t ch) {
-    if (ch >= 0x80) {
-        for (int byte = 0x01; byte <= 0x7F; ++byte)
-            if (isPictureByte(static_cast<std::uint8_t>(byte)) &&
-                glyphOf(static_cast<std::uint8_t>(byte)) == ch)
-                return static_cast<std::uint8_t>(byte);
-    }
-    return cp862Of(ch);
-}
-
 std::u32string decodeUtf8(std::string_view utf8) {
     std::u32string out;
     while (!utf8.empty())

@@ -259,21 +259,6 @@ void resolveNeutrals(std::vector<Bidi>& t, Bidi e, Bidi sos, Bidi eos) {
     }
 }
 
-bool isPictureByte(std::uint8_t byte) {
-    return (byte >= 0x01 && byte <= 0x06) || byte == 0x0B || byte == 0x0C ||
-           (byte >= 0x0E && byte <= 0x19) || (byte >= 0x1B && byte <= 0x1F) || byte == 0x7F;
-}
-
-std::optional<std::uint8_t> fileByteOf(char32_t ch) {
-    if (ch >= 0x80) {
-        for (int byte = 0x01; byte <= 0x7F; ++byte)
-            if (isPictureByte(static_cast<std::uint8_t>(byte)) &&
-                glyphOf(static_cast<std::uint8_t>(byte)) == ch)
-                return static_cast<std::uint8_t>(byte);
-    }
-    return cp862Of(ch);
-}
-
 } // namespace
 
 namespace {

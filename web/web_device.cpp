@@ -1,5 +1,6 @@
 #include "web/web_device.h"
 
+#include "console/cp862.h"
 #include "console/typed_characters.h"
 
 #include <emscripten.h>
@@ -79,6 +80,19 @@ class WebDevice : public Device {
 
 std::unique_ptr<Device> openWebDevice() {
     return std::make_unique<WebDevice>();
+}
+
+std::string shownText(std::string_view cp862Text) {
+    std::string text;
+    for (std::size_t i = 0; i < cp862Text.size(); ++i) {
+        if (cp862Text[i] == '\r' || cp862Text[i] == '\n') {
+            if (cp862Text[i] == '\r' && i + 1 < cp862Text.size() && cp862Text[i + 1] == '\n') ++i;
+            text += '\n';
+        } else {
+            text += utf8FromCp862(cp862Text.substr(i, 1), true);
+        }
+    }
+    return text;
 }
 
 } // namespace kestomar::web

@@ -7,6 +7,8 @@
 #include "console/device.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace kestomar::web {
 
@@ -15,5 +17,9 @@ namespace kestomar::web {
 struct RunAbandoned {};
 
 std::unique_ptr<Device> openWebDevice();
+
+// CP862 text as the page shows it: UTF-8, "\n" line ends, control bytes as
+// their glyphs, so that nothing from a file reaches the page raw.
+std::string shownText(std::string_view cp862Text);
 
 } // namespace kestomar::web

@@ -1,7 +1,6 @@
 // The module's entry: the page starts one run at a time and is told how it
 // ended. The bundled passages and screen files live in /data of the
 // module's file system, passages the player opened in a folder of their own.
-#include "console/cp862.h"
 #include "console/program_exit.h"
 #include "shell/program.h"
 #include "tools/reading_order.h"
@@ -24,20 +23,12 @@ EM_JS(void, pageFinalPiece, (int attribute, const char* utf8), {
 
 namespace {
 
-// The final text for the page: UTF-8, line ends as "\n", control bytes as
-// their glyphs, so that nothing from a file reaches the page raw.
+// The final text for the page. A file name is given as the file system
+// holds it (UTF-8, as the page named the file); the rest is CP862.
 void showFinalText(const kestomar::ProgramExit& exit) {
     for (const kestomar::FinalTextPiece& piece : exit.finalText) {
-        std::string text;
-        std::string_view bytes = piece.text;
-        for (std::size_t i = 0; i < bytes.size(); ++i) {
-            if (bytes[i] == '\r' || bytes[i] == '\n') {
-                if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-                text += '\n';
-            } else {
-                text += kestomar::utf8FromCp862(bytes.substr(i, 1), true);
-            }
-        }
+        const std::string text =
+            piece.fileSystemName ? piece.text : kestomar::web::shownText(piece.text);
         pageFinalPiece(piece.attribute, text.c_str());
     }
 }

@@ -10,6 +10,7 @@
 #include "screens/game_screen.h"
 #include "tools/passage_source.h"
 #include "tools/reading_order.h"
+#include "web/web_device.h"
 
 #include <emscripten.h>
 #include <sys/stat.h>
@@ -56,21 +57,6 @@ std::string readingOrder(std::string_view stored) {
     for (char32_t ch : kestomar::authoring::layOutRightToLeft(shown))
         kestomar::appendUtf8(out, ch);
     return out;
-}
-
-// Final text as the page shows it: UTF-8, "\n" line ends, control bytes as
-// their glyphs.
-std::string shownText(std::string_view bytes) {
-    std::string text;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            text += '\n';
-        } else {
-            text += kestomar::utf8FromCp862(bytes.substr(i, 1), true);
-        }
-    }
-    return text;
 }
 
 // Every token of the board: where it lies, and what it accepts while hidden.
@@ -161,7 +147,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
                  ",\"boardLine\":" + std::to_string(mistake.boardLine) + ",\"message\":";
         appendJsonString(result, mistake.message);
         result += ",\"report\":";
-        appendJsonString(result, shownText(mistake.report));
+        appendJsonString(result, kestomar::web::shownText(mistake.report));
         result += '}';
         return result.c_str();
     }

@@ -66,6 +66,17 @@ test('a game file that breaks the format ends in the passage error report, kept 
   await expect.poll(async () => (await screen(page)).columns).toBe(40);
 });
 
+test('a broken file with a Hebrew name is named in the report as it was picked', async ({ page }) => {
+  const broken = cp862Lines('broken', '[]בג ]]א[', '^^^');
+  await toMenu(page, { files: [{ name: 'סיפור.txt', mimeType: 'text/plain', buffer: broken }] });
+  await waitForText(page, 'broken', { row: 3 });
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await expect.poll(() => page.evaluate(() => window.kestomar.ended())).not.toBeNull();
+  const ended = await page.evaluate(() => window.kestomar.ended());
+  expect(ended.text).toContain('mistake in file סיפור.txt in line 1 in word ');
+});
+
 test('a title of HTML and script is shown as plain glyphs', async ({ page }) => {
   const title = '<img src=x onerror="window.hit=1"><script>window.hit=2</script>';
   const file = cp862Lines(title.slice(0, 37), '[]רפס', '^^^', '<b onmouseover="window.hit=3">x</b>');
