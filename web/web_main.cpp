@@ -1,6 +1,7 @@
 // The module's entry: the page starts one run at a time and is told how it
 // ended. The bundled passages and screen files live in /data of the
 // module's file system, passages the player opened in a folder of their own.
+#include "console/cp862.h"
 #include "console/program_exit.h"
 #include "shell/program.h"
 #include "tools/reading_order.h"
