@@ -118,6 +118,22 @@ class Fixtures:
         return False
 
 
+def cp862_lines(*lines):
+    """Lines given in UTF-8 (Hebrew in storage order) as CP862 with CR LF."""
+    return b"".join(line.encode("cp862") + b"\r\n" for line in lines)
+
+
+def game_folder(passages):
+    """Fixtures for a whole game: the six screen files, each saying which it
+    is, and the passages given as {name under TEXT/: lines}."""
+    folder = Fixtures()
+    for n in range(1, 7):
+        folder.write("scr%d" % n, cp862_lines("screen %d" % n))
+    for name, lines in passages.items():
+        folder.write("TEXT/" + name, cp862_lines(*lines))
+    return folder
+
+
 # --------------------------------------------------------------- keys
 
 #: What an xterm in normal cursor mode sends for the keys the game knows.

@@ -1,9 +1,6 @@
 """The whole program in a real pseudo-terminal: start-up, the intro and the
 instructions, the passage menu, and the way out through the goodbye screen."""
 
-import os
-import shutil
-import tempfile
 import time
 import unittest
 
@@ -16,29 +13,9 @@ PAGE_LABEL = "1 'סמ ףד"
 FAREWELL = "תוארתהלו םולש"
 
 
-def cp862_lines(*lines):
-    """Lines given in UTF-8 (Hebrew in storage order) as CP862 with CR LF."""
-    return b"".join(line.encode("cp862") + b"\r\n" for line in lines)
-
-
-class Folder:
+def Folder():
     """A working directory with the six screen files and two passages."""
-
-    def __init__(self):
-        self.path = tempfile.mkdtemp(prefix="kestomar-front-")
-        for n in range(1, 7):
-            self.write("scr%d" % n, cp862_lines("screen %d" % n))
-        self.write("TEXT/dogs.txt", cp862_lines("dogs", "[]בלכ", "^^^"))
-        self.write("TEXT/books.txt", cp862_lines("books", "[]רפס", "^^^"))
-
-    def write(self, name, data):
-        path = os.path.join(self.path, name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-
-    def remove(self):
-        shutil.rmtree(self.path, ignore_errors=True)
+    return harness.game_folder({"dogs.txt": ("dogs", "[]בלכ", "^^^"), "books.txt": ("books", "[]רפס", "^^^")})
 
 
 def press_until(t, key, text, timeout=30.0):

@@ -1,9 +1,6 @@
 """A short one-player game in a pseudo-terminal, from the passage menu to
 the end-of-game report, played with the keys a player would press."""
 
-import os
-import shutil
-import tempfile
 import time
 import unittest
 
@@ -17,23 +14,11 @@ PRESS_ANY_KEY = " ךישמהל ידכ והשלכ שקמ שקה"
 PASSAGE = "[]בוט []רפס"
 
 
-def cp862_lines(*lines):
-    return b"".join(line.encode("cp862") + b"\r\n" for line in lines)
-
-
 class ShortGame(unittest.TestCase):
     def setUp(self):
-        self.dir = tempfile.mkdtemp(prefix="kestomar-play-")
-        self.addCleanup(shutil.rmtree, self.dir, True)
-        self.write("TEXT/books.txt", cp862_lines("books", PASSAGE, "^^^", "a good book"))
-        for n in range(1, 7):
-            self.write("scr%d" % n, cp862_lines("screen %d" % n))
-
-    def write(self, name, data):
-        path = os.path.join(self.dir, name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
+        folder = harness.game_folder({"books.txt": ("books", PASSAGE, "^^^", "a good book")})
+        self.addCleanup(folder.remove)
+        self.dir = folder.path
 
     def press_until(self, t, data, condition, timeout=30):
         """Presses a key until condition holds: the intro drops the keys

@@ -12,9 +12,7 @@ time of every sample off that growth.
 
 import array
 import os
-import shutil
 import sys
-import tempfile
 import time
 import unittest
 
@@ -28,27 +26,9 @@ OPENING = [(262, 400), (330, 800)]
 CLOSING = [(262, 200), (330, 200), (392, 400), (349, 200), (330, 200), (262, 400)]
 
 
-def cp862_lines(*lines):
-    return b"".join(line.encode("cp862") + b"\r\n" for line in lines)
-
-
-class Folder:
+def Folder():
     """A working directory with the six screen files and one passage."""
-
-    def __init__(self):
-        self.path = tempfile.mkdtemp(prefix="kestomar-sound-")
-        for n in range(1, 7):
-            self.write("scr%d" % n, cp862_lines("screen %d" % n))
-        self.write("TEXT/dogs.txt", cp862_lines("dogs", "[]בלכ", "^^^"))
-
-    def write(self, name, data):
-        path = os.path.join(self.path, name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-
-    def remove(self):
-        shutil.rmtree(self.path, ignore_errors=True)
+    return harness.game_folder({"dogs.txt": ("dogs", "[]בלכ", "^^^")})
 
 
 # --------------------------------------------------------------- the samples

@@ -45,6 +45,15 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+// Runs with the working directory changed to dir, and changes it back.
+struct InFolder {
+    std::filesystem::path before = std::filesystem::current_path();
+    explicit InFolder(const std::filesystem::path& dir) { std::filesystem::current_path(dir); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    ~InFolder() { std::filesystem::current_path(before); }
+};
+
 // Lines given in UTF-8 (Hebrew in storage order), joined with CR LF, as CP862.
 inline std::string cp862Lines(std::initializer_list<std::string_view> lines) {
     std::string out;

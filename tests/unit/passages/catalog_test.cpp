@@ -192,15 +192,6 @@ TEST(Catalog, APassageFileThatCannotBeReadIsARuntimeError) {
 namespace kestomar {
 namespace {
 
-// Runs with the working directory changed to dir, and changes it back.
-struct InFolder {
-    std::filesystem::path before = std::filesystem::current_path();
-    explicit InFolder(const std::filesystem::path& dir) { std::filesystem::current_path(dir); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-    ~InFolder() { std::filesystem::current_path(before); }
-};
-
 TEST(PassageFolder, TheWorkingDirectorysFolderFirstThenTheInstalledOneAndMinusDAsGiven) {
     struct Case {
         const char* what;
@@ -227,7 +218,7 @@ TEST(PassageFolder, TheWorkingDirectorysFolderFirstThenTheInstalledOneAndMinusDA
         Scene s;
         s.game.dirGiven = c.given;
         if (c.dataFolder) s.game.dataDir = data.path().string();
-        InFolder inWork(work.path());
+        test::InFolder inWork(work.path());
         EXPECT_EQ(passageFolder(s.game, "TEXT"),
                   c.fromData ? data.path().string() + "/TEXT" : std::string("TEXT"));
     }
@@ -238,7 +229,7 @@ TEST(PassageFolder, TheInstalledPassagesAreListedAndLoadedFromTheirOwnFolder) {
     data.write("TEXT/one.txt", "the one\r\n[]1\r\n");
     Scene s;
     s.game.dataDir = data.path().string();
-    InFolder inWork(work.path());
+    test::InFolder inWork(work.path());
     s.game.catalog.passageDir = ShortText<255>(passageFolder(s.game, "TEXT"));
     ASSERT_FALSE(test::exitOf([&] { scanPassageDirectory(s.game); }));
     ASSERT_EQ(s.game.catalog.passageCount, 1);

@@ -240,15 +240,6 @@ TEST(RunProgram, BreakKeyEndsWithCaretC) {
     EXPECT_EQ(out.str(), "[terminal restored]^C\n[direction restored]");
 }
 
-// Runs with the working directory changed to dir, and changes it back.
-struct InFolder {
-    std::filesystem::path before = std::filesystem::current_path();
-    explicit InFolder(const std::filesystem::path& dir) { std::filesystem::current_path(dir); }
-    InFolder(const InFolder&) = delete;
-    InFolder& operator=(const InFolder&) = delete;
-    ~InFolder() { std::filesystem::current_path(before); }
-};
-
 // A whole run from a working directory that has no data of its own: the
 // screen files and the passages come from the installed data folder,
 // unless -D names a folder, which is then taken as given.
@@ -288,7 +279,7 @@ TEST(RunProgram, AnInstalledGameTakesItsDataFromTheDataFolder) {
         settings.dataDir = data.path().string();
         settings.watchGame = [&](Game& g) { game = &g; };
         std::ostringstream out, err;
-        InFolder inWork(work.path());
+        test::InFolder inWork(work.path());
         int code = runProgram(
             c.args,
             [&] {
