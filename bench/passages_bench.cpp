@@ -4,7 +4,7 @@
 
 #include "console/program_exit.h"
 #include "passages/catalog.h"
-#include "passages/loader.h"
+#include "game/game_files.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ void loadEachRound(benchmark::State& state, const std::filesystem::path& file, i
     catalog.selectedPassage = 1;
     try {
         for (auto _ : state) {
-            loadPassage(scene.game);
+            loadChosenPassage(scene.game);
             benchmark::ClobberMemory();
         }
     } catch (const ProgramExit& exit) {
@@ -70,7 +70,7 @@ void scanHundredPassages(benchmark::State& state) {
         for (auto _ : state) {
             scene.game.catalog = Catalog{};
             scene.game.catalog.passageDir = std::string_view(dir.path().string());
-            scanPassageDirectory(scene.game);
+            scanPassageDirectory(scene.game.catalog);
             benchmark::ClobberMemory();
         }
     } catch (const ProgramExit& exit) {

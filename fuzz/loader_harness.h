@@ -3,8 +3,8 @@
 
 #include "console/memory_device.h"
 #include "fuzz/harness_common.h"
-#include "passages/game_state.h"
-#include "passages/loader.h"
+#include "game/game_state.h"
+#include "game/game_files.h"
 #include "support/board_invariants.h"
 
 #include <cstdlib>
@@ -41,7 +41,7 @@ inline void choosePassageFile(Game& game, int fd) {
 // program, nothing when it succeeds.
 inline std::optional<ProgramExit> loadOrReport(Game& game) {
     try {
-        loadPassage(game);
+        loadChosenPassage(game);
     } catch (const ProgramExit& exit) {
         return exit;
     }

@@ -58,7 +58,7 @@ int optionScreenRow(int option) {
 struct ChooserScene : RecordedScene {
     ChooserScene() {
         dir.write("scr4", screenFile4());
-        game.screenFileDir = dir.dir();
+        game.folders.screenFileDir = dir.dir();
         game.eclipseMode = true;
     }
     // The attribute of the hidden (right) or shown (left) text cells of an

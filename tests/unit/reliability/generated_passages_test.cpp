@@ -1,6 +1,6 @@
 // Thousands of random valid passages through the game's loader: each must
 // load without a report, into exactly the board its generator laid out.
-#include "passages/loader.h"
+#include "game/game_files.h"
 #include "support/board_invariants.h"
 #include "support/passage_generator.h"
 #include "support/scene.h"
@@ -22,7 +22,7 @@ std::optional<std::string> loadInto(test::Scene& scene, const test::TempDir& dir
     catalog.fileName(1) = "passage.txt";
     catalog.passageCount = 1;
     catalog.selectedPassage = 1;
-    std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(scene.game); });
+    std::optional<ProgramExit> exit = test::exitOf([&] { loadChosenPassage(scene.game); });
     if (exit) return utf8FromCp862(plainText(*exit), true);
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "console/screen_model.h"
 #include "console/short_text.h"
 #include "passages/board.h"
+#include "passages/catalog.h"
 
 #include <array>
 #include <cstdint>
@@ -29,10 +30,6 @@ enum GameMode : std::uint8_t {
     againstComputer = 2,
 };
 
-// A number of tokens: a passage can hold up to 340 words to find, more
-// than a byte counts.
-using WordCount = std::uint16_t;
-
 // The counters of one player in one game.
 struct PlayerCounts {
     std::uint8_t correctGuesses = 0;
@@ -50,15 +47,9 @@ struct Game {
     Console& console;
 
     // --- set once at start-up from the command line
-    bool eclipseMode = false;
-    ShortText<80> dirArgument{"TEXT"};
-    // Where the screen files are looked up: empty for the working directory.
-    std::string screenFileDir;
-    // The installed data folder: the screen files and the passage folder
-    // are taken from it when the working directory has none. Empty: none.
-    std::string dataDir;
-    // Whether the passage folder was named with -D, which is taken as given.
-    bool dirGiven = false;
+    bool eclipseMode = false;          // -E: its own title, screen files and display options
+    ShortText<80> dirArgument{"TEXT"}; // the passage folder as named, before it is looked up
+    DataFolders folders;               // where the screen files and passages are found
 
     // --- the catalog and the loaded passage
     Catalog catalog;
