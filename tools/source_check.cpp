@@ -14,9 +14,10 @@ namespace kestomar::authoring {
 
 namespace {
 
-// A piece of the game's report, CP862 in screen order, as the author reads it.
+// A piece of the game's report, CP862 in screen order, as the author reads it
+// (laid out as the workshop lays out its passages).
 std::string readingOrder(std::string_view cp862Piece) {
-    std::string shown = showText(cp862Piece);
+    std::string shown = showReadingOrder(cp862Piece);
     if (shown.ends_with('\n')) shown.pop_back();
     return std::string(trimmed(shown));
 }

@@ -31,10 +31,7 @@ struct PassageScene : Scene {
 
     PassageScene() {
         console.setTextMode(mode40x25);
-        game.catalog.passageDir = ShortText<255>(dir.dir());
-        game.catalog.fileName(1) = "story.txt";
-        game.catalog.passageCount = 1;
-        game.catalog.selectedPassage = 1;
+        listOnePassage(game.catalog, dir.dir(), "story.txt", "");
     }
 
     std::string fileBytes; // what the passage file holds

@@ -18,10 +18,7 @@ std::optional<std::string> loadInto(test::Scene& scene, const test::TempDir& dir
                                     const std::string& bytes) {
     dir.write("passage.txt", bytes);
     Catalog& catalog = scene.game.catalog;
-    catalog.passageDir = ShortText<255>(dir.dir());
-    catalog.fileName(1) = "passage.txt";
-    catalog.passageCount = 1;
-    catalog.selectedPassage = 1;
+    listOnePassage(catalog, dir.dir(), "passage.txt", bytes);
     std::optional<ProgramExit> exit = test::exitOf([&] { loadChosenPassage(scene.game); });
     if (exit) return utf8FromCp862(plainText(*exit), true);
     return std::nullopt;
