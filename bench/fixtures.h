@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/memory_device.h"
-#include "passages/game_state.h"
+#include "game/game_state.h"
 #include "tests/support/scene.h"
 
 #include <filesystem>

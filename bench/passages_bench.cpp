@@ -3,8 +3,8 @@
 #include "bench/fixtures.h"
 
 #include "console/program_exit.h"
+#include "game/game_files.h"
 #include "passages/catalog.h"
-#include "passages/loader.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,13 +16,10 @@ namespace {
 void loadEachRound(benchmark::State& state, const std::filesystem::path& file, int expectedHidden) {
     test::Scene scene;
     Catalog& catalog = scene.game.catalog;
-    catalog.passageDir = std::string_view(file.parent_path().string() + "/");
-    catalog.fileName(1) = file.filename().string();
-    catalog.passageCount = 1;
-    catalog.selectedPassage = 1;
+    listOnePassage(catalog, file.parent_path().string() + "/", file.filename().string(), "");
     try {
         for (auto _ : state) {
-            loadPassage(scene.game);
+            loadChosenPassage(scene.game);
             benchmark::ClobberMemory();
         }
     } catch (const ProgramExit& exit) {
@@ -70,7 +67,7 @@ void scanHundredPassages(benchmark::State& state) {
         for (auto _ : state) {
             scene.game.catalog = Catalog{};
             scene.game.catalog.passageDir = std::string_view(dir.path().string());
-            scanPassageDirectory(scene.game);
+            scanPassageDirectory(scene.game.catalog);
             benchmark::ClobberMemory();
         }
     } catch (const ProgramExit& exit) {

@@ -3,8 +3,8 @@
 
 #include "console/memory_device.h"
 #include "fuzz/harness_common.h"
-#include "passages/game_state.h"
-#include "passages/loader.h"
+#include "game/game_files.h"
+#include "game/game_state.h"
 #include "support/board_invariants.h"
 
 #include <cstdlib>
@@ -30,18 +30,14 @@ inline int memoryFile(std::string_view bytes) {
 
 // The game's one passage becomes the memory file fd.
 inline void choosePassageFile(Game& game, int fd) {
-    game.catalog.passageDir = "/proc/self/fd/";
-    game.catalog.fileName(1) = std::to_string(fd);
-    game.catalog.title(1) = "fuzzed";
-    game.catalog.passageCount = 1;
-    game.catalog.selectedPassage = 1;
+    listOnePassage(game.catalog, "/proc/self/fd/", std::to_string(fd), "fuzzed");
 }
 
 // Loads the game's passage: the report's text when the load ends the
 // program, nothing when it succeeds.
 inline std::optional<ProgramExit> loadOrReport(Game& game) {
     try {
-        loadPassage(game);
+        loadChosenPassage(game);
     } catch (const ProgramExit& exit) {
         return exit;
     }

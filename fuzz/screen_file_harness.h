@@ -3,8 +3,8 @@
 
 #include "console/memory_device.h"
 #include "fuzz/harness_common.h"
-#include "passages/game_state.h"
-#include "passages/screen_file.h"
+#include "game/game_state.h"
+#include "game/game_files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -78,7 +78,7 @@ inline Finding showScreenFileBytes(const std::uint8_t* data, std::size_t size) {
         console.setTextMode(run.mode);
         Game game(console);
         game.eclipseMode = run.eclipse;
-        game.screenFileDir = folder.string() + "/";
+        game.folders.screenFileDir = folder.string() + "/";
         console.setWindow(run.window.x1, run.window.y1, run.window.x2, run.window.y2);
         console.textAttr = 0x70;
         console.clearWindow();

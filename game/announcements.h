@@ -2,7 +2,7 @@
 // and the score line.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <cstdint>
 #include <string>

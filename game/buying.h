@@ -1,7 +1,7 @@
 // Buying a whole word (F4) or a first letter (F3) with the board cursor.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <cstdint>
 

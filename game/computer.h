@@ -1,7 +1,7 @@
 // The game against the computer.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 namespace kestomar {
 

@@ -7,7 +7,7 @@
 #include "console/keys.h"
 #include "console/screen_model.h"
 #include "console/text_output.h"
-#include "passages/screen_file.h"
+#include "game/game_files.h"
 
 #include <array>
 #include <string>

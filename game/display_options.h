@@ -2,7 +2,7 @@
 // (and always the "&" words) shown from the start.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <cstdint>
 

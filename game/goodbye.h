@@ -1,7 +1,7 @@
 // The goodbye screen, the program's normal ending.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 namespace kestomar {
 

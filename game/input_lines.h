@@ -1,7 +1,7 @@
 // The two one-line editors: player names and guesses, typed right to left.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <cstdint>
 

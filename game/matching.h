@@ -2,7 +2,7 @@
 // classes of the buying cursor.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <cstdint>
 #include <string_view>

@@ -2,7 +2,7 @@
 // screen and the passage view draw them.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 namespace kestomar {
 

@@ -1,7 +1,7 @@
 // The end-of-game report.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 namespace kestomar {
 

@@ -1,7 +1,7 @@
 // The turn loops of one and two players and their small actions.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <cstdint>
 

@@ -15,6 +15,10 @@ constexpr int boardLines = 20;
 constexpr int lineSlots = 17;
 constexpr int catalogCapacity = 100;
 
+// A number of tokens: a passage can hold up to 340 words to find, more
+// than a byte counts.
+using WordCount = std::uint16_t;
+
 // One token slot of a board line.
 struct BoardToken {
     ShortText<20> word;                // the word as written, storage order; empty for marks
@@ -42,6 +46,15 @@ struct Board {
         return lines[static_cast<std::size_t>(line - 1)].tokens[static_cast<std::size_t>(slot - 1)];
     }
     void clear() { lines = {}; }
+
+    // The highest line that holds a token: how long the passage is on the
+    // screen.
+    [[nodiscard]] int linesUsed() const {
+        int used = 0;
+        for (int line = 1; line <= boardLines; ++line)
+            if (token(line, 1).column != 0) used = line;
+        return used;
+    }
 };
 
 inline constexpr std::string_view titleFiller = "######";

@@ -42,17 +42,38 @@ bool isFolder(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A passage's first line as the menu shows it.
+ShortText<40> menuTitle(ShortText<255> firstLine) {
+    padText(firstLine, titleWidth);
+    return ShortText<40>(firstLine);
+}
+
+void fillTitles(Catalog& catalog) {
+    for (int slot = catalog.passageCount + 1; slot <= catalogCapacity; ++slot)
+        catalog.title(slot) = titleFiller;
+}
+
 } // namespace
 
-std::string passageFolder(const Game& game, std::string_view directory) {
+void listOnePassage(Catalog& catalog, std::string_view dir, std::string name,
+                    std::string_view fileBytes) {
+    catalog.passageDir = ShortText<255>(dir);
+    catalog.fileName(1) = std::move(name);
+    TextLines lines(fileBytes);
+    catalog.title(1) = menuTitle(ShortText<255>(lines.readLine(255)));
+    catalog.passageCount = 1;
+    catalog.selectedPassage = 1;
+    fillTitles(catalog);
+}
+
+std::string passageFolder(const DataFolders& folders, std::string_view directory) {
     std::string given(directory);
-    if (game.dirGiven || game.dataDir.empty() || isFolder(given)) return given;
-    std::string installed = game.dataDir + "/" + given;
+    if (folders.dirGiven || folders.dataDir.empty() || isFolder(given)) return given;
+    std::string installed = folders.dataDir + "/" + given;
     return isFolder(installed) ? installed : given;
 }
 
-void scanPassageDirectory(Game& game) {
-    Catalog& catalog = game.catalog;
+void scanPassageDirectory(Catalog& catalog) {
     catalog.passageCount = 0;
     catalog.passageDir.append('/');
     const std::string dir = catalog.passageDir.str();
@@ -65,11 +86,9 @@ void scanPassageDirectory(Game& game) {
         TextFile file(dir + name);
         ShortText<255> firstLine = file.readLine<255>();
         file.close();
-        padText(firstLine, titleWidth);
-        catalog.title(catalog.passageCount) = firstLine;
+        catalog.title(catalog.passageCount) = menuTitle(firstLine);
     }
-    for (int slot = catalog.passageCount + 1; slot <= catalogCapacity; ++slot)
-        catalog.title(slot) = titleFiller;
+    fillTitles(catalog);
 }
 
 } // namespace kestomar

@@ -1,10 +1,10 @@
 #include "passages/loader.h"
 
-#include "console/console.h"
 #include "console/cp862.h"
-#include "console/program_exit.h"
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace kestomar {
 
@@ -12,9 +12,17 @@ namespace {
 
 constexpr std::uint8_t quoteMark = 0x22;
 constexpr int firstColumnBudget = 41; // one more than the board line's 40 columns
-constexpr std::size_t lineLimit = 80; // characters of a file line the loader uses
 constexpr std::string_view categoryMarks = "~#*^&=";
-constexpr std::string_view xRun = "xxxxxxxxxxxxxx"; // as many x as a hidden word shows
+
+// A refusal on its way out of the load, from wherever the loader met it.
+struct Refusal {
+    PassageError error;
+};
+
+[[noreturn]] void refuse(const LoaderState& s, int lineNumber,
+                         std::initializer_list<std::string_view> pieces) {
+    throw Refusal{{lineNumber, s.fileLine, {pieces.begin(), pieces.end()}}};
+}
 
 bool isWordCharacter(std::uint8_t c) {
     return isHebrewLetter(c) || (c >= '0' && c <= '9');
@@ -33,9 +41,7 @@ bool takeGroupText(LoaderState& s) {
     while (!s.lineText.empty()) {
         std::uint8_t c = s.lineText.last();
         if (c == '[') return true;
-        if (c == ']')
-            reportPassageError(s.game, s.lineNumber, {s.lineText.view(), duplicateBracket},
-                               s.fileLine);
+        if (c == ']') refuse(s, s.lineNumber, {s.lineText.view(), duplicateBracket});
         putInFront(s.tokenText, c);
         s.lineText.removeLast();
     }
@@ -57,11 +63,10 @@ bool lineHasRoom(const LoaderState& s, int slots) {
 // A word taken by scanToken, with the blanks to its right (at the end of
 // tokenText) and those between it and its group (at the front).
 void takeWord(LoaderState& s) {
-    Game& game = s.game;
+    LoadedPassage& passage = s.passage;
     s.columnBudget -= static_cast<int>(s.tokenText.length());
     if (s.columnBudget <= 0)
-        reportPassageError(game, s.lineNumber, {s.tokenText.view(), s.lineCopy.view(), wordTooWide},
-                           s.fileLine);
+        refuse(s, s.lineNumber, {s.tokenText.view(), s.lineCopy.view(), wordTooWide});
     while (s.tokenText.last() == ' ')
         s.tokenText.removeLast();
     // The blanks before the group take no columns once the word has fitted.
@@ -70,24 +75,22 @@ void takeWord(LoaderState& s) {
         ++s.columnBudget;
     }
     if (!lineHasRoom(s, 0))
-        reportPassageError(game, s.lineNumber,
-                           {s.tokenText.view(), s.lineCopy.view(), tooManyItems}, s.fileLine);
+        refuse(s, s.lineNumber, {s.tokenText.view(), s.lineCopy.view(), tooManyItems});
 
     const LoaderText word = s.tokenText;
     const int column = s.columnBudget;
-    BoardToken& token = game.board.token(s.lineNumber, s.tokenNumber);
+    BoardToken& token = passage.board.token(s.lineNumber, s.tokenNumber);
     token.column = static_cast<std::uint8_t>(column);
     token.word = word;
-    token.display = game.patternText.substr(1, word.length());
-    ++game.wordsToFind;
+    token.display = LoaderText(hiddenPattern).substr(1, word.length());
+    ++passage.wordsToFind;
 
     if (scanToken(s) != groupToken)
-        reportPassageError(game, s.lineNumber,
-                           {s.tokenText.view(), s.lineCopy.view(), groupMissing}, s.fileLine);
+        refuse(s, s.lineNumber, {s.tokenText.view(), s.lineCopy.view(), groupMissing});
     const LoaderText group = s.tokenText;
     if (group.contains('{')) {
         SplitCounts counts = splitWord(s, group, word, column);
-        game.wordsToFind = static_cast<WordCount>(game.wordsToFind + counts.letters);
+        passage.wordsToFind = static_cast<WordCount>(passage.wordsToFind + counts.letters);
         s.tokenNumber += counts.slotsUsed;
     } else {
         ShortText<100> answers = wordOnly(token.word);
@@ -98,7 +101,7 @@ void takeWord(LoaderState& s) {
         token.answers = answers;
     }
     for (char mark : categoryMarks)
-        if (group.contains(static_cast<std::uint8_t>(mark))) game.hasCategoryMarks = true;
+        if (group.contains(static_cast<std::uint8_t>(mark))) passage.hasCategoryMarks = true;
     ++s.tokenNumber;
 }
 
@@ -106,12 +109,10 @@ void takeWord(LoaderState& s) {
 void takeMark(LoaderState& s) {
     s.columnBudget -= static_cast<int>(s.tokenText.length());
     if (s.columnBudget <= 0)
-        reportPassageError(s.game, s.lineNumber,
-                           {s.tokenText.view(), s.lineCopy.view(), markTooWide}, s.fileLine);
+        refuse(s, s.lineNumber, {s.tokenText.view(), s.lineCopy.view(), markTooWide});
     if (!lineHasRoom(s, 0))
-        reportPassageError(s.game, s.lineNumber,
-                           {s.tokenText.view(), s.lineCopy.view(), tooManyItems}, s.fileLine);
-    BoardToken& token = s.game.board.token(s.lineNumber, s.tokenNumber);
+        refuse(s, s.lineNumber, {s.tokenText.view(), s.lineCopy.view(), tooManyItems});
+    BoardToken& token = s.passage.board.token(s.lineNumber, s.tokenNumber);
     token.column = static_cast<std::uint8_t>(s.columnBudget);
     token.word.clear();
     token.display.clear();
@@ -120,20 +121,14 @@ void takeMark(LoaderState& s) {
     ++s.tokenNumber;
 }
 
-} // namespace
-
-void loadPassage(Game& game) {
-    game.patternText = xRun;
-    game.board.clear();
-    game.wordsToFind = 0;
-
-    TextFile file(game.catalog.selectedPath());
-    LoaderState s(game, &file);
-    file.readLine(lineLimit); // the title
+// Fills the passage from its lines; a format error leaves as a Refusal.
+void loadLines(LoaderState& s) {
+    TextLines& lines = *s.lines;
+    lines.readLine(lineLimit); // the title
     s.fileLine = 1;
     s.lineNumber = 1;
-    while (!file.atEnd() && s.lineNumber <= boardLines) {
-        s.lineText = LoaderText(file.readLine(lineLimit));
+    while (!lines.atEnd() && s.lineNumber <= boardLines) {
+        s.lineText = LoaderText(lines.readLine(lineLimit));
         ++s.fileLine;
         if (s.lineText.contains("^^^")) break;
         s.lineCopy = s.lineText;
@@ -156,9 +151,7 @@ void loadPassage(Game& game) {
                 takeMark(s);
                 break;
             case groupToken:
-                reportPassageError(game, s.lineNumber,
-                                   {s.tokenText.view(), s.lineCopy.view(), groupWithoutWord},
-                                   s.fileLine);
+                refuse(s, s.lineNumber, {s.tokenText.view(), s.lineCopy.view(), groupWithoutWord});
             case lineEnd:
                 // blanks, or a word that reached the line's left end without
                 // a group: dropped
@@ -167,7 +160,48 @@ void loadPassage(Game& game) {
         }
         ++s.lineNumber;
     }
-    file.close();
+}
+
+} // namespace
+
+PassageLoad loadPassage(std::string_view bytes) {
+    PassageLoad result{std::in_place_type<LoadedPassage>};
+    TextLines lines(bytes);
+    LoaderState s(std::get<LoadedPassage>(result), &lines);
+    try {
+        loadLines(s);
+    } catch (Refusal& refused) {
+        result = std::move(refused.error);
+    }
+    return result;
+}
+
+std::string passageErrorText(const PassageError& error) {
+    std::string text = " in line " + std::to_string(error.boardLine) + " in word ";
+    for (const std::string& piece : error.pieces) {
+        text += piece;
+        text += "\r\n";
+    }
+    return text;
+}
+
+std::string readPassageLines(TextFile& file) {
+    // A line without "@" starts a board line wherever the loader meets it,
+    // or is refused as the missing rest of a group; once such lines have
+    // filled the board, the loader may still read on through the lines
+    // that carry a group or a line on, and one line after them. A "^^^"
+    // line without "@" ends the passage or is refused.
+    std::string bytes = file.readLine(lineLimit) + "\r\n"; // the title
+    int freshLines = 0;
+    while (!file.atEnd()) {
+        const std::string line = file.readLine(lineLimit);
+        (bytes += line) += "\r\n";
+        const bool carries = line.find('@') != std::string::npos;
+        if (carries) continue;
+        if (freshLines == boardLines || line.find("^^^") != std::string::npos) break;
+        ++freshLines;
+    }
+    return bytes;
 }
 
 ScanResult scanToken(LoaderState& s) {
@@ -183,12 +217,10 @@ ScanResult scanToken(LoaderState& s) {
                 // The group goes on in the next file line, after that line's
                 // continuation mark.
                 s.lineText =
-                    s.file != nullptr ? LoaderText(s.file->readLine(lineLimit)) : LoaderText();
+                    s.lines != nullptr ? LoaderText(s.lines->readLine(lineLimit)) : LoaderText();
                 ++s.fileLine;
                 std::size_t mark = s.lineText.find('@');
-                if (mark == 0)
-                    reportPassageError(s.game, s.lineNumber, {s.lineText.view(), missingBracket},
-                                       s.fileLine);
+                if (mark == 0) refuse(s, s.lineNumber, {s.lineText.view(), missingBracket});
                 s.lineText.truncate(mark - 1);
                 takeGroupText(s);
             }
@@ -244,7 +276,7 @@ int countBraceParts(const LoaderText& group) {
 }
 
 SplitCounts splitWord(LoaderState& s, const LoaderText& group, const LoaderText& word, int base) {
-    Game& game = s.game;
+    Board& board = s.passage.board;
     const int t = s.tokenNumber;
     const int line = s.lineNumber;
     if (line < 1 || line > boardLines || t < 1) return {};
@@ -256,15 +288,14 @@ SplitCounts splitWord(LoaderState& s, const LoaderText& group, const LoaderText&
     if (q > 0) w.erase(q);
     const int len = static_cast<int>(w.length());
     // The stem keeps at least one letter.
-    if (parts > len)
-        reportPassageError(game, line, {word.view(), s.lineCopy.view(), tooManyParts}, s.fileLine);
+    if (parts > len) refuse(s, line, {word.view(), s.lineCopy.view(), tooManyParts});
     SplitCounts counts{m + (q > 0 ? 1 : 0), m};
     if (!lineHasRoom(s, counts.slotsUsed))
-        reportPassageError(game, line, {word.view(), s.lineCopy.view(), tooManyItems}, s.fileLine);
+        refuse(s, line, {word.view(), s.lineCopy.view(), tooManyItems});
 
     for (int i = 1; i <= m; ++i) {
         const int k = len - m + i; // the letter's position in w
-        BoardToken& letter = game.board.token(line, t + i);
+        BoardToken& letter = board.token(line, t + i);
         // Right of the mark a letter stands one column further on.
         const bool rightOfQuote = q > 0 && k >= static_cast<int>(q);
         letter.column = static_cast<std::uint8_t>(rightOfQuote ? base + k : base + k - 1);
@@ -272,12 +303,12 @@ SplitCounts splitWord(LoaderState& s, const LoaderText& group, const LoaderText&
         letter.answers = answerList(group, w, i, m);
         letter.display = "x";
     }
-    BoardToken& stem = game.board.token(line, t);
+    BoardToken& stem = board.token(line, t);
     stem.answers = answerList(group, w, 0, m);
     stem.word = w.substr(1, static_cast<std::size_t>(len - m));
-    stem.display = game.patternText.substr(1, static_cast<std::size_t>(len - m));
+    stem.display = LoaderText(hiddenPattern).substr(1, static_cast<std::size_t>(len - m));
     if (q > 0) {
-        BoardToken& quote = game.board.token(line, t + m + 1);
+        BoardToken& quote = board.token(line, t + m + 1);
         quote.column = static_cast<std::uint8_t>(base + static_cast<int>(q) - 1);
         quote.word.clear();
         quote.answers.clear();
@@ -337,29 +368,6 @@ LoaderText bracePartText(const LoaderText& group, int k) {
         copy.erase(1, copy.find('{')); // nothing when there is no "{"
     std::size_t close = copy.find('}');
     return close > 0 ? copy.substr(1, close - 1) : LoaderText();
-}
-
-void reportPassageError(Game& game, int lineNumber, std::initializer_list<std::string_view> pieces,
-                        int fileLine) {
-    const Catalog& catalog = game.catalog;
-    const int chosen = catalog.selectedPassage;
-    const std::string opening = "mistake in file ";
-    // The name as the file system holds it (UTF-8) for the shell, and with
-    // its letters in the screen's code page for the screen.
-    std::string name;
-    if (chosen >= 1 && chosen <= catalogCapacity) name = catalog.fileName(chosen);
-    std::string rest = " in line " + std::to_string(lineNumber) + " in word ";
-    for (std::string_view piece : pieces) {
-        rest += piece;
-        rest += "\r\n";
-    }
-    Console& con = game.console;
-    con.setTextMode(mode80x25);
-    con.writeText(opening + cp862(name) + rest);
-    PassageError error{lineNumber, fileLine, {pieces.begin(), pieces.end()}};
-    throw PassageErrorExit(
-        {{con.textAttr, opening}, {con.textAttr, name, true}, {con.textAttr, rest}},
-        std::move(error));
 }
 
 } // namespace kestomar

@@ -2,15 +2,15 @@
 // (the start of the line in reading order) into the board.
 #pragma once
 
-#include "console/program_exit.h"
-#include "passages/game_state.h"
+#include "console/short_text.h"
+#include "passages/board.h"
 #include "passages/text_file.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <variant>
 #include <vector>
 
 namespace kestomar {
@@ -22,9 +22,48 @@ enum ScanResult : std::uint8_t {
     lineEnd = 3,
 };
 
-// Fills the board, wordsToFind, patternText and hasCategoryMarks from the
-// selected passage; a format error ends the program with its report.
-void loadPassage(Game& game);
+// The characters of a file line the loader reads; the rest of a longer
+// line, its start in reading order, never reaches the board.
+inline constexpr std::size_t lineLimit = 80;
+
+// The run of x a hidden word shows, cut to the word's length.
+inline constexpr std::string_view hiddenPattern = "xxxxxxxxxxxxxx";
+
+// A passage the loader took: the board and what the game needs of it.
+struct LoadedPassage {
+    Board board;
+    WordCount wordsToFind = 0;
+    bool hasCategoryMarks = false;
+};
+
+// Where and why a passage was refused: what the passage error report
+// tells, and the file line for those who show it in other terms.
+struct PassageError {
+    int boardLine = 0;               // the board line the report names
+    int fileLine = 0;                // the file line being read then, from 1 (the title)
+    std::vector<std::string> pieces; // the report's lines after its heading; the message last
+
+    [[nodiscard]] std::string_view message() const {
+        return pieces.empty() ? std::string_view() : std::string_view(pieces.back());
+    }
+};
+
+// The outcome of one load: the passage, or why it was refused.
+using PassageLoad = std::variant<LoadedPassage, PassageError>;
+
+// Parses a passage file (CP862, screen order, the title line first) into
+// the board. Lines are split as TextLines splits them, each cut to
+// lineLimit characters.
+PassageLoad loadPassage(std::string_view bytes);
+
+// The passage error report after the file's name: " in line N in word ",
+// then each piece on a line of its own, every line ended by CR LF.
+std::string passageErrorText(const PassageError& error);
+
+// The lines of an open passage file the loader can reach, each cut to
+// lineLimit and ended by CR LF: all of it up to the end of the board, so
+// that a huge file is read only as far as a load needs.
+std::string readPassageLines(TextFile& file);
 
 // --- the pieces of one load, open to the tests
 
@@ -32,10 +71,10 @@ using LoaderText = ShortText<80>;
 
 // What one load works with; it lives only while that load runs.
 struct LoaderState {
-    explicit LoaderState(Game& g, TextFile* f = nullptr) : game(g), file(f) {}
+    explicit LoaderState(LoadedPassage& p, TextLines* l = nullptr) : passage(p), lines(l) {}
 
-    Game& game;
-    TextFile* file;        // the open passage file; none: an open group finds no next line
+    LoadedPassage& passage;
+    TextLines* lines;      // the passage's lines; none: an open group finds no next line
     int lineNumber = 1;    // the board line being filled, also the line of a report
     int fileLine = 0;      // the file line last read, from 1 (the title)
     int tokenNumber = 1;   // the next free slot of that line
@@ -81,29 +120,6 @@ LoaderText nextPlainAnswer(LoaderText& group);
 
 // The raw text between the braces of brace part k + 1.
 LoaderText bracePartText(const LoaderText& group, int k);
-
-// Where and why a passage was refused, kept beside the report for those who
-// show it to the passage's author in other terms (kestomar-text).
-struct PassageError {
-    int boardLine = 0;               // the line of the report
-    int fileLine = 0;                // the file line being read then, from 1 (the title)
-    std::vector<std::string> pieces; // as in the report; the message last
-};
-
-// The ending of a refused passage: the report as the final text, and the
-// error it tells of.
-struct PassageErrorExit : ProgramExit {
-    PassageErrorExit(std::vector<FinalTextPiece> text, PassageError why)
-        : ProgramExit(0, std::move(text)), error(std::move(why)) {}
-    PassageError error;
-};
-
-// Shows the passage error report on an 80-column screen and ends the
-// program with exit code 0. Each piece stands on a line of its own, the
-// first one behind the heading. fileLine only goes into the PassageError.
-[[noreturn]] void reportPassageError(Game& game, int lineNumber,
-                                     std::initializer_list<std::string_view> pieces,
-                                     int fileLine = 0);
 
 // The messages of the report.
 inline constexpr std::string_view wordTooWide = "num of lettr > 40";

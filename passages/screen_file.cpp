@@ -28,23 +28,21 @@ std::string inFolder(const std::string& dir, const std::string& name) {
 // The working directory's files come first; only when it has neither name
 // is the installed data folder asked. A file found nowhere keeps the
 // working directory's name, which the file-error report then gives.
-std::string screenFilePath(const Game& game, int number) {
+std::string screenFilePath(const DataFolders& folders, bool eclipseMode, int number) {
     const std::string name = "scr" + std::to_string(number).substr(0, 2);
-    std::vector<std::string> folders{game.screenFileDir};
-    if (!game.dataDir.empty()) folders.push_back(game.dataDir);
-    for (const std::string& dir : folders) {
-        if (game.eclipseMode && exists(inFolder(dir, name + ".e")))
-            return inFolder(dir, name + ".e");
+    std::vector<std::string> dirs{folders.screenFileDir};
+    if (!folders.dataDir.empty()) dirs.push_back(folders.dataDir);
+    for (const std::string& dir : dirs) {
+        if (eclipseMode && exists(inFolder(dir, name + ".e"))) return inFolder(dir, name + ".e");
         if (exists(inFolder(dir, name))) return inFolder(dir, name);
     }
-    return inFolder(game.screenFileDir, name);
+    return inFolder(folders.screenFileDir, name);
 }
 
 } // namespace
 
-void showScreenFile(Game& game, int number) {
-    Console& con = game.console;
-    TextFile file(screenFilePath(game, number));
+void showScreenFile(Console& con, const DataFolders& folders, bool eclipseMode, int number) {
+    TextFile file(screenFilePath(folders, eclipseMode, number));
     int row = 1;
     while (!file.atEnd()) {
         ShortText<255> line = file.readLine<screenLineLimit>();

@@ -6,6 +6,40 @@
 
 namespace kestomar {
 
+TextLines::TextLines(std::string_view text, bool fileText) : rest_(text) {
+    if (fileText) rest_ = rest_.substr(0, rest_.find(endOfText));
+}
+
+std::string_view TextLines::readLine(std::size_t maxLength) {
+    const std::size_t end = rest_.find_first_of("\r\n");
+    const std::string_view line = rest_.substr(0, end);
+    std::size_t next = end == std::string_view::npos ? rest_.size() : end + 1;
+    if (end != std::string_view::npos && rest_[end] == '\r' && next < rest_.size() &&
+        rest_[next] == '\n')
+        ++next;
+    rest_.remove_prefix(next);
+    return line.substr(0, maxLength);
+}
+
+std::vector<std::string_view> fileLines(std::string_view file) {
+    std::vector<std::string_view> lines;
+    for (TextLines text(file); !text.atEnd();)
+        lines.push_back(text.readLine());
+    return lines;
+}
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    return text;
+}
+
+std::vector<std::string_view> sourceLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (TextLines source(withoutByteOrderMark(text), false); !source.atEnd();)
+        lines.push_back(source.readLine());
+    return lines;
+}
+
 void fileError(int errorNumber, std::string_view operation, std::string_view path) {
     std::string text =
         "Runtime error " + std::to_string(errorNumber) + " at " + std::string(operation) + " ";
@@ -44,14 +78,14 @@ int TextFile::peekByte() {
 
 bool TextFile::atEnd() {
     int c = peekByte();
-    return c < 0 || c == 0x1A;
+    return c < 0 || c == endOfText;
 }
 
 std::string TextFile::readLine(std::size_t maxLength) {
     std::string line;
     for (;;) {
         int c = peekByte();
-        if (c < 0 || c == 0x1A) break;
+        if (c < 0 || c == endOfText) break;
         advance();
         if (c == '\r') {
             if (peekByte() == '\n') advance();

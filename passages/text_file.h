@@ -14,8 +14,39 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestomar {
+
+// The byte that ends the text of a file.
+inline constexpr char endOfText = '\x1A';
+
+// A text held in memory read line by line as TextFile reads a file.
+class TextLines {
+  public:
+    // fileText: whether the byte 0x1A ends the text, as it ends a file the
+    // game reads; a text an author typed has no such end.
+    explicit TextLines(std::string_view text, bool fileText = true);
+
+    // True at the end of the text (or at its end byte).
+    [[nodiscard]] bool atEnd() const { return rest_.empty(); }
+    // The next line without its line end, cut to maxLength characters.
+    std::string_view readLine(std::size_t maxLength = std::string_view::npos);
+
+  private:
+    std::string_view rest_;
+};
+
+// Every line of a file the game reads, up to its end byte. A last line
+// without a line end is still a line.
+std::vector<std::string_view> fileLines(std::string_view file);
+
+// The same for a text an author typed, which has no end byte; a leading
+// byte-order mark is no part of its first line.
+std::vector<std::string_view> sourceLines(std::string_view text);
+
+// The text without a leading UTF-8 byte-order mark.
+std::string_view withoutByteOrderMark(std::string_view text);
 
 // Ends the program: "Runtime error N at PLACE." with the system's error
 // number as the exit code.

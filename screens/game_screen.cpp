@@ -8,7 +8,7 @@
 #include "game/announcements.h"
 #include "game/input_lines.h"
 #include "game/passage_view.h"
-#include "passages/screen_file.h"
+#include "game/game_files.h"
 #include "screens/intro.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "console/cp862.h"
 #include "console/screen_model.h"
 #include "console/text_output.h"
-#include "passages/screen_file.h"
+#include "game/game_files.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The intro (frames, tune, screen file 3) and the title screen.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 namespace kestomar {
 

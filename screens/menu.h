@@ -1,7 +1,7 @@
 // The passage menu: pages of 19 titles, the preview question.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <cstdint>
 

@@ -11,8 +11,7 @@
 #include "game/passage_view.h"
 #include "game/report.h"
 #include "game/turns.h"
-#include "passages/loader.h"
-#include "passages/screen_file.h"
+#include "game/game_files.h"
 #include "screens/game_screen.h"
 #include "screens/intro.h"
 #include "screens/menu.h"
@@ -48,7 +47,7 @@ void playTurns(Game& game) {
         hideCursor(game.console);
         choosePassage(game);
         game.hasCategoryMarks = false;
-        loadPassage(game);
+        loadChosenPassage(game);
         if (game.eclipseMode) runDisplayOptions(game);
         game.gameMode = chooseGameMode(game);
         drawGameScreen(game);

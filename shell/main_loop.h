@@ -2,7 +2,7 @@
 // (eclipse mode), mode choice, game screen, turns, report; again.
 #pragma once
 
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <cstdint>
 

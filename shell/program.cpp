@@ -9,7 +9,7 @@
 #include "console/text_output.h"
 #include "game/goodbye.h"
 #include "passages/catalog.h"
-#include "passages/screen_file.h"
+#include "game/game_files.h"
 #include "screens/intro.h"
 #include "shell/main_loop.h"
 
@@ -43,8 +43,8 @@ void startUp(Game& game, const ShortText<80>& directory) {
     Console& con = game.console;
     con.setTextMode(mode40x25);
     hideCursor(con);
-    game.catalog.passageDir = ShortText<255>(passageFolder(game, directory.view()));
-    scanPassageDirectory(game);
+    game.catalog.passageDir = ShortText<255>(passageFolder(game.folders, directory.view()));
+    scanPassageDirectory(game.catalog);
     // With nothing to play the program says goodbye before the intro.
     if (game.catalog.passageCount == 0) showGoodbye(game);
     showIntro(game);
@@ -135,9 +135,9 @@ int runProgram(const std::vector<std::string>& args,
     Game game(console);
     game.eclipseMode = arguments.eclipseMode;
     game.dirArgument = arguments.dirArgument;
-    game.screenFileDir = settings.screenFileDir;
-    game.dataDir = settings.dataDir;
-    game.dirGiven = arguments.dirGiven;
+    game.folders.screenFileDir = settings.screenFileDir;
+    game.folders.dataDir = settings.dataDir;
+    game.folders.dirGiven = arguments.dirGiven;
     if (settings.watchGame) settings.watchGame(game);
     try {
         startUp(game, game.dirArgument);

@@ -4,7 +4,7 @@
 
 #include "console/device.h"
 #include "console/program_exit.h"
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <functional>
 #include <memory>

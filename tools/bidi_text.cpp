@@ -71,30 +71,10 @@ std::string visualLine(std::string_view utf8Line, int lineNumber, std::vector<Un
     return out;
 }
 
-std::vector<std::string_view> fileLines(std::string_view file) {
-    const std::size_t end = file.find('\x1A');
-    return sourceLines(file.substr(0, end));
-}
-
-std::vector<std::string_view> sourceLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            start = i + 1;
-        }
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
 std::string convertText(std::string_view utf8, std::vector<Unconvertible>& bad) {
-    if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3); // a byte-order mark is no text
-    // The game ends a line at a lone CR too, so the source's lines are
-    // counted the same way: line n of the source is line n of the game's file.
+    // A byte-order mark is no text (sourceLines leaves it out). The game ends a line at a lone CR
+    // too, so the source's lines are counted the same way: line n of the source is line n of the
+    // game's file.
     std::string out;
     int lineNumber = 0;
     for (std::string_view line : sourceLines(utf8)) {

@@ -3,11 +3,8 @@
 
 #include "tools/source_check.h"
 
-#include "console/console.h"
 #include "console/cp862.h"
-#include "console/memory_device.h"
 #include "console/program_exit.h"
-#include "passages/game_state.h"
 #include "passages/loader.h"
 #include "passages/text_file.h"
 
@@ -15,10 +12,10 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <variant>
 
 namespace kestomar::authoring {
 
@@ -29,10 +26,6 @@ constexpr std::string_view usage =
     "       kestomar-text show FILE       a CP862 game file as UTF-8 in reading order\n"
     "       kestomar-text check FILE...   load passages as the game does\n"
     "       kestomar-text build SRC OUT   sources to game files, all or none\n";
-
-// The loader reads only this much of a line; the rest, the line's start in
-// reading order, never reaches the board.
-constexpr std::size_t lineLimit = 80;
 
 std::optional<std::string> readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -51,13 +44,6 @@ std::string printable(std::string_view cp862Text) {
         plain += cp862Text[i];
     }
     return utf8FromCp862(plain);
-}
-
-std::string codePoint(char32_t ch) {
-    std::ostringstream text;
-    text << "U+" << std::uppercase << std::hex << std::setw(4) << std::setfill('0')
-         << static_cast<std::uint32_t>(ch);
-    return text.str();
 }
 
 int convertCommand(const std::string& inPath, const std::string& outPath, std::ostream& err) {
@@ -93,15 +79,6 @@ int showCommand(const std::string& path, std::ostream& out, std::ostream& err) {
     }
     out << showText(*bytes);
     return 0;
-}
-
-// The highest board line that holds a token: how long the passage is on
-// the screen.
-int boardLinesUsed(const Board& board) {
-    int used = 0;
-    for (int line = 1; line <= boardLines; ++line)
-        if (board.token(line, 1).column != 0) used = line;
-    return used;
 }
 
 // Passage lines longer than the loader reads lose their beginning without
@@ -141,16 +118,15 @@ void printNote(std::ostream& out, const std::string& path, const SourceNote& not
     if (!note.hint.empty()) out << "  " << note.hint << '\n';
 }
 
-// Prints what checkSource found; true when the game accepts the passage.
-bool reportSource(const std::string& path, std::string_view utf8, const SourceCheck& checked,
+// Prints the verdict on a source; true when the game accepts the passage.
+bool reportSource(const std::string& path, std::string_view utf8, const Verdict& checked,
                   std::ostream& out) {
-    if (utf8.starts_with("\xEF\xBB\xBF")) utf8.remove_prefix(3);
     const std::vector<std::string_view> typed = sourceLines(utf8);
     for (const SourceNote& note : checked.errors)
         printNote(out, path, note, typed, false);
     if (checked.accepted)
-        printSummary(out, path, checked.title, checked.boardLines, checked.wordsToFind,
-                     checked.categoryMarks);
+        printSummary(out, path, checked.title, checked.boardLines(), checked.wordsToFind(),
+                     checked.categoryMarks());
     for (const SourceNote& note : checked.warnings)
         printNote(out, path, note, typed, true);
     return checked.accepted;
@@ -262,7 +238,7 @@ int buildCommand(const std::string& srcDir, const std::string& outDir, std::ostr
                     << " has no form in the game's code page\n";
             failed = failed || !bad.empty();
         } else {
-            const SourceCheck checked = checkSource(*text);
+            const Verdict checked = checkSource(*text);
             failed =
                 !reportSource(shown, *text, checked, checked.accepted ? summaries : err) || failed;
         }
@@ -281,28 +257,31 @@ int buildCommand(const std::string& srcDir, const std::string& outDir, std::ostr
 } // namespace
 
 bool checkPassage(const std::string& path, std::ostream& out) {
-    std::filesystem::path file(path);
-    MemoryDevice device;
-    Console console(device);
-    Game game(console);
-    std::string dir = file.parent_path().string();
-    game.catalog.passageDir = ShortText<255>(dir.empty() ? std::string("./") : dir + "/");
-    game.catalog.fileName(1) = file.filename().string();
-    game.catalog.passageCount = 1;
-    game.catalog.selectedPassage = 1;
     try {
         std::string title;
+        std::string bytes;
         {
             TextFile text(path);
             if (!text.atEnd()) title = text.readLine(255);
             text.close();
+            TextFile passage(path);
+            bytes = readPassageLines(passage);
+            passage.close();
         }
-        loadPassage(game);
+        const PassageLoad load = loadPassage(bytes);
+        if (const PassageError* refused = std::get_if<PassageError>(&load)) {
+            // The file name as the file system holds it, the rest as the
+            // CP862 text it is.
+            out << "mistake in file " << std::filesystem::path(path).filename().string()
+                << printable(passageErrorText(*refused));
+            return false;
+        }
+        const LoadedPassage& passage = std::get<LoadedPassage>(load);
         std::string shownTitle = showText(title);
         if (shownTitle.ends_with('\n')) shownTitle.pop_back();
-        printSummary(out, path, shownTitle, boardLinesUsed(game.board), game.wordsToFind,
-                     game.hasCategoryMarks);
-        if (std::optional<std::string> bytes = readWhole(path)) warnOfLongLines(*bytes, path, out);
+        printSummary(out, path, shownTitle, passage.board.linesUsed(), passage.wordsToFind,
+                     passage.hasCategoryMarks);
+        if (std::optional<std::string> whole = readWhole(path)) warnOfLongLines(*whole, path, out);
         return true;
     } catch (const ProgramExit& exit) {
         // A file name is printed as the file system holds it, the rest as the

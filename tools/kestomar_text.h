@@ -4,6 +4,8 @@
 // the game's own loader over a passage to say whether the game accepts it.
 #pragma once
 
+#include "passages/text_file.h"
+
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -19,13 +21,11 @@ struct Unconvertible {
     char32_t character = 0;
 };
 
-// The lines of a text as the game reads its files: a line ends at CR (an
-// LF right after it belongs to it) or at a lone LF, and the byte 0x1A ends
-// the text. A last line without a line end is still a line.
-std::vector<std::string_view> fileLines(std::string_view file);
+// A character as its code point is written: "U+05D0".
+std::string codePoint(char32_t ch);
 
-// The same for a text an author typed, which has no end byte.
-std::vector<std::string_view> sourceLines(std::string_view text);
+// The text without the blanks at either end.
+std::string_view trimmed(std::string_view text);
 
 // One line in reading order (UTF-8, no line end) as the screen shows it:
 // right-to-left base direction, brackets mirrored. Characters without a

@@ -1,69 +1,25 @@
-// Checking a passage typed in reading order: convert, load, and tell the
-// loader's error back in the source's lines.
+// Checking a passage typed in reading order: load the converted file, and
+// tell the loader's refusal in the source's lines and characters.
 #include "tools/source_check.h"
 
-#include "console/console.h"
 #include "console/cp862.h"
-#include "console/memory_device.h"
-#include "console/program_exit.h"
-#include "passages/game_state.h"
-#include "passages/loader.h"
-#include "tools/kestomar_text.h"
+#include "tools/reading_order.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <iomanip>
 #include <sstream>
-#include <unistd.h>
+#include <variant>
 
 namespace kestomar::authoring {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr std::size_t lineLimit = 80; // characters of a file line the loader reads
-
-// A private folder for the converted passage, the loader reading files only.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "kestomar-text-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    ~ScratchFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove_all(path_, ignored);
-    }
-    [[nodiscard]] const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
-std::string trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return std::string(text);
-}
-
-// A piece of the game's report, CP862 in screen order, as the author reads it.
+// A piece of the game's report, CP862 in screen order, as the author reads it
+// (laid out as the workshop lays out its passages).
 std::string readingOrder(std::string_view cp862Piece) {
-    std::string shown = showText(cp862Piece);
+    std::string shown = showReadingOrder(cp862Piece);
     if (shown.ends_with('\n')) shown.pop_back();
-    return trimmed(shown);
-}
-
-std::string codePoint(char32_t ch) {
-    std::ostringstream text;
-    text << "U+" << std::uppercase << std::hex << std::setw(4) << std::setfill('0')
-         << static_cast<std::uint32_t>(ch);
-    return text.str();
+    return std::string(trimmed(shown));
 }
 
 // What each of the loader's messages means to someone who types in reading
@@ -95,11 +51,11 @@ std::string hintFor(std::string_view message) {
     return {};
 }
 
-// The loader's error in the source's terms. The game's file has one line
+// The loader's refusal in the source's terms. The game's file has one line
 // for each line of the source, so its line numbers are the source's.
 SourceNote noteOf(const PassageError& error) {
     SourceNote note;
-    const std::string message = error.pieces.empty() ? std::string() : error.pieces.back();
+    const std::string_view message = error.message();
     note.message = trimmed(message);
     note.hint = hintFor(message);
     note.line = error.fileLine;
@@ -113,16 +69,56 @@ SourceNote noteOf(const PassageError& error) {
     return note;
 }
 
-// The highest board line that holds a token: how long the passage is on
-// the screen.
-int boardLinesUsed(const Board& board) {
-    int used = 0;
-    for (int line = 1; line <= boardLines; ++line)
-        if (board.token(line, 1).column != 0) used = line;
-    return used;
+// The cells of a screen line that hold the text the report quotes, as
+// [first, end): where the loader meets it. Text the line does not hold
+// gives nothing.
+struct Cells {
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+
+std::optional<Cells> find(std::string_view line, std::string_view text, bool late) {
+    if (text.empty()) return std::nullopt;
+    // The screen line runs from the end of the author's line on its left.
+    std::size_t at = late ? line.find(text) : line.rfind(text);
+    if (at == std::string_view::npos) return std::nullopt;
+    return Cells{at, at + text.size()};
+}
+
+// The characters of the author's line shown in the cells of its screen
+// line.
+void markCells(SourceMark& mistake, std::string_view sourceLine, Cells cells) {
+    std::u32string logical;
+    while (!sourceLine.empty())
+        logical += takeUtf8(sourceLine);
+    std::vector<std::size_t> positions = readingPositions(logical);
+    cells.end = std::min(cells.end, positions.size());
+    if (cells.first >= cells.end) {
+        mistake.first = mistake.end = 0;
+        return;
+    }
+    auto [low, high] = std::minmax_element(positions.begin() + static_cast<long>(cells.first),
+                                           positions.begin() + static_cast<long>(cells.end));
+    mistake.first = *low;
+    mistake.end = *high + 1;
 }
 
 } // namespace
+
+std::string codePoint(char32_t ch) {
+    std::ostringstream text;
+    text << "U+" << std::uppercase << std::hex << std::setw(4) << std::setfill('0')
+         << static_cast<std::uint32_t>(ch);
+    return text.str();
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
 
 bool isReadingOrderSource(std::string_view bytes) {
     bool hebrew = false;
@@ -135,10 +131,9 @@ bool isReadingOrderSource(std::string_view bytes) {
     return hebrew;
 }
 
-SourceCheck checkSource(std::string_view utf8Source) {
-    SourceCheck result;
-    std::vector<Unconvertible> bad;
-    const std::string bytes = convertText(utf8Source, bad);
+Verdict checkConverted(std::string_view source, std::string_view gameFile,
+                       const std::vector<Unconvertible>& bad) {
+    Verdict result;
     for (const Unconvertible& b : bad) {
         result.errors.push_back(
             {b.line, b.column, codePoint(b.character) + " has no form in the game's code page", "",
@@ -147,7 +142,7 @@ SourceCheck checkSource(std::string_view utf8Source) {
     }
     if (!result.errors.empty()) return result;
 
-    const std::vector<std::string_view> lines = fileLines(bytes);
+    const std::vector<std::string_view> lines = fileLines(gameFile);
     if (!lines.empty()) result.title = readingOrder(lines.front());
     for (std::size_t n = 1; n < lines.size(); ++n) {
         if (lines[n].find("^^^") != std::string_view::npos) break;
@@ -165,36 +160,94 @@ SourceCheck checkSource(std::string_view utf8Source) {
         }
     }
 
-    ScratchFolder scratch;
-    const std::string name = "passage";
-    {
-        std::ofstream out(scratch.path() + "/" + name, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        out.close();
-        if (scratch.path().empty() || !out) {
-            result.errors.push_back({0, 0, "cannot write a scratch file", "", ""});
-            return result;
+    PassageLoad load = loadPassage(gameFile);
+    if (PassageError* refused = std::get_if<PassageError>(&load)) {
+        result.errors.push_back(noteOf(*refused));
+        result.mark = markOf(source, gameFile, *refused);
+        result.refusal = std::move(*refused);
+        return result;
+    }
+    result.accepted = true;
+    result.passage = std::move(std::get<LoadedPassage>(load));
+    return result;
+}
+
+SourceMark markOf(std::string_view source, std::string_view gameFile, const PassageError& refusal) {
+    SourceMark mistake;
+    const std::string_view message = refusal.message();
+    const std::string_view quoted =
+        refusal.pieces.empty() ? std::string_view() : std::string_view(refusal.pieces.front());
+
+    const std::vector<std::string_view> lines = fileLines(gameFile);
+    const std::vector<std::string_view> typed = sourceLines(source);
+    if (lines.empty()) return mistake;
+
+    // The file line the loader was reading, the title being 1; past the last
+    // line when the file ended first.
+    const int read = refusal.fileLine;
+    const int lineCount = static_cast<int>(lines.size());
+
+    auto screenLine = [&](int n) {
+        return lines[static_cast<std::size_t>(n - 1)].substr(0, lineLimit);
+    };
+    auto sourceLine = [&](int n) {
+        return n <= static_cast<int>(typed.size()) ? typed[static_cast<std::size_t>(n - 1)]
+                                                   : std::string_view();
+    };
+    auto mark = [&](int n, Cells cells) {
+        mistake.line = n;
+        markCells(mistake, sourceLine(n), cells);
+    };
+
+    if (message == missingBracket) {
+        // The fault is the group that was left open: the line before the one
+        // that lacks its "@", from its last "]" (as the screen has it, the
+        // leftmost) to its end in reading order.
+        const int opener = read - 1;
+        if (opener < 1 || opener > lineCount) return mistake;
+        std::string_view open = screenLine(opener);
+        std::size_t bracket = open.find(']');
+        mark(opener,
+             bracket == std::string_view::npos ? Cells{0, open.size()} : Cells{0, bracket + 1});
+        return mistake;
+    }
+    if (read < 1 || read > lineCount) return mistake;
+    if (message == duplicateBracket) {
+        // The quoted text is what was left of the line, up to the second "]".
+        std::string_view line = screenLine(read);
+        if (!quoted.empty() && quoted.size() <= line.size() && line[quoted.size() - 1] == ']') {
+            mark(read, Cells{quoted.size() - 1, quoted.size()});
+        } else {
+            mark(read, Cells{0, line.size()});
+        }
+        return mistake;
+    }
+
+    // The word, mark or group the report quotes. A text that overflows the
+    // line's room is met late in the line, the others at their first place.
+    std::string text(trimmed(quoted));
+    bool late = message == wordTooWide || message == markTooWide || message == tooManyItems;
+    if (message == groupWithoutWord) {
+        text = "[" + std::string(quoted);
+        while (text.size() > 1 && text.back() == ' ')
+            text.pop_back();
+    }
+    // A group that went on into the next line leaves the loader there, with
+    // the word it belongs to in the line before.
+    for (int n : {read, read - 1}) {
+        if (n < 2) break;
+        std::string_view line = screenLine(n);
+        if (std::optional<Cells> cells = find(line, text, late)) {
+            if (message == groupWithoutWord) {
+                std::size_t close = line.find(']', cells->end);
+                if (close != std::string_view::npos) cells->end = close + 1;
+            }
+            mark(n, *cells);
+            return mistake;
         }
     }
-    MemoryDevice device;
-    Console console(device);
-    Game game(console);
-    game.catalog.passageDir = ShortText<255>(scratch.path() + "/");
-    game.catalog.fileName(1) = name;
-    game.catalog.passageCount = 1;
-    game.catalog.selectedPassage = 1;
-    try {
-        loadPassage(game);
-        result.accepted = true;
-        result.boardLines = boardLinesUsed(game.board);
-        result.wordsToFind = game.wordsToFind;
-        result.categoryMarks = game.hasCategoryMarks;
-    } catch (const PassageErrorExit& refused) {
-        result.errors.push_back(noteOf(refused.error));
-    } catch (const ProgramExit& exit) {
-        result.errors.push_back({0, 0, readingOrder(plainText(exit)), "", ""});
-    }
-    return result;
+    mark(read, Cells{0, screenLine(read).size()});
+    return mistake;
 }
 
 } // namespace kestomar::authoring

@@ -1,14 +1,23 @@
 // A passage as its author typed it (UTF-8, reading order), loaded by the
 // game's own loader, and what the loader says of it told in the author's
-// terms: the line of the source, the words in reading order. kestomar-text
-// check and build use it; any other place where authors write passages can.
+// terms: the line of the source, the characters it is about, the words in
+// reading order and the mend. kestomar-text check and build print it; the
+// workshop hands it to its page.
 #pragma once
 
+#include "passages/loader.h"
+#include "tools/kestomar_text.h"
+
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kestomar::authoring {
+
+// The file name a passage of the workshop goes by, in reports and downloads.
+inline constexpr std::string_view workshopFileName = "PASSAGE.TXT";
 
 // One thing to tell the author about one line of the source.
 struct SourceNote {
@@ -19,14 +28,26 @@ struct SourceNote {
     std::string hint;    // what the message means in reading order, and the mend
 };
 
-struct SourceCheck {
+// The characters of the author's text a refusal is about.
+struct SourceMark {
+    int line = 0;          // the author's line, from 1 (the title); 0: none found
+    std::size_t first = 0; // the marked characters of that line in reading
+    std::size_t end = 0;   // order: first to end (not included), from 0
+};
+
+// What the game makes of a source.
+struct Verdict {
     bool accepted = false;
-    std::string title; // the title line in reading order
-    int boardLines = 0;
-    int wordsToFind = 0;
-    bool categoryMarks = false;
-    std::vector<SourceNote> errors;   // why the game refuses it; empty when accepted
-    std::vector<SourceNote> warnings; // lines longer than the game reads
+    std::string title;                    // the title line in reading order
+    std::optional<LoadedPassage> passage; // the board the loader made, when accepted
+    std::optional<PassageError> refusal;  // the loader's refusal, as it gave it
+    SourceMark mark;                      // where the refusal stands in the source
+    std::vector<SourceNote> errors;       // why the game refuses it; empty when accepted
+    std::vector<SourceNote> warnings;     // lines longer than the game reads
+
+    [[nodiscard]] int boardLines() const { return passage ? passage->board.linesUsed() : 0; }
+    [[nodiscard]] int wordsToFind() const { return passage ? passage->wordsToFind : 0; }
+    [[nodiscard]] bool categoryMarks() const { return passage && passage->hasCategoryMarks; }
 };
 
 // Whether a file is a source in reading order rather than a game file:
@@ -35,8 +56,20 @@ struct SourceCheck {
 // never has on their own.
 bool isReadingOrderSource(std::string_view bytes);
 
+// The verdict on source once it was converted into gameFile, bad listing
+// the characters the conversion could not take.
+Verdict checkConverted(std::string_view source, std::string_view gameFile,
+                       const std::vector<Unconvertible>& bad);
+
 // Converts the source, loads it with the game's loader, and tells what the
 // loader said in the source's own lines.
-SourceCheck checkSource(std::string_view utf8Source);
+inline Verdict checkSource(std::string_view source) {
+    std::vector<Unconvertible> bad;
+    const std::string gameFile = convertText(source, bad);
+    return checkConverted(source, gameFile, bad);
+}
+
+// Where the refusal of gameFile (made from source) stands in source.
+SourceMark markOf(std::string_view source, std::string_view gameFile, const PassageError& refusal);
 
 } // namespace kestomar::authoring

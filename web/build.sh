@@ -24,7 +24,7 @@ for dir in console passages game screens shell; do
 done
 sources+=("$root/tools/reading_order.cpp" "$root/web/web_device.cpp" "$root/web/web_main.cpp")
 # the workshop: the passage checked and drawn as it is typed
-sources+=("$root/tools/passage_source.cpp" "$root/web/workshop_entry.cpp")
+sources+=("$root/tools/source_check.cpp" "$root/web/workshop_entry.cpp")
 flags=(-std=c++20 -O2 -fexceptions -Wall -Wextra -Wpedantic -I"$root")
 objects=()
 pids=()
@@ -32,7 +32,7 @@ for f in "${sources[@]}"; do
   o=$obj/$(realpath --relative-to="$root" "$f" | tr / _).o
   objects+=("$o")
   # A header change rebuilds everything: the core is small.
-  newest_header=$(find "$root/console" "$root/passages" "$root/game" "$root/screens" "$root/shell" \
+  newest_header=$(find "$root/console" "$root/passages" "$root/game" "$root/screens" "$root/shell" "$root/tools" \
     "$root/web" -name '*.h' -newer "$o" -print -quit 2>/dev/null || true)
   if [ ! -f "$o" ] || [ "$f" -nt "$o" ] || [ -n "$newest_header" ]; then
     em++ "${flags[@]}" -c "$f" -o "$o" &

@@ -6,47 +6,27 @@
 #include "console/cp862.h"
 #include "console/memory_device.h"
 #include "console/screen_model.h"
-#include "passages/game_state.h"
+#include "game/game_state.h"
 #include "screens/game_screen.h"
-#include "tools/passage_source.h"
 #include "tools/reading_order.h"
+#include "tools/source_check.h"
+#include "web/json_writer.h"
 #include "web/web_device.h"
 
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using kestomar::authoring::workshopFileName;
-
-const std::string folder = "/workshop";
 std::string result;                                         // the last check's JSON
 std::array<std::uint8_t, kestomar::cellArrayBytes> cells{}; // its screen, 40 columns
 
-void appendJsonString(std::string& out, std::string_view utf8) {
-    out += '"';
-    for (char c : utf8) {
-        auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
+using kestomar::web::JsonWriter;
 
 // Stored text (CP862, screen order) in reading order, as UTF-8.
 std::string readingOrder(std::string_view stored) {
@@ -60,24 +40,27 @@ std::string readingOrder(std::string_view stored) {
 }
 
 // Every token of the board: where it lies, and what it accepts while hidden.
-void appendTokens(std::string& out, const kestomar::Board& board) {
-    out += "\"tokens\":[";
-    bool first = true;
+void writeTokens(JsonWriter& json, const kestomar::Board& board) {
+    json.key("tokens").beginArray();
     for (int line = 1; line <= kestomar::boardLines; ++line) {
         for (int slot = 1; slot <= kestomar::lineSlots; ++slot) {
             const kestomar::BoardToken& token = board.token(line, slot);
             if (token.display.empty()) break;
-            if (!first) out += ',';
-            first = false;
             const std::size_t width =
                 std::max<std::size_t>({token.display.length(), token.word.length(), 1});
-            out += "{\"line\":" + std::to_string(line) +
-                   ",\"column\":" + std::to_string(token.column) +
-                   ",\"width\":" + std::to_string(width) + ",\"word\":";
-            appendJsonString(out, readingOrder(token.word.view()));
-            out += ",\"shown\":";
-            appendJsonString(out, readingOrder(token.display.view()));
-            out += ",\"answers\":[";
+            json.beginObject()
+                .key("line")
+                .value(line)
+                .key("column")
+                .value(static_cast<int>(token.column))
+                .key("width")
+                .value(width)
+                .key("word")
+                .value(readingOrder(token.word.view()))
+                .key("shown")
+                .value(readingOrder(token.display.view()))
+                .key("answers")
+                .beginArray();
             std::vector<std::string> answers;
             std::string_view rest = token.answers.view();
             while (!rest.empty()) {
@@ -89,14 +72,12 @@ void appendTokens(std::string& out, const kestomar::Board& board) {
                 if (std::find(answers.begin(), answers.end(), answer) == answers.end())
                     answers.push_back(answer);
             }
-            for (std::size_t i = 0; i < answers.size(); ++i) {
-                if (i > 0) out += ',';
-                appendJsonString(out, answers[i]);
-            }
-            out += "]}";
+            for (const std::string& answer : answers)
+                json.value(answer);
+            json.endArray().endObject();
         }
     }
-    out += ']';
+    json.endArray();
 }
 
 } // namespace
@@ -115,11 +96,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
         char report[112];
         std::snprintf(report, sizeof report, what, at.line, at.column,
                       static_cast<unsigned>(at.character));
-        result = "{\"accepted\":false,\"unconvertible\":true,\"line\":" + std::to_string(at.line) +
-                 ",\"first\":" + std::to_string(at.column - 1) +
-                 ",\"end\":" + std::to_string(at.column) + ",\"report\":";
-        appendJsonString(result, report);
-        result += '}';
+        JsonWriter json;
+        json.beginObject()
+            .key("accepted")
+            .value(false)
+            .key("unconvertible")
+            .value(true)
+            .key("line")
+            .value(at.line)
+            .key("first")
+            .value(at.column - 1)
+            .key("end")
+            .value(at.column)
+            .key("report")
+            .value(report)
+            .endObject();
+        result = json.text();
         return result.c_str();
     };
     if (auto control = authoring::firstControlCharacter(source))
@@ -130,37 +122,49 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
         return refuseCharacter(bad.front(),
                                "line %d, column %d: U+%04X has no place in the game's code page");
 
-    ::mkdir(folder.c_str(), 0755);
-    const std::string path = folder + "/" + std::string(workshopFileName);
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << gameFile;
-    }
-    MemoryDevice device;
-    Console console(device);
-    Game game(console);
-    if (std::optional<authoring::PassageRefusal> refusal = authoring::loadOnePassage(game, path)) {
-        authoring::SourceMistake mistake = authoring::locateMistake(source, gameFile, *refusal);
-        result = "{\"accepted\":false,\"line\":" + std::to_string(mistake.line) +
-                 ",\"first\":" + std::to_string(mistake.first) +
-                 ",\"end\":" + std::to_string(mistake.end) +
-                 ",\"boardLine\":" + std::to_string(mistake.boardLine) + ",\"message\":";
-        appendJsonString(result, mistake.message);
-        result += ",\"report\":";
-        appendJsonString(result, kestomar::web::shownText(mistake.report));
-        result += '}';
+    const authoring::Verdict verdict = authoring::checkConverted(source, gameFile, bad);
+    JsonWriter json;
+    json.beginObject().key("accepted").value(verdict.accepted);
+    if (verdict.refusal) {
+        const PassageError& refusal = *verdict.refusal;
+        const std::string report = "mistake in file " + std::string(authoring::workshopFileName) +
+                                   passageErrorText(refusal);
+        json.key("line")
+            .value(verdict.mark.line)
+            .key("first")
+            .value(verdict.mark.first)
+            .key("end")
+            .value(verdict.mark.end)
+            .key("boardLine")
+            .value(refusal.boardLine)
+            .key("message")
+            .value(refusal.message())
+            .key("hint")
+            .value(verdict.errors.empty() ? std::string() : verdict.errors.front().hint)
+            .key("report")
+            .value(kestomar::web::shownText(report))
+            .endObject();
+        result = json.text();
         return result.c_str();
     }
 
+    MemoryDevice device;
+    Console console(device);
+    Game game(console);
+    listOnePassage(game.catalog, "", std::string(authoring::workshopFileName), gameFile);
+    game.board = verdict.passage->board;
+    game.wordsToFind = verdict.passage->wordsToFind;
+    game.hasCategoryMarks = verdict.passage->hasCategoryMarks;
     console.setTextMode(mode40x25);
     setRegion(console, regionScreen, true);
     drawPassageHeading(game);
     drawMaskedPassage(game);
     cells = console.cells();
-    result = "{\"accepted\":true,\"words\":" + std::to_string(game.wordsToFind) +
-             ",\"categoryMarks\":" + (game.hasCategoryMarks ? "true" : "false") + ',';
-    appendTokens(result, game.board);
-    result += '}';
+    json.key("words").value(static_cast<int>(game.wordsToFind));
+    json.key("categoryMarks").value(game.hasCategoryMarks);
+    writeTokens(json, game.board);
+    json.endObject();
+    result = json.text();
     return result.c_str();
 }
 

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "console/cp862.h"
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "console/cp862.h"
 #include "console/memory_device.h"
 #include "console/program_exit.h"
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <filesystem>
 #include <fstream>

@@ -136,7 +136,8 @@ function followScroll() {
 }
 
 // The mistake in the author's words: the line, the marked text, the game's
-// message; then the report as the game shows it.
+// message and what it means with its mend; then the report as the game
+// shows it.
 function showMistake(result) {
   const place = $('mistake-place');
   place.hidden = !result.line; // a failure that is no passage's has no line
@@ -150,6 +151,9 @@ function showMistake(result) {
   typed.dir = 'rtl';
   typed.append(document.createTextNode(line.slice(0, first)), mark, document.createTextNode(line.slice(end)));
   place.replaceChildren(document.createTextNode(`Line ${result.line}: `), typed);
+  const hint = $('mistake-hint');
+  hint.textContent = result.hint ?? '';
+  hint.hidden = !result.hint;
   $('mistake-report').textContent = result.report;
   $('mistake').hidden = false;
 }

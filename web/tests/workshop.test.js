@@ -90,6 +90,9 @@ test('each of the loader\'s messages is shown with its line and word marked', as
       await expect(page.locator('#mistake-place')).toContainText(`Line ${m.line}:`);
       await expect(page.locator('#mistake-report')).toContainText(`mistake in file PASSAGE.TXT in line`);
       await expect(page.locator('#mistake-report')).toContainText(m.message);
+      // With the mend kestomar-text check gives for the same message.
+      await expect(page.locator('#mistake-hint')).toBeVisible();
+      await expect(page.locator('#mistake-hint')).not.toBeEmpty();
       // The last board the game took stays, faded.
       await expect(page.locator('#preview')).toHaveClass(/stale/);
     });

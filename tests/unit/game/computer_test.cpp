@@ -59,10 +59,7 @@ TEST(ComputerGame, ComputerTypesItsWordRightToLeftAndWinsTheGame) {
     RecordedScene scene(7);
     Game& game = scene.game;
     startComputerGame(scene);
-    game.catalog.passageDir.assign(dir.dir());
-    game.catalog.fileName(1) = "story.txt";
-    game.catalog.passageCount = 1;
-    game.catalog.selectedPassage = 1;
+    listOnePassage(game.catalog, dir.dir(), "story.txt", "");
     putWord(game, 1, 1, 38, house);
     putWord(game, 1, 2, 34, book);
     putWord(game, 2, 1, 38, book);

@@ -58,7 +58,7 @@ int optionScreenRow(int option) {
 struct ChooserScene : RecordedScene {
     ChooserScene() {
         dir.write("scr4", screenFile4());
-        game.screenFileDir = dir.dir();
+        game.folders.screenFileDir = dir.dir();
         game.eclipseMode = true;
     }
     // The attribute of the hidden (right) or shown (left) text cells of an
@@ -288,11 +288,7 @@ void preparePlay(ChooserScene& scene) {
     Game& game = scene.game;
     scene.dir.write("story.txt", test::cp862Lines({"story", "^^^"}));
     scene.dir.write("scr6", "your name\r\n");
-    game.catalog.passageDir.assign(scene.dir.dir());
-    game.catalog.fileName(1) = "story.txt";
-    game.catalog.title(1).assign("story");
-    game.catalog.passageCount = 1;
-    game.catalog.selectedPassage = 1;
+    listOnePassage(game.catalog, scene.dir.dir(), "story.txt", "story");
 }
 
 TEST(ShownWords, DrawnInTheirColoursAndCountedAsExposedInTheReport) {

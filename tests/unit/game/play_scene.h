@@ -6,7 +6,7 @@
 #include "console/keys.h"
 #include "console/screen_model.h"
 #include "console/text_output.h"
-#include "passages/loader.h"
+#include "game/game_files.h"
 #include "tests/support/scene.h"
 
 #include <cctype>
@@ -126,7 +126,7 @@ struct PlayScene : test::SceneOn<WatchingDevice> {
     // and score labels: the masks in black, marks in light blue.
     void loadStory(const TempDir& dir, std::initializer_list<std::string_view> lines) {
         writePassageFile(dir, lines);
-        loadPassage(game);
+        loadChosenPassage(game);
         setRegion(console, regionHeader, false);
         writeAt(console, 1, 1, " 0%:" + game.player1Name.str(), 14);
         if (game.gameMode == twoPlayers)

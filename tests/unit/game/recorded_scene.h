@@ -8,7 +8,7 @@
 #include "console/cp862.h"
 #include "console/keys.h"
 #include "console/memory_device.h"
-#include "passages/game_state.h"
+#include "game/game_state.h"
 
 #include <array>
 #include <cstdint>

@@ -26,7 +26,7 @@ struct CatalogScene : Scene {
     TempDir dir;
     CatalogScene() { game.catalog.passageDir = ShortText<255>(dir.path().string()); }
     std::optional<ProgramExit> scan() {
-        return test::exitOf([&] { scanPassageDirectory(game); });
+        return test::exitOf([&] { scanPassageDirectory(game.catalog); });
     }
     std::string name(int n) const { return game.catalog.fileName(n); }
     std::string title(int n) const { return game.catalog.title(n).str(); }
@@ -176,7 +176,7 @@ TEST(Catalog, APassageFileThatCannotBeReadIsARuntimeError) {
     int status = inUnprivilegedChild([&] {
         Scene s;
         s.game.catalog.passageDir = ShortText<255>(dir.path().string());
-        std::optional<ProgramExit> exit = test::exitOf([&] { scanPassageDirectory(s.game); });
+        std::optional<ProgramExit> exit = test::exitOf([&] { scanPassageDirectory(s.game.catalog); });
         if (!exit) return 122;
         std::string text = plainText(*exit);
         std::string expected = "Runtime error " + std::to_string(EACCES) + " at ";
@@ -216,10 +216,10 @@ TEST(PassageFolder, TheWorkingDirectorysFolderFirstThenTheInstalledOneAndMinusDA
         if (c.here) work.write("TEXT/here.txt", "here\r\n");
         if (c.installed) data.write("TEXT/installed.txt", "installed\r\n");
         Scene s;
-        s.game.dirGiven = c.given;
-        if (c.dataFolder) s.game.dataDir = data.path().string();
+        s.game.folders.dirGiven = c.given;
+        if (c.dataFolder) s.game.folders.dataDir = data.path().string();
         test::InFolder inWork(work.path());
-        EXPECT_EQ(passageFolder(s.game, "TEXT"),
+        EXPECT_EQ(passageFolder(s.game.folders, "TEXT"),
                   c.fromData ? data.path().string() + "/TEXT" : std::string("TEXT"));
     }
 }
@@ -228,10 +228,10 @@ TEST(PassageFolder, TheInstalledPassagesAreListedAndLoadedFromTheirOwnFolder) {
     TempDir work, data;
     data.write("TEXT/one.txt", "the one\r\n[]1\r\n");
     Scene s;
-    s.game.dataDir = data.path().string();
+    s.game.folders.dataDir = data.path().string();
     test::InFolder inWork(work.path());
-    s.game.catalog.passageDir = ShortText<255>(passageFolder(s.game, "TEXT"));
-    ASSERT_FALSE(test::exitOf([&] { scanPassageDirectory(s.game); }));
+    s.game.catalog.passageDir = ShortText<255>(passageFolder(s.game.folders, "TEXT"));
+    ASSERT_FALSE(test::exitOf([&] { scanPassageDirectory(s.game.catalog); }));
     ASSERT_EQ(s.game.catalog.passageCount, 1);
     s.game.catalog.selectedPassage = 1;
     EXPECT_EQ(s.game.catalog.selectedPath(), data.path().string() + "/TEXT/one.txt");

@@ -148,7 +148,7 @@ TEST(PassageErrorReport, EachBrokenPassageIsReported) {
         for (const std::string& line : bad.lines)
             file += line + "\r\n";
         s.writeRaw(file);
-        std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(s.game); });
+        std::optional<ProgramExit> exit = test::exitOf([&] { loadChosenPassage(s.game); });
         ASSERT_TRUE(exit.has_value());
 
         std::string expected =
@@ -169,15 +169,13 @@ TEST(PassageErrorReport, EachBrokenPassageIsReported) {
             EXPECT_EQ(s.row(static_cast<int>(r) + 1), rows[r]) << "row " << r + 1;
         EXPECT_EQ(s.row(static_cast<int>(rows.size()) + 1), std::string(80, ' '));
 
-        // The same error, kept for those who tell it in other terms.
-        try {
-            loadPassage(s.game);
-            ADD_FAILURE() << "loaded";
-        } catch (const PassageErrorExit& refused) {
-            EXPECT_EQ(refused.error.boardLine, bad.lineNumber);
-            EXPECT_EQ(refused.error.fileLine, bad.fileLine);
-            EXPECT_EQ(refused.error.pieces, bad.pieces);
-        }
+        // The same error as the loader's value, for those who tell it in
+        // other terms.
+        const std::optional<PassageError> refused = s.refusal();
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(refused->boardLine, bad.lineNumber);
+        EXPECT_EQ(refused->fileLine, bad.fileLine);
+        EXPECT_EQ(refused->pieces, bad.pieces);
     }
 }
 
@@ -189,7 +187,7 @@ TEST(PassageErrorReport, NamesTheFileOfThePassageChosen) {
     s.game.catalog.fileName(2) = "second.txt";
     s.game.catalog.passageCount = 2;
     s.game.catalog.selectedPassage = 2;
-    std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(s.game); });
+    std::optional<ProgramExit> exit = test::exitOf([&] { loadChosenPassage(s.game); });
     ASSERT_TRUE(exit.has_value());
     EXPECT_EQ(exit->code, 0);
     EXPECT_EQ(plainText(*exit),
@@ -202,7 +200,7 @@ TEST(PassageErrorReport, AHebrewFileNameIsShownInHebrewLettersAndPrintedAsHeld) 
     const std::string name = "\u05E1\u05D9\u05E4\u05D5\u05E8 \u0436.txt";
     s.game.catalog.fileName(1) = name;
     s.dir.write(name, "title\r\n[]\r\n"); // a group without its word
-    std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(s.game); });
+    std::optional<ProgramExit> exit = test::exitOf([&] { loadChosenPassage(s.game); });
     ASSERT_TRUE(exit.has_value());
     EXPECT_EQ(exit->code, 0);
     EXPECT_TRUE(s.row(1).starts_with(
@@ -221,7 +219,7 @@ TEST(PassageErrorReport, AHebrewFileNameIsShownInHebrewLettersAndPrintedAsHeld) 
 TEST(PassageErrorReport, AFileThatCannotBeOpenedIsARuntimeError) {
     PassageScene s;
     s.game.catalog.fileName(1) = "gone.txt";
-    std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(s.game); });
+    std::optional<ProgramExit> exit = test::exitOf([&] { loadChosenPassage(s.game); });
     ASSERT_TRUE(exit.has_value());
     EXPECT_EQ(exit->code, 2);
     EXPECT_TRUE(plainText(*exit).starts_with("Runtime error 2 at ")) << plainText(*exit);

@@ -84,7 +84,7 @@ TEST(LoadPassage, RandomPassagesLoadInOrderOrAreReported) {
         PassageScene s;
         std::string file = round % 2 == 0 ? randomPassage(rng) : itemPassage(rng);
         s.writeRaw(file);
-        std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(s.game); });
+        std::optional<ProgramExit> exit = test::exitOf([&] { loadChosenPassage(s.game); });
         if (!exit) {
             ++loaded;
             ASSERT_TRUE(test::boardInvariantsHold(s.game)) << "round " << round;
@@ -106,12 +106,12 @@ TEST(LoadPassage, ThePassagesOfTheGameLoadInOrder) {
     test::Scene s;
     const std::string passages = std::string(KESTOMAR_SOURCE_DIR) + "/data/TEXT";
     s.game.catalog.passageDir.assign(passages);
-    scanPassageDirectory(s.game);
+    scanPassageDirectory(s.game.catalog);
     ASSERT_GT(s.game.catalog.passageCount, 0);
     for (int n = 1; n <= s.game.catalog.passageCount; ++n) {
         SCOPED_TRACE(s.game.catalog.fileName(n));
         s.game.catalog.selectedPassage = static_cast<std::uint8_t>(n);
-        std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(s.game); });
+        std::optional<ProgramExit> exit = test::exitOf([&] { loadChosenPassage(s.game); });
         ASSERT_FALSE(exit.has_value()) << plainText(*exit);
         EXPECT_TRUE(test::boardInvariantsHold(s.game));
         EXPECT_GT(s.game.wordsToFind, 0);

@@ -158,7 +158,7 @@ TEST(LoadPassage, SeventeenTokensFillALine) {
 TEST(LoadPassage, TitleOnlyAndEmptyLinesGiveEmptyBoardLines) {
     PassageScene s;
     s.writeRaw("just a title");
-    loadPassage(s.game);
+    loadChosenPassage(s.game);
     for (int line = 1; line <= boardLines; ++line)
         EXPECT_EQ(s.tokensOn(line), 0) << line;
     EXPECT_EQ(s.game.wordsToFind, 0);
@@ -204,7 +204,7 @@ TEST(LoadPassage, TheEndLineStopsThePassage) {
         SCOPED_TRACE(c.what);
         PassageScene s;
         s.writeRaw("title ^^^ too\r\n[]1\r\n" + c.endLine + "\r\n[]2\r\nthe trailer\r\n");
-        loadPassage(s.game);
+        loadChosenPassage(s.game);
         EXPECT_EQ(s.tokensOn(1), 1);
         EXPECT_EQ(s.tokensOn(2), 0);
         EXPECT_EQ(s.tokensOn(3), 0);
@@ -223,7 +223,7 @@ TEST(LoadPassage, TwentyLinesAtMost) {
             file += "[]" + std::to_string(line) + "\r\n";
         file += std::string(after) + "\r\n";
         s.writeRaw(file);
-        loadPassage(s.game);
+        loadChosenPassage(s.game);
         for (int line = 1; line <= 20; ++line)
             EXPECT_EQ(s.token(line, 1).word, std::to_string(line));
         EXPECT_EQ(s.game.wordsToFind, 20);

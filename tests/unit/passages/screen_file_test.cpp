@@ -24,9 +24,9 @@ struct ScreenFileScene : Scene {
         console.setTextMode(mode40x25);
         setRegion(console, regionScreen, true);
         console.setWindow(4, 9, 37, 19);
-        game.screenFileDir = dir.path().string();
+        game.folders.screenFileDir = dir.path().string();
     }
-    void show(int number) { showScreenFile(game, number); }
+    void show(int number) { showScreenFile(game.console, game.folders, game.eclipseMode, number); }
 };
 
 TEST(ScreenFile, LinesGoToTheCallersWindowInMagenta) {
@@ -141,7 +141,7 @@ TEST(ScreenFile, TheWorkingDirectoryComesBeforeTheInstalledDataFolder) {
         SCOPED_TRACE(c.what);
         ScreenFileScene s;
         TempDir installed;
-        s.game.dataDir = installed.path().string();
+        s.game.folders.dataDir = installed.path().string();
         s.game.eclipseMode = c.eclipse;
         for (const char* name : c.here)
             s.dir.write(name, std::string("here ") + name + "\r\n");
@@ -156,7 +156,7 @@ TEST(ScreenFile, AFileInNeitherFolderIsReportedUnderTheWorkingDirectorysName) {
     ScreenFileScene s;
     TempDir installed;
     installed.write("scr1", "installed\r\n");
-    s.game.dataDir = installed.path().string();
+    s.game.folders.dataDir = installed.path().string();
     std::optional<ProgramExit> exit = test::exitOf([&] { s.show(3); });
     ASSERT_TRUE(exit.has_value());
     EXPECT_EQ(exit->code, 2);
@@ -168,9 +168,9 @@ TEST(ScreenFile, LinesAreCutTo255Characters) {
     Scene s;
     TempDir dir;
     s.console.setTextMode(mode80x25);
-    s.game.screenFileDir = dir.path().string();
+    s.game.folders.screenFileDir = dir.path().string();
     dir.write("scr1", std::string(300, 'a') + "\r\n");
-    showScreenFile(s.game, 1);
+    showScreenFile(s.game.console, s.game.folders, s.game.eclipseMode, 1);
     // 255 characters wrap over three full rows and 15 cells of the fourth
     EXPECT_EQ(s.row(3), std::string(80, 'a'));
     EXPECT_EQ(s.cells(4, 1, 16), std::string(15, 'a') + " ");

@@ -18,7 +18,7 @@ TEST(WordsToFind, BoardOfThreeHundredFortyOneLetterWordsCountsThemAll) {
     for (int l = 0; l < boardLines; ++l)
         file += line + "\r\n";
     s.writeRaw(file);
-    loadPassage(s.game);
+    loadChosenPassage(s.game);
     EXPECT_TRUE(test::boardInvariantsHold(s.game));
     EXPECT_EQ(s.game.wordsToFind, 340);
     EXPECT_EQ(scorePercentage(170, s.game.wordsToFind), "50%");

@@ -7,7 +7,7 @@
 #include "fuzz/harness_common.h"
 #include "game/report.h"
 #include "passages/catalog.h"
-#include "passages/loader.h"
+#include "game/game_files.h"
 #include "shell/program.h"
 #include "support/board_invariants.h"
 #include "support/scene.h"
@@ -195,7 +195,7 @@ TEST(PassageFolder, OfMoreThanAHundredPassagesListsTheFirstHundredByName) {
         dir.write("p" + std::to_string(n) + ".txt", "title " + std::to_string(n) + "\r\n");
     test::Scene scene;
     scene.game.catalog.passageDir = ShortText<255>(dir.path().string());
-    scanPassageDirectory(scene.game);
+    scanPassageDirectory(scene.game.catalog);
     EXPECT_EQ(scene.game.catalog.passageCount, catalogCapacity);
     EXPECT_EQ(scene.game.catalog.fileName(1), "p1000.txt");
     EXPECT_EQ(scene.game.catalog.fileName(catalogCapacity), "p1099.txt");
@@ -211,7 +211,7 @@ struct OnePassage {
     OnePassage() {
         file = dir.write("story.txt", test::cp862Lines({"story", "[]בוט []רפס", "^^^", "the end"}));
         scene.game.catalog.passageDir = ShortText<255>(dir.path().string());
-        scanPassageDirectory(scene.game);
+        scanPassageDirectory(scene.game.catalog);
         scene.game.catalog.selectedPassage = 1;
     }
 };
@@ -237,7 +237,7 @@ TEST(PassageFile, ThatFailsAfterTheCatalogEndsWithTheRuntimeError) {
     for (const Case& c : cases) {
         OnePassage p;
         if (c.loadFirst) {
-            loadPassage(p.scene.game);
+            loadChosenPassage(p.scene.game);
             p.scene.device.keyAt(60'000, 'x'); // the key that leaves the final board
         }
         c.fault(p);
@@ -245,7 +245,7 @@ TEST(PassageFile, ThatFailsAfterTheCatalogEndsWithTheRuntimeError) {
             if (c.loadFirst) {
                 showEndReport(p.scene.game);
             } else {
-                loadPassage(p.scene.game);
+                loadChosenPassage(p.scene.game);
             }
         });
         ASSERT_TRUE(exit) << c.what;
@@ -261,7 +261,7 @@ TEST(PassageFile, ReplacedByANamedPipeIsReadAsEmptyWithoutWaitingForAWriter) {
         OnePassage p;
         fs::remove(p.file);
         if (::mkfifo(p.file.c_str(), 0644) != 0) return 98;
-        const std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(p.scene.game); });
+        const std::optional<ProgramExit> exit = test::exitOf([&] { loadChosenPassage(p.scene.game); });
         return !exit && p.scene.game.wordsToFind == 0 ? 0 : 99;
     });
     EXPECT_EQ(code, 0) << (code == 1000 + SIGALRM ? "the load waited for a writer" : "");
@@ -289,8 +289,8 @@ struct LoadedBytes {
     explicit LoadedBytes(const std::string& bytes) {
         dir.write("odd.txt", bytes);
         scene.game.catalog.passageDir = ShortText<255>(dir.path().string());
-        scanPassageDirectory(scene.game);
-        exit = test::exitOf([&] { loadPassage(scene.game); });
+        scanPassageDirectory(scene.game.catalog);
+        exit = test::exitOf([&] { loadChosenPassage(scene.game); });
     }
     [[nodiscard]] const BoardToken& token(int line, int slot) const {
         return scene.game.board.token(line, slot);
@@ -370,9 +370,9 @@ TEST(PassageBytes, AHugeFileIsReadOnlyAsFarAsTheGameNeeds) {
     scene.game.catalog.passageDir = ShortText<255>(dir.path().string());
 
     const long long beforeScan = *bytesRead();
-    scanPassageDirectory(scene.game);
+    scanPassageDirectory(scene.game.catalog);
     const long long afterScan = *bytesRead();
-    loadPassage(scene.game);
+    loadChosenPassage(scene.game);
     const long long afterLoad = *bytesRead();
 
     // The file holds over 20 MB; the catalog needs its first line and the

@@ -1,6 +1,6 @@
 // Thousands of random valid passages through the game's loader: each must
 // load without a report, into exactly the board its generator laid out.
-#include "passages/loader.h"
+#include "game/game_files.h"
 #include "support/board_invariants.h"
 #include "support/passage_generator.h"
 #include "support/scene.h"
@@ -18,11 +18,8 @@ std::optional<std::string> loadInto(test::Scene& scene, const test::TempDir& dir
                                     const std::string& bytes) {
     dir.write("passage.txt", bytes);
     Catalog& catalog = scene.game.catalog;
-    catalog.passageDir = ShortText<255>(dir.dir());
-    catalog.fileName(1) = "passage.txt";
-    catalog.passageCount = 1;
-    catalog.selectedPassage = 1;
-    std::optional<ProgramExit> exit = test::exitOf([&] { loadPassage(scene.game); });
+    listOnePassage(catalog, dir.dir(), "passage.txt", bytes);
+    std::optional<ProgramExit> exit = test::exitOf([&] { loadChosenPassage(scene.game); });
     if (exit) return utf8FromCp862(plainText(*exit), true);
     return std::nullopt;
 }

@@ -8,7 +8,7 @@
 #include "console/cp862.h"
 #include "console/device.h"
 #include "console/keys.h"
-#include "passages/game_state.h"
+#include "game/game_state.h"
 #include "support/board_invariants.h"
 
 #include <algorithm>

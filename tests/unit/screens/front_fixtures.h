@@ -23,7 +23,7 @@ struct ScreenFiles {
         for (int n = 1; n <= 6; ++n)
             dir.write("scr" + std::to_string(n), "screen " + std::to_string(n) + "\r\n");
     }
-    void use(Game& game) const { game.screenFileDir = dir.dir(); }
+    void use(Game& game) const { game.folders.screenFileDir = dir.dir(); }
 };
 
 // A catalog of count passages titled "passage N", aligned as the catalog

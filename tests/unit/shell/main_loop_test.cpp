@@ -29,7 +29,7 @@ struct ModeChoice : Scene {
     ScreenFiles files;
     ModeChoice() {
         console.setTextMode(mode40x25);
-        game.screenFileDir = files.dir.dir();
+        game.folders.screenFileDir = files.dir.dir();
         game.catalog.passageCount = 1;
         game.catalog.title(1) = "                               a story";
         game.catalog.selectedPassage = 1;
@@ -205,7 +205,7 @@ struct ProgramRun : Scene {
     SpacedKeys keys{device};
     explicit ProgramRun(bool eclipse = false) {
         game.eclipseMode = eclipse;
-        game.screenFileDir = files.screens.dir.dir();
+        game.folders.screenFileDir = files.screens.dir.dir();
         // Past the intro's wait; a key dismisses the instructions.
         keys.key(' ');
         startUp(game, ShortText<80>(files.textDir()));

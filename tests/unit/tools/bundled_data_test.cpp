@@ -3,7 +3,7 @@
 // window the game shows it in.
 #include "console/text_output.h"
 #include "passages/catalog.h"
-#include "passages/loader.h"
+#include "game/game_files.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
 
@@ -118,7 +118,7 @@ TEST(BundledData, EveryMenuTitleEndsWithTheLevelItsFileNameStartsWith) {
         {'1', " (רמה א)"}, {'2', " (רמה ב)"}, {'3', " (רמה ג)"}};
     test::Scene scene;
     scene.game.catalog.passageDir = ShortText<255>((dataDir / "TEXT").string());
-    scanPassageDirectory(scene.game);
+    scanPassageDirectory(scene.game.catalog);
     ASSERT_GE(scene.game.catalog.passageCount, 1);
     std::map<char, int> perLevel;
     char previous = '1';
@@ -150,7 +150,7 @@ TEST(BundledData, EveryAnswerWritesFinalLettersAtItsEndOnly) {
         scene.game.catalog.fileName(1) = file.filename().string();
         scene.game.catalog.passageCount = 1;
         scene.game.catalog.selectedPassage = 1;
-        loadPassage(scene.game);
+        loadChosenPassage(scene.game);
         for (int line = 1; line <= boardLines; ++line)
             for (int slot = 1; slot <= lineSlots; ++slot) {
                 std::istringstream answers(scene.game.board.token(line, slot).answers.str());

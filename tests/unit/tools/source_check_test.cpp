@@ -20,7 +20,7 @@ using authoring::checkSource;
 using authoring::convertText;
 using authoring::isReadingOrderSource;
 using authoring::runKestomarText;
-using authoring::SourceCheck;
+using authoring::Verdict;
 using authoring::Unconvertible;
 using test::TempDir;
 
@@ -66,7 +66,7 @@ TEST(SourceCheck, EachLoaderErrorIsToldAtTheSourcesLineWithTheWordInReadingOrder
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SourceCheck checked = checkSource(c.source);
+        Verdict checked = checkSource(c.source);
         EXPECT_FALSE(checked.accepted);
         ASSERT_EQ(checked.errors.size(), 1u);
         EXPECT_EQ(checked.errors[0].line, c.line);
@@ -87,13 +87,13 @@ TEST(SourceCheck, AnAcceptedSourceGetsItsFiguresAndItsLongLinesWhateverTheLineEn
         SCOPED_TRACE(testing::PrintToString(std::string(end)));
         std::string source = std::string("הבית") + end + "והבית[{}{}{}] טוב[~ טובה]" + end + end +
                              longLine + end + "^^^" + end + letters("א", 90) + end;
-        SourceCheck checked = checkSource(source);
+        Verdict checked = checkSource(source);
         ASSERT_TRUE(checked.accepted);
         EXPECT_TRUE(checked.errors.empty());
         EXPECT_EQ(checked.title, "הבית");
-        EXPECT_EQ(checked.boardLines, 3);
-        EXPECT_EQ(checked.wordsToFind, 3 + 1 + 1);
-        EXPECT_TRUE(checked.categoryMarks);
+        EXPECT_EQ(checked.boardLines(), 3);
+        EXPECT_EQ(checked.wordsToFind(), 3 + 1 + 1);
+        EXPECT_TRUE(checked.categoryMarks());
         // the trailer after "^^^" is not the loader's, however long
         ASSERT_EQ(checked.warnings.size(), 1u);
         EXPECT_EQ(checked.warnings[0].line, 4);
@@ -103,7 +103,7 @@ TEST(SourceCheck, AnAcceptedSourceGetsItsFiguresAndItsLongLinesWhateverTheLineEn
 }
 
 TEST(SourceCheck, CharactersWithoutACodePageFormAreErrorsWithLineAndColumn) {
-    SourceCheck checked = checkSource("כותרת\nטוב[]\nשָלום[] ילד[]\n");
+    Verdict checked = checkSource("כותרת\nטוב[]\nשָלום[] ילד[]\n");
     EXPECT_FALSE(checked.accepted);
     ASSERT_EQ(checked.errors.size(), 1u);
     EXPECT_EQ(checked.errors[0].line, 3);

@@ -1,13 +1,9 @@
 // A refused passage told in its author's terms: each of the loader's
 // messages on a small source typed in reading order, with the author's
-// line and the characters the refusal is about.
-#include "console/console.h"
+// line and the characters the refusal is about, as the verdict gives them.
 #include "console/cp862.h"
-#include "console/memory_device.h"
 #include "passages/loader.h"
-#include "support/scene.h"
-#include "tools/passage_source.h"
-#include "tools/reading_order.h"
+#include "tools/source_check.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +13,9 @@
 namespace kestomar {
 namespace {
 
-using authoring::convertReadingOrder;
-using authoring::loadOnePassage;
-using authoring::locateMistake;
-using authoring::SourceMistake;
-using authoring::Unconvertible;
-using test::TempDir;
+using authoring::checkSource;
+using authoring::SourceMark;
+using authoring::Verdict;
 
 // The source's line n (from 1), as code points.
 std::u32string sourceLine(const std::string& source, int n) {
@@ -44,30 +37,26 @@ std::string utf8Of(const std::u32string& text) {
 }
 
 struct Located {
-    SourceMistake mistake;
-    std::string marked; // the marked characters of the marked line
+    Verdict verdict;
+    SourceMark mark;
+    std::string_view message; // the loader's, as the report's last line has it
+    int boardLine = 0;        // the report's
+    std::string marked;       // the marked characters of the marked line
 };
 
-// Converts source, loads it, and locates the loader's refusal.
+// Checks source, which the loader must refuse, and what the verdict marks.
 Located locate(const std::string& source) {
-    TempDir dir;
-    std::vector<Unconvertible> bad;
-    std::string file = convertReadingOrder(source, bad);
-    EXPECT_TRUE(bad.empty());
-    auto path = dir.write("PASSAGE.TXT", file);
-    MemoryDevice device;
-    Console console(device);
-    Game game(console);
-    std::optional<authoring::PassageRefusal> refusal = loadOnePassage(game, path.string());
-    if (!refusal) {
+    Located found{checkSource(source), {}, {}, 0, ""};
+    if (!found.verdict.refusal) {
         ADD_FAILURE() << "the loader took the passage";
-        return {};
+        return found;
     }
-    Located found{locateMistake(source, file, *refusal), ""};
-    std::u32string line = sourceLine(source, found.mistake.line);
-    if (found.mistake.end <= line.size() && found.mistake.first <= found.mistake.end)
-        found.marked =
-            utf8Of(line.substr(found.mistake.first, found.mistake.end - found.mistake.first));
+    found.mark = found.verdict.mark;
+    found.message = found.verdict.refusal->message();
+    found.boardLine = found.verdict.refusal->boardLine;
+    std::u32string line = sourceLine(source, found.mark.line);
+    if (found.mark.end <= line.size() && found.mark.first <= found.mark.end)
+        found.marked = utf8Of(line.substr(found.mark.first, found.mark.end - found.mark.first));
     return found;
 }
 
@@ -82,7 +71,7 @@ struct MistakeCase {
 
 const std::string forty = "אבגדהוזחטיכלמנסעפצקרשתאבגדהוזחטיכלמנסעפצ"; // 40 letters
 
-TEST(SourceMistake, EveryMessageMarksItsLineAndWordInTheAuthorsText) {
+TEST(Verdict, EveryMessageMarksItsLineAndWordInTheAuthorsText) {
     const std::string eighteenMarks(18, '.');
     const std::vector<MistakeCase> cases = {
         {"a word past the line's 40 columns", "כותרת\nטוב[]\nספר[] " + forty + "[]\n", wordTooWide,
@@ -106,61 +95,66 @@ TEST(SourceMistake, EveryMessageMarksItsLineAndWordInTheAuthorsText) {
     for (const MistakeCase& c : cases) {
         SCOPED_TRACE(c.name);
         Located found = locate(c.source);
-        EXPECT_EQ(found.mistake.message, c.message);
-        EXPECT_EQ(found.mistake.line, c.line);
-        EXPECT_EQ(found.mistake.boardLine, c.boardLine);
+        EXPECT_EQ(found.message, c.message);
+        EXPECT_EQ(found.mark.line, c.line);
+        EXPECT_EQ(found.boardLine, c.boardLine);
         EXPECT_EQ(found.marked, c.marked);
     }
 }
 
-TEST(SourceMistake, ContinuationLinesKeepTheAuthorsLineNumbers) {
+TEST(Verdict, ContinuationLinesKeepTheAuthorsLineNumbers) {
     // Board line 1 goes on in the author's line 3; the report names board
     // line 1, the author sees line 3.
     Located found = locate("כותרת\nטוב[]\n@ ספר.\n");
-    EXPECT_EQ(found.mistake.message, groupMissing);
-    EXPECT_EQ(found.mistake.boardLine, 1);
-    EXPECT_EQ(found.mistake.line, 3);
+    EXPECT_EQ(found.message, groupMissing);
+    EXPECT_EQ(found.boardLine, 1);
+    EXPECT_EQ(found.mark.line, 3);
     EXPECT_EQ(found.marked, ".");
 
     // A group that went on into the next line: the loader was reading line
     // 3 when the word of line 3 met its full stop.
     found = locate("כותרת\nטוב[טובה\n@ טובים] ספר.\n");
-    EXPECT_EQ(found.mistake.message, groupMissing);
-    EXPECT_EQ(found.mistake.line, 3);
+    EXPECT_EQ(found.message, groupMissing);
+    EXPECT_EQ(found.mark.line, 3);
     EXPECT_EQ(found.marked, ".");
 
     // The group of אב closes in line 3 with one brace part too many: the
     // loader gives up after reading line 3, the word stands in line 2.
     found = locate("כותרת\nאב[{}{}\n@ {}]\n");
-    EXPECT_EQ(found.mistake.message, tooManyParts);
-    EXPECT_EQ(found.mistake.line, 2);
+    EXPECT_EQ(found.message, tooManyParts);
+    EXPECT_EQ(found.mark.line, 2);
     EXPECT_EQ(found.marked, "אב");
 }
 
-TEST(SourceMistake, TheMarkIsWhereTheLoaderMetTheText) {
+TEST(Verdict, TheMarkIsWhereTheLoaderMetTheText) {
     // The same mark twice: the loader refuses the first one it meets in
     // reading order, after the word ספר.
     Located found = locate("כותרת\nספר. טוב.\n");
-    EXPECT_EQ(found.mistake.line, 2);
-    EXPECT_EQ(found.mistake.first, 3u);
-    EXPECT_EQ(found.mistake.end, 4u);
+    EXPECT_EQ(found.mark.line, 2);
+    EXPECT_EQ(found.mark.first, 3u);
+    EXPECT_EQ(found.mark.end, 4u);
 
     // Eighteen marks: the eighteenth has no slot left.
     found = locate("כותרת\n" + std::string(18, '!') + "\n");
-    EXPECT_EQ(found.mistake.first, 17u);
+    EXPECT_EQ(found.mark.first, 17u);
 
     // A line that starts with blanks and Latin text keeps its reading
     // positions: the refused word is the Hebrew one after "ab".
     found = locate("כותרת\n  ab שלום.\n");
-    EXPECT_EQ(found.mistake.message, groupMissing);
-    EXPECT_EQ(found.mistake.first, 9u);
+    EXPECT_EQ(found.message, groupMissing);
+    EXPECT_EQ(found.mark.first, 9u);
     EXPECT_EQ(found.marked, ".");
 }
 
-TEST(SourceMistake, TheReportIsTheGamesOwn) {
+TEST(Verdict, TheReportIsTheGamesOwnAndTheHintTheTools) {
     Located found = locate("כותרת\nספר[] שלום.\n");
-    EXPECT_EQ(found.mistake.report, "mistake in file PASSAGE.TXT in line 1 in word .\r\n" +
-                                        cp862(".םולש []רפס") + "\r\n" + "numof letter > 40\r\n");
+    ASSERT_TRUE(found.verdict.refusal);
+    EXPECT_EQ("mistake in file PASSAGE.TXT" + passageErrorText(*found.verdict.refusal),
+              "mistake in file PASSAGE.TXT in line 1 in word .\r\n" + cp862(".םולש []רפס") +
+                  "\r\n" + "numof letter > 40\r\n");
+    ASSERT_EQ(found.verdict.errors.size(), 1u);
+    EXPECT_NE(found.verdict.errors[0].hint.find("answer group"), std::string::npos);
+    EXPECT_FALSE(found.verdict.passage);
 }
 
 } // namespace

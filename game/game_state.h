@@ -7,6 +7,7 @@
 #include "console/screen_model.h"
 #include "console/short_text.h"
 #include "passages/board.h"
+#include "passages/catalog.h"
 
 #include <array>
 #include <cstdint>
@@ -29,10 +30,6 @@ enum GameMode : std::uint8_t {
     againstComputer = 2,
 };
 
-// A number of tokens: a passage can hold up to 340 words to find, more
-// than a byte counts.
-using WordCount = std::uint16_t;
-
 // The counters of one player in one game.
 struct PlayerCounts {
     std::uint8_t correctGuesses = 0;
@@ -50,54 +47,48 @@ struct Game {
     Console& console;
 
     // --- set once at start-up from the command line
-    bool eclipseMode = false;
-    ShortText<80> dirArgument{"TEXT"};
-    // Where the screen files are looked up: empty for the working directory.
-    std::string screenFileDir;
-    // The installed data folder: the screen files and the passage folder
-    // are taken from it when the working directory has none. Empty: none.
-    std::string dataDir;
-    // Whether the passage folder was named with -D, which is taken as given.
-    bool dirGiven = false;
+    bool eclipseMode = false;          // -E: its own title, screen files and display options
+    ShortText<80> dirArgument{"TEXT"}; // the passage folder as named, before it is looked up
+    DataFolders folders;               // where the screen files and passages are found
 
     // --- the catalog and the loaded passage
-    Catalog catalog;
-    Board board;
-    WordCount wordsToFind = 0;
-    bool hasCategoryMarks = false;
-    ShortText<80> patternText;
+    Catalog catalog;               // the passages of the folder, and the one chosen
+    Board board;                   // the chosen passage, as its words are uncovered
+    WordCount wordsToFind = 0;     // the hidden words of the passage as loaded
+    bool hasCategoryMarks = false; // whether any answer group bears a category mark
+    ShortText<80> patternText;     // the title word, then the run of x a hidden word shows
 
     // --- per game
-    std::uint8_t gameMode = onePlayer;
-    WordCount player1Found = 0;
-    WordCount player2Found = 0;
-    WordCount computerFound = 0;
-    std::array<PlayerCounts, 2> players{};
-    ShortText<15> lastGuess{noGuess};
+    std::uint8_t gameMode = onePlayer;     // one player, two, or against the computer
+    WordCount player1Found = 0;            // words player 1 uncovered
+    WordCount player2Found = 0;            // words player 2 uncovered
+    WordCount computerFound = 0;           // words the computer uncovered
+    std::array<PlayerCounts, 2> players{}; // each player's counters for the report
+    ShortText<15> lastGuess{noGuess};      // the guess before, shown on the status line
     std::uint8_t lastAction = 0;
     std::uint8_t lastKey = 0;
     bool turnOver = false;
     bool buyWholeWord = false;
-    bool letterPurchaseAllowed = false;
-    bool onlySingleLetters = false;
-    bool previewWanted = false;
-    bool passageViewStale = true;
-    ShortText<15> player1Name;
-    ShortText<15> player2Name;
+    bool letterPurchaseAllowed = false; // whether this turn may still buy a first letter
+    bool onlySingleLetters = false;     // whether only one-letter words are left hidden
+    bool previewWanted = false;         // the menu's answer: show the passage before play
+    bool passageViewStale = true;       // the saved passage view must be drawn again
+    ShortText<15> player1Name;          // as typed at the name prompt
+    ShortText<15> player2Name;          // as typed at the name prompt
 
     // --- shared by the main loop with the turn loops
-    ShortText<15> guessText;
-    bool newGameRequested = false;
-    std::uint8_t lastMatchResult = notFound;
+    ShortText<15> guessText;                 // the guess being typed or judged
+    bool newGameRequested = false;           // a key asked to leave this game for a new one
+    std::uint8_t lastMatchResult = notFound; // how the latest guess was judged
 
     // --- the buying cursor
-    std::uint8_t cursorLine = 1;
-    std::uint8_t cursorToken = 1;
+    std::uint8_t cursorLine = 1;  // the board line the buying cursor is on
+    std::uint8_t cursorToken = 1; // the slot of that line it is on
 
     // --- the three save slots
-    ScreenImage passageScreenSave;
-    ScreenImage gameScreenSave;
-    ScreenImage helpScreenSave;
+    ScreenImage passageScreenSave; // the passage view, kept between looks
+    ScreenImage gameScreenSave;    // the game screen under a passage view or help
+    ScreenImage helpScreenSave;    // the instructions, saved at start-up for F1
 
     // player 1 or 2
     PlayerCounts& player(int n) { return players.at(static_cast<std::size_t>(n - 1)); }
