@@ -74,10 +74,6 @@ struct Game {
     WordCount computerFound = 0;
     std::array<PlayerCounts, 2> players{};
     ShortText<15> lastGuess{noGuess};
-    std::uint8_t lastAction = 0;
-    std::uint8_t lastKey = 0;
-    bool turnOver = false;
-    bool buyWholeWord = false;
     bool letterPurchaseAllowed = false;
     bool onlySingleLetters = false;
     bool previewWanted = false;
