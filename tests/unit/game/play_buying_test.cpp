@@ -2,7 +2,7 @@
 // steps, giving up, and a board with nothing left to buy.
 #include "game/buying.h"
 #include "game/matching.h"
-#include "play_scene.h"
+#include "game_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "game/announcements.h"
 #include "game/report.h"
 #include "game/turns.h"
-#include "play_scene.h"
+#include "game_scene.h"
 #include "shell/main_loop.h"
 
 #include <gtest/gtest.h>
