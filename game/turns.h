@@ -1,4 +1,5 @@
-// The turn loops of one and two players and their small actions.
+// The turn at the keyboard, the one- and two-player games made of it, and
+// its small actions.
 #pragma once
 
 #include "console/colours.h"
@@ -41,7 +42,7 @@ struct TurnRules {
 // Returns true when the game has ended.
 bool playTurn(Game& game, const TurnRules& rules);
 
-// --- steps shared by every turn loop, the computer's too
+// --- steps shared by every turn, the computer's too
 
 // True while some token still has something to find.
 bool anyWordHidden(const Game& game);
