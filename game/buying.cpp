@@ -17,20 +17,20 @@ constexpr std::uint8_t attrHighlight = 0x40;    // black on red
 constexpr std::uint8_t attrPlain = 0x70;        // black on light grey
 constexpr std::uint8_t attrBoughtLetter = 0x71; // blue on light grey
 
-bool isBuyable(const Game& game, int token, int line) {
+bool isBuyable(const Game& game, Purchase purchase, int token, int line) {
     TokenClass kind = classifyToken(game, token, line);
-    if (game.buyWholeWord) return kind == hiddenWord;
+    if (purchase == Purchase::wholeWord) return kind == hiddenWord;
     return kind == hiddenOneLetter ||
            (kind == hiddenWord && game.board.token(line, token).firstLetterShown == 0);
 }
 
 // The first buyable token of the line from token downwards, then from 17
 // downwards; token 1 when the line has none.
-std::uint8_t buyableOnLine(const Game& game, int line, int from) {
+std::uint8_t buyableOnLine(const Game& game, Purchase purchase, int line, int from) {
     for (int token = from; token >= 1; --token)
-        if (isBuyable(game, token, line)) return static_cast<std::uint8_t>(token);
+        if (isBuyable(game, purchase, token, line)) return static_cast<std::uint8_t>(token);
     for (int token = lineSlots; token >= 1; --token)
-        if (isBuyable(game, token, line)) return static_cast<std::uint8_t>(token);
+        if (isBuyable(game, purchase, token, line)) return static_cast<std::uint8_t>(token);
     return 1;
 }
 
@@ -40,15 +40,16 @@ struct Span {
     int first, last, row;
 };
 
-Span spanOf(const Game& game, int token, int line) {
+Span spanOf(const Game& game, Purchase purchase, int token, int line) {
     const BoardToken& t = game.board.token(line, token);
     const int firstLetter = t.column + static_cast<int>(t.word.length()) - 1;
-    return {game.buyWholeWord ? static_cast<int>(t.column) : firstLetter, firstLetter, line + 2};
+    return {purchase == Purchase::wholeWord ? static_cast<int>(t.column) : firstLetter, firstLetter,
+            line + 2};
 }
 
-void buyAtCursor(Game& game) {
+void buyAtCursor(Game& game, Purchase purchase) {
     BoardToken& token = game.board.token(game.cursorLine, game.cursorToken);
-    if (game.buyWholeWord) {
+    if (purchase == Purchase::wholeWord) {
         // Every hidden occurrence of the word goes, the chosen one included.
         const ShortText<20> word = token.word;
         revealMatches(game, word.view(), true, nullptr, colourBlue);
@@ -59,15 +60,14 @@ void buyAtCursor(Game& game) {
         token.firstLetterShown = 1;
         if (token.word.length() == 1) token.answers.clear();
     }
-    game.turnOver = true;
 }
 
 } // namespace
 
-void buyOnBoard(Game& game) {
+bool buyOnBoard(Game& game, Purchase purchase) {
     Console& console = game.console;
     setRegion(console, regionStatus, true);
-    if (nothingLeftToBuy(game)) return;
+    if (nothingLeftToBuy(game, purchase)) return false;
 
     std::string prompt = cp862("Enter - שקהו  הריחבל ");
     prompt += "\x18\x20\x19";
@@ -78,12 +78,12 @@ void buyOnBoard(Game& game) {
 
     game.cursorLine = static_cast<std::uint8_t>(game.random(boardLines) + 1);
     game.cursorToken = static_cast<std::uint8_t>(game.random(lineSlots) + 1);
-    moveBoardCursor(game, game.cursorLine, game.cursorToken, stepPreviousToken);
-    highlightToken(game, game.cursorToken, game.cursorLine);
+    moveBoardCursor(game, purchase, game.cursorLine, game.cursorToken, stepPreviousToken);
+    highlightToken(game, purchase, game.cursorToken, game.cursorLine);
 
     for (;;) {
-        game.lastKey = readHebrewKey(console);
-        if (game.lastKey == keyExtended) {
+        const std::uint8_t key = readHebrewKey(console);
+        if (key == keyExtended) {
             CursorStep step;
             switch (console.readKey()) {
             case scanUp:
@@ -101,27 +101,25 @@ void buyOnBoard(Game& game) {
             default:
                 continue;
             }
-            unhighlightToken(game, game.cursorToken, game.cursorLine);
-            moveBoardCursor(game, game.cursorLine, game.cursorToken, step);
-            highlightToken(game, game.cursorToken, game.cursorLine);
-        } else if (game.lastKey == keyEnter) {
-            unhighlightToken(game, game.cursorToken, game.cursorLine);
-            buyAtCursor(game);
-            return;
-        } else if (game.lastKey == keyEscape) {
-            unhighlightToken(game, game.cursorToken, game.cursorLine);
-            game.turnOver = false;
-            return;
+            unhighlightToken(game, purchase, game.cursorToken, game.cursorLine);
+            moveBoardCursor(game, purchase, game.cursorLine, game.cursorToken, step);
+            highlightToken(game, purchase, game.cursorToken, game.cursorLine);
+        } else if (key == keyEnter) {
+            unhighlightToken(game, purchase, game.cursorToken, game.cursorLine);
+            buyAtCursor(game, purchase);
+            return true;
+        } else if (key == keyEscape) {
+            unhighlightToken(game, purchase, game.cursorToken, game.cursorLine);
+            return false;
         }
     }
 }
 
-bool nothingLeftToBuy(Game& game) {
+bool nothingLeftToBuy(Game& game, Purchase purchase) {
     for (int line = 1; line <= boardLines; ++line)
         for (int token = 1; token <= lineSlots; ++token)
-            if (isBuyable(game, token, line)) return false;
-    game.turnOver = false;
-    if (game.buyWholeWord) {
+            if (isBuyable(game, purchase, token, line)) return false;
+    if (purchase == Purchase::wholeWord) {
         writeAt(game.console, 4, 1, cp862("תולגל םילמ רתוי ןיא"), colourLightRed);
     } else {
         writeAt(game.console, 4, 1, cp862("תולגל תונושאר תויתוא רתוי ןיא"), colourLightRed);
@@ -130,7 +128,8 @@ bool nothingLeftToBuy(Game& game) {
     return true;
 }
 
-void moveBoardCursor(Game& game, std::uint8_t& line, std::uint8_t& token, CursorStep step) {
+void moveBoardCursor(Game& game, Purchase purchase, std::uint8_t& line, std::uint8_t& token,
+                     CursorStep step) {
     // Callers ask nothingLeftToBuy first, so a buyable token exists; the
     // bound only keeps a board without one from hanging the game.
     constexpr int allSlots = boardLines * lineSlots;
@@ -154,28 +153,28 @@ void moveBoardCursor(Game& game, std::uint8_t& line, std::uint8_t& token, Cursor
             break;
         case stepLineUp:
             line = line > 1 ? static_cast<std::uint8_t>(line - 1) : boardLines;
-            token = buyableOnLine(game, line, token);
+            token = buyableOnLine(game, purchase, line, token);
             break;
         case stepLineDown:
             line = line < boardLines ? static_cast<std::uint8_t>(line + 1) : 1;
-            token = buyableOnLine(game, line, token);
+            token = buyableOnLine(game, purchase, line, token);
             break;
         }
-        if (isBuyable(game, token, line)) return;
+        if (isBuyable(game, purchase, token, line)) return;
     }
 }
 
-void findOnLine(Game& game) {
-    game.cursorToken = buyableOnLine(game, game.cursorLine, game.cursorToken);
+void findOnLine(Game& game, Purchase purchase) {
+    game.cursorToken = buyableOnLine(game, purchase, game.cursorLine, game.cursorToken);
 }
 
-void highlightToken(Game& game, int token, int line) {
-    Span span = spanOf(game, token, line);
+void highlightToken(Game& game, Purchase purchase, int token, int line) {
+    Span span = spanOf(game, purchase, token, line);
     fillCells(game.console, span.first, span.row, span.last, span.row, attrHighlight);
 }
 
-void unhighlightToken(Game& game, int token, int line) {
-    Span span = spanOf(game, token, line);
+void unhighlightToken(Game& game, Purchase purchase, int token, int line) {
+    Span span = spanOf(game, purchase, token, line);
     fillCells(game.console, span.first, span.row, span.last, span.row, attrPlain);
     if (game.board.token(line, token).firstLetterShown != 0)
         fillCells(game.console, span.last, span.row, span.last, span.row, attrBoughtLetter);

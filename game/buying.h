@@ -7,6 +7,12 @@
 
 namespace kestomar {
 
+// What the board cursor sells: a whole word (F4) or a first letter (F3).
+enum class Purchase : std::uint8_t {
+    wholeWord,
+    firstLetter,
+};
+
 enum CursorStep : std::uint8_t {
     stepPreviousToken = 0,
     stepNextToken = 1,
@@ -14,13 +20,14 @@ enum CursorStep : std::uint8_t {
     stepLineDown = 3,
 };
 
-// Runs the board cursor in the mode of buyWholeWord; turnOver tells on
-// return whether something was bought.
-void buyOnBoard(Game& game);
-bool nothingLeftToBuy(Game& game);
-void moveBoardCursor(Game& game, std::uint8_t& line, std::uint8_t& token, CursorStep step);
-void findOnLine(Game& game);
-void highlightToken(Game& game, int token, int line);
-void unhighlightToken(Game& game, int token, int line);
+// Runs the board cursor for the purchase; true when something was bought.
+bool buyOnBoard(Game& game, Purchase purchase);
+// True, after the message that says so, when nothing is left to sell.
+bool nothingLeftToBuy(Game& game, Purchase purchase);
+void moveBoardCursor(Game& game, Purchase purchase, std::uint8_t& line, std::uint8_t& token,
+                     CursorStep step);
+void findOnLine(Game& game, Purchase purchase);
+void highlightToken(Game& game, Purchase purchase, int token, int line);
+void unhighlightToken(Game& game, Purchase purchase, int token, int line);
 
 } // namespace kestomar

@@ -1,14 +1,13 @@
-// The game against the computer: the player's turn, with a second try after
-// a guess that finds nothing, and the computer's turn, which picks a hidden
-// word at random, types it out on the message lines and reveals it.
+// The game against the computer: the player's turn, the turn at the
+// keyboard with a second try after a guess that finds nothing, and the
+// computer's turn, which picks a hidden word at random, types it out on the
+// message lines and reveals it.
 #include "game/computer.h"
 
 #include "console/cp862.h"
 #include "console/screen_model.h"
 #include "console/text_output.h"
 #include "game/announcements.h"
-#include "game/buying.h"
-#include "game/input_lines.h"
 #include "game/matching.h"
 #include "game/turns.h"
 
@@ -28,7 +27,12 @@ constexpr std::uint8_t colourReveal = blinking(colourWhite); // then steady whit
 
 // The computer's typing starts at this column of the first message line.
 constexpr int typingColumn = 15;
-constexpr int maxStoryViews = 3;
+
+// The player's turn: the words the computer found in its last turn are
+// solved at the first input and take their lasting light red, and a first
+// input that finds nothing leaves the turn a second try.
+constexpr TurnRules playerRules{
+    .player = 1, .previousColour = colourComputer, .secondTry = true, .refusalColumn = 7};
 
 // "... the computer is searching for a word"
 const std::string& searchingText() {
@@ -40,77 +44,6 @@ const std::string& solvingText() {
     static const std::string text = cp862(" ... רתופ בשחמה");
     return text;
 }
-// The player's turn; false when the game ended in it.
-bool playerTurn(Game& game) {
-    int triesThisTurn = 1;
-    PlayerCounts& counts = game.player(1);
-    for (;;) {
-        if (gameEnds(game)) {
-            endGame(game, colourComputer);
-            return false;
-        }
-        drawStatusLines(game, true);
-        const GuessAction action = readGuessLine(game, game.guessText);
-        game.lastAction = action;
-        // The words the computer found in its last turn are solved now and
-        // take their lasting light red.
-        finishLastGuess(game, colourComputer);
-        game.lastGuess = game.guessText;
-
-        switch (action) {
-        case actionQuitPrompt:
-            quitPrompt(game);
-            break;
-        case actionBuyWord:
-            game.buyWholeWord = true;
-            buyOnBoard(game);
-            if (game.turnOver) ++counts.boughtWords;
-            break;
-        case actionBuyLetter:
-            // One first letter per cycle; a second F3 is ignored silently.
-            if (game.letterPurchaseAllowed) {
-                game.buyWholeWord = false;
-                buyOnBoard(game);
-                if (game.turnOver) ++counts.boughtLetters;
-                game.turnOver = false;
-            }
-            game.letterPurchaseAllowed = false;
-            break;
-        case actionPassageView:
-            if (counts.storyViews < maxStoryViews) {
-                ++counts.storyViews;
-                viewPassage(game);
-            } else {
-                refusePassageView(game, game.player1Name, 7);
-            }
-            break;
-        case actionGuess:
-            if (!anyWordHidden(game) || game.newGameRequested) {
-                endGame(game, colourComputer);
-                return false;
-            }
-            game.lastMatchResult = announceGuess(game, game.guessText.view(), game.player1Found);
-            if (game.lastMatchResult == found) ++counts.correctGuesses;
-            if (game.lastMatchResult == notFound) ++counts.wrongGuesses;
-            game.turnOver = game.lastMatchResult != alreadySolved;
-            break;
-        case actionInstructions:
-            viewInstructions(game);
-            break;
-        }
-
-        // Whatever the action, a result still "not found" grants the one
-        // second try of the turn: a wrong guess, a view of the passage or
-        // the instructions, or anything done before the first guess.
-        if (game.lastMatchResult == notFound && triesThisTurn < 2) {
-            triesThisTurn = 2;
-            continue;
-        }
-        if (!game.turnOver) continue;
-        return true;
-    }
-}
-
 // The computer's turn; false when the game ended in it.
 bool computerTurn(Game& game) {
     Console& con = game.console;
@@ -181,8 +114,7 @@ bool isCollected(const std::array<CandidateList, candidateListCount>& lists,
 void playAgainstComputer(Game& game) {
     for (;;) {
         game.letterPurchaseAllowed = true;
-        game.turnOver = false;
-        if (!playerTurn(game)) return;
+        if (playTurn(game, playerRules)) return;
         if (!computerTurn(game)) return;
     }
 }

@@ -65,10 +65,6 @@ struct Game {
     WordCount computerFound = 0;           // words the computer uncovered
     std::array<PlayerCounts, 2> players{}; // each player's counters for the report
     ShortText<15> lastGuess{noGuess};      // the guess before, shown on the status line
-    std::uint8_t lastAction = 0;
-    std::uint8_t lastKey = 0;
-    bool turnOver = false;
-    bool buyWholeWord = false;
     bool letterPurchaseAllowed = false; // whether this turn may still buy a first letter
     bool onlySingleLetters = false;     // whether only one-letter words are left hidden
     bool previewWanted = false;         // the menu's answer: show the passage before play

@@ -1,6 +1,6 @@
-// The turn loops of the one- and two-player games, and the three small
-// actions that only they offer: the passage view, the instructions and the
-// quit prompt.
+// The turn at the keyboard, one loop for every game with the rules that tell
+// them apart, and its three small actions: the passage view, the
+// instructions and the quit prompt.
 //
 // A found guess is finished in two stages: its announcement shows the words
 // in white but leaves them hidden, and the next input solves them in the
@@ -23,95 +23,104 @@ namespace kestomar {
 
 namespace {
 
+// Each player sees the passage at most this many times a game.
 constexpr std::uint8_t passageViewLimit = 3;
 
-void askPassageView(Game& game, int player) {
-    PlayerCounts& counts = game.player(player);
+// Returns whether the passage was shown.
+bool askPassageView(Game& game, const TurnRules& rules) {
+    PlayerCounts& counts = game.player(rules.player);
     if (counts.storyViews < passageViewLimit) {
         ++counts.storyViews;
         viewPassage(game);
-    } else {
-        refusePassageView(game, player == 1 ? game.player1Name : game.player2Name, 2);
+        return true;
     }
+    refusePassageView(game, rules.player == 1 ? game.player1Name : game.player2Name,
+                      rules.refusalColumn);
+    return false;
 }
 
-void buy(Game& game, int player, bool wholeWord) {
-    game.buyWholeWord = wholeWord;
-    buyOnBoard(game);
-    if (!game.turnOver) return;
+// Returns whether something was bought.
+bool buy(Game& game, int player, Purchase purchase) {
+    if (!buyOnBoard(game, purchase)) return false;
     PlayerCounts& counts = game.player(player);
-    if (wholeWord) {
+    if (purchase == Purchase::wholeWord) {
         ++counts.boughtWords;
     } else {
         ++counts.boughtLetters;
     }
+    return true;
 }
 
 // The guess has been typed: announce it and count it. Returns false when
 // the game ends instead, because nothing is left to find.
-bool takeGuess(Game& game, int player, WordCount& foundCounter, std::uint8_t colour) {
+bool takeGuess(Game& game, const TurnRules& rules) {
     if (!anyWordHidden(game) || game.newGameRequested) {
-        endGame(game, colour);
+        endGame(game, rules.previousColour);
         return false;
     }
+    WordCount& foundCounter = rules.player == 1 ? game.player1Found : game.player2Found;
     game.lastMatchResult = announceGuess(game, game.guessText.view(), foundCounter);
-    PlayerCounts& counts = game.player(player);
+    PlayerCounts& counts = game.player(rules.player);
     if (game.lastMatchResult == found) ++counts.correctGuesses;
     if (game.lastMatchResult == notFound) ++counts.wrongGuesses;
     return true;
 }
 
-// One turn of a two-player game, input after input while the player keeps
-// it. colour is the other player's: the guess finished at the start of an
-// input, and the words shown when the game ends, are normally theirs.
-// Returns true when the game has ended.
-bool playTurn(Game& game, int player, std::uint8_t colour) {
-    WordCount& foundCounter = player == 1 ? game.player1Found : game.player2Found;
+} // namespace
+
+bool playTurn(Game& game, const TurnRules& rules) {
+    // Kept from one input to the next: after a second try, an action that
+    // neither ends nor keeps the turn (a refused view or letter, Esc in the
+    // quit prompt) leaves it as the input before left it.
+    bool turnOver = false;
+    bool secondTryTaken = false;
     for (;;) {
         if (gameEnds(game)) {
-            endGame(game, colour);
+            endGame(game, rules.previousColour);
             return true;
         }
-        game.turnOver = false;
-        drawStatusLines(game, player == 1);
-        game.lastAction = readGuessLine(game, game.guessText);
-        finishLastGuess(game, colour);
+        drawStatusLines(game, rules.player == 1);
+        const GuessAction action = readGuessLine(game, game.guessText);
+        finishLastGuess(game, rules.previousColour);
+        // Whatever the action, the text typed before it becomes the last
+        // guess.
         game.lastGuess = game.guessText;
-        switch (game.lastAction) {
+        switch (action) {
         case actionQuitPrompt:
-            quitPrompt(game);
+            if (quitPrompt(game)) turnOver = true;
             break;
         case actionBuyWord:
-            buy(game, player, true);
+            turnOver = buy(game, rules.player, Purchase::wholeWord);
             break;
         case actionBuyLetter:
-            // One first letter a cycle, for whoever asks first; a refused
-            // F3 is silent, and an F3 left with Esc is used up all the same.
-            if (game.letterPurchaseAllowed) {
-                buy(game, player, false);
-                game.turnOver = false;
+            // A bought letter does not end the turn.
+            if (!rules.oneLetterACycle || game.letterPurchaseAllowed) {
+                buy(game, rules.player, Purchase::firstLetter);
+                turnOver = false;
             }
-            game.letterPurchaseAllowed = false;
+            if (rules.oneLetterACycle) game.letterPurchaseAllowed = false;
             break;
         case actionInstructions:
             viewInstructions(game);
+            turnOver = false;
             break;
         case actionPassageView:
-            askPassageView(game, player);
+            // A view shown keeps the turn; a refused one changes nothing.
+            if (askPassageView(game, rules)) turnOver = false;
             break;
         case actionGuess:
-            if (!takeGuess(game, player, foundCounter, colour)) return true;
+            if (!takeGuess(game, rules)) return true;
             // A word already solved lets the player try again.
-            game.turnOver = game.lastMatchResult != alreadySolved;
-            break;
-        default:
+            turnOver = game.lastMatchResult != alreadySolved;
             break;
         }
-        if (game.turnOver) return false;
+        if (rules.secondTry && game.lastMatchResult == notFound && !secondTryTaken) {
+            secondTryTaken = true;
+            continue;
+        }
+        if (turnOver && rules.turnsPass) return false;
     }
 }
-
-} // namespace
 
 bool anyWordHidden(const Game& game) {
     for (int line = 1; line <= boardLines; ++line)
@@ -152,56 +161,18 @@ void refusePassageView(Game& game, const ShortText<15>& name, int column) {
 }
 
 void playOnePlayer(Game& game) {
-    for (;;) {
-        if (gameEnds(game)) {
-            endGame(game, colourPlayer1);
-            return;
-        }
-        drawStatusLines(game, true);
-        game.lastAction = readGuessLine(game, game.guessText);
-        finishLastGuess(game, colourPlayer1);
-        // Whatever the action, the text typed before it becomes the last
-        // guess.
-        game.lastGuess = game.guessText;
-        switch (game.lastAction) {
-        case actionQuitPrompt:
-            quitPrompt(game);
-            break;
-        case actionBuyWord:
-            buy(game, 1, true);
-            break;
-        case actionBuyLetter:
-            buy(game, 1, false);
-            game.turnOver = false;
-            break;
-        case actionInstructions:
-            viewInstructions(game);
-            break;
-        case actionPassageView:
-            askPassageView(game, 1);
-            break;
-        case actionGuess:
-            if (!takeGuess(game, 1, game.player1Found, colourPlayer1)) return;
-            break;
-        default:
-            break;
-        }
-        if (gameEnds(game)) {
-            endGame(game, colourPlayer1);
-            return;
-        }
-    }
+    playTurn(game, {.player = 1,
+                    .previousColour = colourPlayer1,
+                    .turnsPass = false,
+                    .oneLetterACycle = false});
 }
 
 void playTwoPlayers(Game& game) {
+    const TurnRules first{.player = 1, .previousColour = colourPlayer2};
+    const TurnRules second{.player = 2, .previousColour = colourPlayer1};
     for (;;) {
         game.letterPurchaseAllowed = true;
-        if (playTurn(game, 1, colourPlayer2)) return;
-        if (playTurn(game, 2, colourPlayer1)) return;
-        if (gameEnds(game)) {
-            endGame(game, colourPlayer2);
-            return;
-        }
+        if (playTurn(game, first) || playTurn(game, second)) return;
     }
 }
 
@@ -213,7 +184,6 @@ void viewPassage(Game& game) {
     showPassageView(game);
     waitKeyOrTimeout(console, 5);
     restoreRows(console, game.gameScreenSave, 1, screenRows);
-    game.turnOver = false;
 }
 
 void viewInstructions(Game& game) {
@@ -232,24 +202,22 @@ void viewInstructions(Game& game) {
         hideCursor(console);
     }
     restoreRows(console, game.gameScreenSave, 1, screenRows);
-    game.turnOver = false;
 }
 
-void quitPrompt(Game& game) {
+bool quitPrompt(Game& game) {
     Console& console = game.console;
     setRegion(console, regionStatus, true);
     writeAt(console, 1, 1, cp862(" ? בוש קחשל וא קחשמהמ תאצל ךנוצרב םאה"), colourLightRed);
     writeMarked(console, 1, 2, cp862("$Esc$-קחשמל הרזח  $F1$-שדח קחשמ  $F10$-האיצי"), colourBlack);
     for (;;) {
         std::uint8_t key = readHebrewKey(console);
-        if (key == keyEscape) return; // back to the same player's input
+        if (key == keyEscape) return false; // back to the same player's input
         if (key == keyExtended) {
             std::uint8_t scan = console.readKey();
             if (scan == scanF10) showGoodbye(game);
             if (scan == scanF1) {
                 game.newGameRequested = true;
-                game.turnOver = true;
-                return;
+                return true;
             }
         }
         beep(console);

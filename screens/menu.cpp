@@ -154,13 +154,12 @@ void handleListKey(Game& game, MenuState& menu, std::uint8_t scan) {
 void pickFromList(Game& game, MenuState& menu) {
     Console& con = game.console;
     for (;;) {
-        game.lastKey = readHebrewKey(con);
-        if (game.lastKey == keyExtended) {
-            game.lastKey = con.readKey();
-            handleListKey(game, menu, game.lastKey);
-        } else if (game.lastKey == keyEnter) {
+        const std::uint8_t key = readHebrewKey(con);
+        if (key == keyExtended) {
+            handleListKey(game, menu, con.readKey());
+        } else if (key == keyEnter) {
             return;
-        } else if (game.lastKey == keyEscape) {
+        } else if (key == keyEscape) {
             showGoodbye(game);
         } else {
             beep(con);

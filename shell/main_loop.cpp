@@ -66,7 +66,6 @@ void resetGame(Game& game) {
     game.players = {};
     game.lastGuess = noGuess;
     game.lastMatchResult = notFound;
-    game.turnOver = false;
     // The passage view is rebuilt at its first showing in the new game.
     game.passageViewStale = true;
     game.onlySingleLetters = false;
@@ -76,12 +75,13 @@ std::uint8_t chooseGameMode(Game& game) {
     Console& con = game.console;
     showTitleScreen(game);
     showScreenFile(game, 2);
+    std::uint8_t key = 0;
     do {
-        game.lastKey = readHebrewKey(con);
-        if (!isModeKey(game.lastKey)) beep(con);
-        if (game.lastKey == keyExtended) con.readKey();
-    } while (!isModeKey(game.lastKey));
-    const auto mode = static_cast<std::uint8_t>(game.lastKey - '1');
+        key = readHebrewKey(con);
+        if (!isModeKey(key)) beep(con);
+        if (key == keyExtended) con.readKey();
+    } while (!isModeKey(key));
+    const auto mode = static_cast<std::uint8_t>(key - '1');
 
     if (game.previewWanted) {
         showPassageView(game);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kestomar::test {
 
@@ -64,6 +65,10 @@ inline std::string cp862Lines(std::initializer_list<std::string_view> lines) {
 
 // A console and a fresh game on a device of the test's choice.
 template <typename DeviceType> struct SceneOn {
+    // The device is made from the arguments (a MemoryDevice from its seed).
+    template <typename... Args>
+    explicit SceneOn(Args&&... args) : device(std::forward<Args>(args)...) {}
+
     DeviceType device;
     Console console{device};
     Game game{console};

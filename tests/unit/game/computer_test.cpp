@@ -6,7 +6,7 @@
 #include "console/screen_model.h"
 #include "game/matching.h"
 #include "game/report.h"
-#include "recorded_scene.h"
+#include "game_scene.h"
 #include "tests/support/scene.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@
 namespace kestomar {
 namespace {
 
-using test::Inputs;
+using test::GameScene;
+using test::Keys;
 using test::putWord;
-using test::RecordedScene;
 
 // Fixture words, in storage order (the screen's left-to-right order).
 constexpr std::string_view house = "תיב";
@@ -45,7 +45,7 @@ std::string choiceWithSeed(Game& game, std::uint32_t seed) {
     return chooseComputerWord(game).str();
 }
 
-void startComputerGame(RecordedScene& scene) {
+void startComputerGame(GameScene& scene) {
     scene.game.gameMode = againstComputer;
     scene.game.player1Name.assign(text("ינד"));
     setRegion(scene.console, regionScreen, true);
@@ -56,7 +56,7 @@ void startComputerGame(RecordedScene& scene) {
 TEST(ComputerGame, ComputerTypesItsWordRightToLeftAndWinsTheGame) {
     test::TempDir dir;
     dir.write("story.txt", test::cp862Lines({"story", "^^^", "the end"}));
-    RecordedScene scene(7);
+    GameScene scene(7);
     Game& game = scene.game;
     startComputerGame(scene);
     listOnePassage(game.catalog, dir.dir(), "story.txt", "");
@@ -67,7 +67,7 @@ TEST(ComputerGame, ComputerTypesItsWordRightToLeftAndWinsTheGame) {
 
     // The player finds the house; the only word left for the computer is
     // the book, which stands twice on the board.
-    Inputs(scene.device).guess(house).keys({' '}).keys({' '});
+    Keys(scene.device).layoutGuess(house).then().keys({' '}).then().keys({' '});
     playAgainstComputer(game);
 
     EXPECT_EQ(game.player1Found, 1);
@@ -110,7 +110,7 @@ TEST(ComputerGame, ComputerTypesItsWordRightToLeftAndWinsTheGame) {
 }
 
 TEST(ComputerGame, PlayersLastGuessEndsTheGameBeforeTheComputerActs) {
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     startComputerGame(scene);
     putWord(game, 1, 1, 38, house);
@@ -121,7 +121,7 @@ TEST(ComputerGame, PlayersLastGuessEndsTheGameBeforeTheComputerActs) {
 
     // The house is found; the computer takes the book, the one word of more
     // than one letter; the player finds the last word, "and".
-    Inputs(scene.device).guess(house).guess(andLetter);
+    Keys(scene.device).layoutGuess(house).layoutGuess(andLetter);
     playAgainstComputer(game);
 
     EXPECT_EQ(game.player1Found, 2);
@@ -138,14 +138,14 @@ TEST(ComputerGame, PlayersLastGuessEndsTheGameBeforeTheComputerActs) {
 }
 
 TEST(ComputerGame, FifteenLetterWordPutsTheSolvingTextFromColumn30AndWraps) {
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     startComputerGame(scene);
     const std::string_view longWord = "סנמלכיטחזוהדגבא"; // 15 letters
     putWord(game, 1, 1, 26, longWord);
     game.wordsToFind = 1;
 
-    Inputs(scene.device).guess(sea).guess(sea);
+    Keys(scene.device).layoutGuess(sea).layoutGuess(sea);
     playAgainstComputer(game);
 
     EXPECT_EQ(game.computerFound, 1);
@@ -155,7 +155,7 @@ TEST(ComputerGame, FifteenLetterWordPutsTheSolvingTextFromColumn30AndWraps) {
 }
 
 TEST(ComputerGame, WordLongerThan15IsTypedCutAndRevealsNothing) {
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     startComputerGame(scene);
     const std::string_view longWord = "עסנמלכיטחזוהדגבא"; // 16 letters
@@ -163,7 +163,7 @@ TEST(ComputerGame, WordLongerThan15IsTypedCutAndRevealsNothing) {
     game.wordsToFind = 1;
 
     // Two wrong guesses pass the turn; the player's next input ends the script.
-    Inputs(scene.device).guess(sea).guess(sea);
+    Keys(scene.device).layoutGuess(sea).layoutGuess(sea);
     EXPECT_THROW(playAgainstComputer(game), KeyScriptExhausted);
 
     EXPECT_EQ(game.player(2).correctGuesses, 1);
@@ -174,7 +174,7 @@ TEST(ComputerGame, WordLongerThan15IsTypedCutAndRevealsNothing) {
 }
 
 TEST(ComputerGame, GroupLongerThan15IsFinishedByOneOfItsWords) {
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     startComputerGame(scene);
     // "the big house in the town": three words sharing one answer group,
@@ -183,7 +183,7 @@ TEST(ComputerGame, GroupLongerThan15IsFinishedByOneOfItsWords) {
     putWord(game, 1, 1, 25, group);
     game.wordsToFind = 1;
 
-    Inputs(scene.device).guess(sea).guess(sea);
+    Keys(scene.device).layoutGuess(sea).layoutGuess(sea);
     playAgainstComputer(game); // returns: the game is over
 
     EXPECT_EQ(game.lastGuess.str(), text("ריעבש"));
@@ -196,7 +196,7 @@ TEST(ComputerGame, GroupLongerThan15IsFinishedByOneOfItsWords) {
 
 struct TurnCase {
     const char* name;
-    void (*script)(Inputs&);
+    void (*script)(Keys&);
     int computerTurns; // before the player is asked for the input that is not scripted
     int wrongGuesses;
     int boughtWords;
@@ -204,27 +204,34 @@ struct TurnCase {
 };
 
 const TurnCase turnCases[] = {
-    {"a wrong guess gets a second try", [](Inputs& in) { in.guess(sea); }, 0, 1, 0, 0},
-    {"two wrong guesses pass the turn", [](Inputs& in) { in.guess(sea).guess(sea); }, 1, 2, 0, 0},
-    {"a wrong guess then a found one passes", [](Inputs& in) { in.guess(sea).guess(house); }, 1, 1,
-     0, 0},
-    {"a found first guess passes at once", [](Inputs& in) { in.guess(house); }, 1, 0, 0, 0},
-    {"a word bought first does not yet pass", [](Inputs& in) { in.function(scanF4, {keyEnter}); },
-     0, 0, 1, 0},
+    {"a wrong guess gets a second try", [](Keys& in) { in.layoutGuess(sea); }, 0, 1, 0, 0},
+    {"two wrong guesses pass the turn", [](Keys& in) { in.layoutGuess(sea).layoutGuess(sea); }, 1,
+     2, 0, 0},
+    {"a wrong guess then a found one passes",
+     [](Keys& in) { in.layoutGuess(sea).layoutGuess(house); }, 1, 1, 0, 0},
+    {"a found first guess passes at once", [](Keys& in) { in.layoutGuess(house); }, 1, 0, 0, 0},
+    {"a word bought first does not yet pass",
+     [](Keys& in) { in.then().extended(scanF4).keys({keyEnter}); }, 0, 0, 1, 0},
     {"a second bought word passes",
-     [](Inputs& in) { in.function(scanF4, {keyEnter}).function(scanF4, {keyEnter}); }, 1, 0, 2, 0},
+     [](Keys& in) {
+         in.then().extended(scanF4).keys({keyEnter}).then().extended(scanF4).keys({keyEnter});
+     },
+     1, 0, 2, 0},
     {"the quit prompt left with Esc first does not pass",
-     [](Inputs& in) {
-         in.keys({keyEscape, keyEscape});
+     [](Keys& in) {
+         in.then().then().keys({keyEscape, keyEscape});
      },
      0, 0, 0, 0},
     {"a wrong guess then the quit prompt left with Esc passes",
-     [](Inputs& in) {
-         in.guess(sea).keys({keyEscape, keyEscape});
+     [](Keys& in) {
+         in.layoutGuess(sea).then().keys({keyEscape, keyEscape});
      },
      1, 1, 0, 0},
     {"a second first letter in one cycle is ignored",
-     [](Inputs& in) { in.function(scanF3, {keyEnter}).function(scanF3, {keyEnter}); }, 0, 0, 0, 1},
+     [](Keys& in) {
+         in.then().extended(scanF3).keys({keyEnter}).then().extended(scanF3).keys({keyEnter});
+     },
+     0, 0, 0, 1},
 };
 
 void PrintTo(const TurnCase& c, std::ostream* out) {
@@ -235,7 +242,7 @@ class PlayerTurn : public testing::TestWithParam<TurnCase> {};
 
 TEST_P(PlayerTurn, DecidesWhoActsNext) {
     const TurnCase& c = GetParam();
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     startComputerGame(scene);
     putWord(game, 1, 1, 38, house);
@@ -243,7 +250,7 @@ TEST_P(PlayerTurn, DecidesWhoActsNext) {
     putWord(game, 2, 1, 38, dog);
     putWord(game, 2, 2, 34, horse);
     game.wordsToFind = 4;
-    Inputs inputs(scene.device);
+    Keys inputs(scene.device);
     c.script(inputs);
 
     // The script runs dry when the player is asked for one more input.
@@ -264,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayerTurn, testing::ValuesIn(turnCases),
                          });
 
 TEST(PlayerTurnStoryViews, FourthViewIsRefusedOnTheSecondMessageLine) {
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     startComputerGame(scene);
     game.player1Name.assign(text("לאינד")); // five letters
@@ -272,7 +279,15 @@ TEST(PlayerTurnStoryViews, FourthViewIsRefusedOnTheSecondMessageLine) {
     putWord(game, 1, 2, 34, book);
     game.wordsToFind = 2;
 
-    Inputs(scene.device).function(scanF2).function(scanF2).function(scanF2).function(scanF2);
+    Keys(scene.device)
+        .then()
+        .extended(scanF2)
+        .then()
+        .extended(scanF2)
+        .then()
+        .extended(scanF2)
+        .then()
+        .extended(scanF2);
     EXPECT_THROW(playAgainstComputer(game), KeyScriptExhausted);
 
     EXPECT_EQ(game.player(1).storyViews, 3);
@@ -289,7 +304,7 @@ TEST(PlayerTurnStoryViews, FourthViewIsRefusedOnTheSecondMessageLine) {
 TEST(ComputerChoice, NeverTheWordThePlayerJustFound) {
     std::set<std::string> chosen;
     for (std::uint32_t seed = 1; seed <= 30; ++seed) {
-        RecordedScene scene(seed);
+        GameScene scene(seed);
         Game& game = scene.game;
         startComputerGame(scene);
         putWord(game, 1, 1, 38, house);
@@ -297,7 +312,7 @@ TEST(ComputerChoice, NeverTheWordThePlayerJustFound) {
         putWord(game, 1, 3, 30, dog);
         game.wordsToFind = 3;
 
-        Inputs(scene.device).guess(house);
+        Keys(scene.device).layoutGuess(house);
         EXPECT_THROW(playAgainstComputer(game), KeyScriptExhausted);
 
         ASSERT_EQ(game.player(2).correctGuesses, 1);
@@ -308,7 +323,7 @@ TEST(ComputerChoice, NeverTheWordThePlayerJustFound) {
 }
 
 TEST(ComputerChoice, OneLetterWordsOnlyWhenNothingLongerIsHidden) {
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     putWord(game, 1, 1, 40, andLetter);
     putWord(game, 1, 2, 36, house);
@@ -327,7 +342,7 @@ TEST(ComputerChoice, OneLetterWordsOnlyWhenNothingLongerIsHidden) {
 }
 
 TEST(ComputerChoice, EachDistinctWordIsOneCandidate) {
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     for (int line = 1; line <= 5; ++line)
         putWord(game, line, 1, 38, book);
@@ -343,7 +358,7 @@ TEST(ComputerChoice, EachDistinctWordIsOneCandidate) {
 }
 
 TEST(ComputerChoice, WordsSharingOneAnswerGroupAreGuessedOneWordAtATime) {
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     const std::string_view twoWords = "בלכ תיב"; // one token of two words
     putWord(game, 1, 1, 34, twoWords);
@@ -364,7 +379,7 @@ TEST(ComputerChoice, WordsSharingOneAnswerGroupAreGuessedOneWordAtATime) {
 }
 
 TEST(ComputerChoice, NothingHiddenGivesAnEmptyWord) {
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     putWord(game, 1, 1, 38, house).answers.clear();
     isGameOver(game);

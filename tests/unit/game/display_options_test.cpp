@@ -7,7 +7,7 @@
 #include "console/screen_model.h"
 #include "game/computer.h"
 #include "game/report.h"
-#include "recorded_scene.h"
+#include "game_scene.h"
 #include "screens/game_screen.h"
 #include "tests/support/scene.h"
 
@@ -19,8 +19,8 @@
 namespace kestomar {
 namespace {
 
+using test::GameScene;
 using test::putWord;
-using test::RecordedScene;
 
 constexpr std::uint8_t attrUnderCursor = 31;
 constexpr std::uint8_t attrLeftByCursor = 117;
@@ -55,7 +55,7 @@ int optionScreenRow(int option) {
     return 10 + 2 * option;
 }
 
-struct ChooserScene : RecordedScene {
+struct ChooserScene : GameScene {
     ChooserScene() {
         dir.write("scr4", screenFile4());
         game.folders.screenFileDir = dir.dir();
@@ -215,7 +215,7 @@ TEST(DisplayOptions, SecondShownOptionIsRefusedUntilTheFirstIsHidden) {
 // --- what the chosen marks do to the board -----------------------------------
 
 TEST(ApplyDisplayOptions, ShowsTheMarkedWordsAndLowersWordsToFindOncePerWord) {
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     putWord(game, 1, 1, 38, "אא", "&");
     putWord(game, 1, 2, 35, "בב", "בבב*");      // the mark glued to an answer
@@ -251,7 +251,7 @@ TEST(ApplyDisplayOptions, ShowsTheMarkedWordsAndLowersWordsToFindOncePerWord) {
 }
 
 TEST(ApplyDisplayOptions, PassageWithoutMarksIsLeftAsItWas) {
-    RecordedScene scene;
+    GameScene scene;
     Game& game = scene.game;
     putWord(game, 1, 1, 38, "אא");
     putWord(game, 1, 2, 35, "בב", "גג");

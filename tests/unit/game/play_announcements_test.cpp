@@ -1,7 +1,7 @@
 // The talk around an input: the announcement of a guess, the score line and
 // the status lines.
 #include "game/announcements.h"
-#include "play_scene.h"
+#include "game_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // steps, giving up, and a board with nothing left to buy.
 #include "game/buying.h"
 #include "game/matching.h"
-#include "play_scene.h"
+#include "game_scene.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,8 @@ TEST(BuyWord, RevealsEveryHiddenOccurrenceInBlue) {
     s.setLine(1, {{"רפס"}, {"ו"}});
     s.setLine(3, {{"רפס"}});
     s.setLine(7, {{"ו"}, {"רפס"}});
-    s.game.buyWholeWord = true;
     s.device.enter();
-    buyOnBoard(s.game);
-
-    EXPECT_TRUE(s.game.turnOver);
+    EXPECT_TRUE(buyOnBoard(s.game, Purchase::wholeWord));
     for (auto [line, slot] : {std::pair{1, 1}, {3, 1}, {7, 2}}) {
         EXPECT_FALSE(s.token(line, slot).hidden());
         EXPECT_EQ(s.shown(line, slot), "רפס");
@@ -57,11 +54,8 @@ TEST(BuyLetter, TheFirstLetterOfAOneLetterWordSolvesIt) {
     PlayScene s;
     s.setLine(2, {{"תיב"}, {"ו"}});
     s.token(2, 1).firstLetterShown = 1; // the house has nothing more to sell
-    s.game.buyWholeWord = false;
     s.device.enter();
-    buyOnBoard(s.game);
-
-    EXPECT_TRUE(s.game.turnOver);
+    EXPECT_TRUE(buyOnBoard(s.game, Purchase::firstLetter));
     EXPECT_FALSE(s.token(2, 2).hidden());
     EXPECT_EQ(s.token(2, 2).firstLetterShown, 1);
     EXPECT_EQ(s.shown(2, 2), "ו");
@@ -72,9 +66,8 @@ TEST(BuyLetter, TheFirstLetterOfAOneLetterWordSolvesIt) {
 TEST(BuyLetter, TheFirstLetterOfALongerWordShowsInBlueAndLeavesItHidden) {
     PlayScene s;
     s.setLine(4, {{"תיב"}});
-    s.game.buyWholeWord = false;
     s.device.enter();
-    buyOnBoard(s.game);
+    EXPECT_TRUE(buyOnBoard(s.game, Purchase::firstLetter));
 
     EXPECT_TRUE(s.token(4, 1).hidden());
     EXPECT_EQ(s.token(4, 1).firstLetterShown, 1);
@@ -98,8 +91,7 @@ TEST(BuyOnBoard, EscLeavesTheBoardAsItWas) {
     // A first letter bought earlier keeps its blue.
     s.token(5, 1).firstLetterShown = 1;
     putCell(s.console, s.token(5, 1).column + 2, 7, cp862("י")[0], attrBlue);
-    for (bool wholeWord : {true, false}) {
-        s.game.buyWholeWord = wholeWord;
+    for (Purchase purchase : {Purchase::wholeWord, Purchase::firstLetter}) {
         const std::string before = boardCells(s.console);
         Keys(s.device)
             .extended(scanLeft)
@@ -109,9 +101,8 @@ TEST(BuyOnBoard, EscLeavesTheBoardAsItWas) {
             .extended(scanF1)
             .key('a')
             .escape();
-        buyOnBoard(s.game);
-        EXPECT_FALSE(s.game.turnOver);
-        EXPECT_EQ(boardCells(s.console), before) << wholeWord;
+        EXPECT_FALSE(buyOnBoard(s.game, purchase));
+        EXPECT_EQ(boardCells(s.console), before) << static_cast<int>(purchase);
         EXPECT_EQ(s.device.bells(), 0);
         EXPECT_EQ(s.device.keysLeft(), 0u);
     }
@@ -122,21 +113,18 @@ TEST(BuyOnBoard, HighlightsTheWordOrOnlyItsFirstLetter) {
     s.setLine(3, {{"הלודג"}});
     const int column = s.token(3, 1).column;
 
-    s.game.buyWholeWord = true;
-    highlightToken(s.game, 1, 3);
+    highlightToken(s.game, Purchase::wholeWord, 1, 3);
     for (int c = column; c < column + 5; ++c)
         EXPECT_EQ(s.attr(c, 5), attrHighlight);
-    unhighlightToken(s.game, 1, 3);
+    unhighlightToken(s.game, Purchase::wholeWord, 1, 3);
     for (int c = column; c < column + 5; ++c)
         EXPECT_EQ(s.attr(c, 5), 0x70);
 
-    s.game.buyWholeWord = false;
-    highlightToken(s.game, 1, 3);
+    highlightToken(s.game, Purchase::firstLetter, 1, 3);
     EXPECT_EQ(s.attr(column + 4, 5), attrHighlight);
     EXPECT_EQ(s.attr(column + 3, 5), 0x70);
     s.token(3, 1).firstLetterShown = 1;
-    s.game.buyWholeWord = true;
-    unhighlightToken(s.game, 1, 3);
+    unhighlightToken(s.game, Purchase::wholeWord, 1, 3);
     EXPECT_EQ(s.attr(column + 4, 5), attrBlue);
     EXPECT_EQ(s.attr(column + 3, 5), 0x70);
     EXPECT_EQ(s.cells(5, column, column + 4), "xxxxx"); // characters untouched
@@ -151,7 +139,6 @@ struct CursorBoard : PlayScene {
         setLine(18, {{"לא"}, {"לע"}, {"םע"}, {"דלי"}, {"הלודג"}});
         for (int slot = 1; slot <= 3; ++slot)
             token(18, slot).answers.clear();
-        game.buyWholeWord = true;
     }
 };
 
@@ -173,7 +160,7 @@ TEST_P(CursorSteps, StopOnTheNextBuyableToken) {
     CursorBoard s;
     std::uint8_t line = static_cast<std::uint8_t>(GetParam().line);
     std::uint8_t token = static_cast<std::uint8_t>(GetParam().token);
-    moveBoardCursor(s.game, line, token, GetParam().step);
+    moveBoardCursor(s.game, Purchase::wholeWord, line, token, GetParam().step);
     EXPECT_EQ(line, GetParam().toLine);
     EXPECT_EQ(token, GetParam().toToken);
 }
@@ -195,13 +182,13 @@ TEST(BuyOnBoard, FindOnLineLooksDownFromTheCursorThenFrom17) {
     CursorBoard s;
     s.game.cursorLine = 18;
     s.game.cursorToken = 4;
-    findOnLine(s.game);
+    findOnLine(s.game, Purchase::wholeWord);
     EXPECT_EQ(s.game.cursorToken, 4);
     s.game.cursorToken = 3;
-    findOnLine(s.game);
+    findOnLine(s.game, Purchase::wholeWord);
     EXPECT_EQ(s.game.cursorToken, 5);
     s.game.cursorLine = 2;
-    findOnLine(s.game);
+    findOnLine(s.game, Purchase::wholeWord);
     EXPECT_EQ(s.game.cursorToken, 1);
 }
 
@@ -211,8 +198,7 @@ TEST(BuyOnBoard, TheCursorStartsOnlyOnBuyableTokens) {
         CursorBoard s;
         s.game.rng.seed(seed);
         s.device.enter();
-        buyOnBoard(s.game);
-        EXPECT_TRUE(s.game.turnOver);
+        EXPECT_TRUE(buyOnBoard(s.game, Purchase::wholeWord));
         const int bought = !s.token(1, 2).hidden() + !s.token(1, 3).hidden() +
                            !s.token(18, 4).hidden() + !s.token(18, 5).hidden();
         EXPECT_EQ(bought, 1) << seed;
@@ -224,19 +210,14 @@ TEST(NothingLeftToBuy, OnlyOneLetterWordsLeftRefuseAWordButOfferALetter) {
     s.setLine(1, {{"רפס"}, {"ו"}});
     s.token(1, 1).answers.clear();
     const std::string before = boardCells(s.console);
-    s.game.buyWholeWord = true;
-    s.game.turnOver = true;
-    buyOnBoard(s.game);
-    EXPECT_FALSE(s.game.turnOver);
+    EXPECT_FALSE(buyOnBoard(s.game, Purchase::wholeWord));
     EXPECT_EQ(s.cells(24, 4, 22), "תולגל םילמ רתוי ןיא");
     EXPECT_EQ(s.attr(4, 24), 0x7C);
     EXPECT_EQ(s.device.nowMs(), 2700u);
     EXPECT_EQ(boardCells(s.console), before);
 
-    s.game.buyWholeWord = false;
     Keys(s.device).then().enter();
-    buyOnBoard(s.game);
-    EXPECT_TRUE(s.game.turnOver);
+    EXPECT_TRUE(buyOnBoard(s.game, Purchase::firstLetter));
     EXPECT_FALSE(s.token(1, 2).hidden());
 }
 
@@ -245,12 +226,10 @@ TEST(NothingLeftToBuy, EveryFirstLetterShownRefusesALetter) {
     s.setLine(1, {{"רפס"}, {"תיב"}});
     s.token(1, 1).firstLetterShown = 1;
     s.token(1, 2).firstLetterShown = 1;
-    s.game.buyWholeWord = false;
     setRegion(s.console, regionStatus, true);
-    EXPECT_TRUE(nothingLeftToBuy(s.game));
+    EXPECT_TRUE(nothingLeftToBuy(s.game, Purchase::firstLetter));
     EXPECT_EQ(s.cells(24, 4, 32), "תולגל תונושאר תויתוא רתוי ןיא");
-    s.game.buyWholeWord = true;
-    EXPECT_FALSE(nothingLeftToBuy(s.game));
+    EXPECT_FALSE(nothingLeftToBuy(s.game, Purchase::wholeWord));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The name line and the guess line: typing right to left, the accepted
 // characters, the limits, Backspace, and the keys that end the guess line.
 #include "game/input_lines.h"
-#include "play_scene.h"
+#include "game_scene.h"
 
 #include <gtest/gtest.h>
 

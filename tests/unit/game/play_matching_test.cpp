@@ -1,7 +1,7 @@
 // Guess matching: which tokens a text solves, what it draws, the result it
 // gives, and the end-of-game test.
 #include "game/matching.h"
-#include "play_scene.h"
+#include "game_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The end-of-game report: the trailer, the word counts, the table of
 // counters and scores, and the winner line.
 #include "game/report.h"
-#include "play_scene.h"
+#include "game_scene.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "game/announcements.h"
 #include "game/report.h"
 #include "game/turns.h"
-#include "play_scene.h"
+#include "game_scene.h"
 #include "shell/main_loop.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +163,6 @@ TEST(QuitPrompt, F1EndsTheGameAndTheReportShowsItAsItStood) {
     keys.guess("רפס").guess("ירפס").then().escape().extended(scanF1);
     playOnePlayer(s.game);
     EXPECT_TRUE(s.game.newGameRequested);
-    EXPECT_TRUE(s.game.turnOver);
 
     keys.then().key('a').then().key('a');
     showEndReport(s.game);
@@ -180,6 +179,39 @@ TEST(QuitPrompt, F1EndsTheGameAndTheReportShowsItAsItStood) {
     playOnePlayer(s.game);
     EXPECT_EQ(s.game.player1Found, 1);
     EXPECT_FALSE(s.game.newGameRequested);
+}
+
+TEST(QuitPrompt, TellsWhetherANewGameWasAskedFor) {
+    // A key of the script: a plain byte, or a scan code after the
+    // extended-key byte.
+    struct Key {
+        bool extended;
+        std::uint8_t code;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        bool newGame;
+        int bells; // other keys beep and leave the prompt open
+    };
+    const Case cases[] = {
+        {"Esc", {{false, keyEscape}}, false, 0},
+        {"F1", {{true, scanF1}}, true, 0},
+        {"a F2 Esc", {{false, 'a'}, {true, scanF2}, {false, keyEscape}}, false, 2},
+        {"a F1", {{false, 'a'}, {true, scanF1}}, true, 1},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        PlayScene s;
+        loadShortStory(s, dir);
+        Keys keys(s.device);
+        for (Key k : c.keys)
+            k.extended ? keys.extended(k.code) : keys.key(k.code);
+        EXPECT_EQ(quitPrompt(s.game), c.newGame) << c.name;
+        EXPECT_EQ(s.game.newGameRequested, c.newGame) << c.name;
+        EXPECT_EQ(s.device.bells(), c.bells) << c.name;
+        EXPECT_EQ(s.device.keysLeft(), 0u) << c.name;
+    }
 }
 
 TEST(QuitPrompt, F10SaysGoodbyeAndEndsTheProgram) {
@@ -299,14 +331,12 @@ TEST(PassageView, ShowsTheWholePassageAndBringsTheScreenBackAsItWas) {
     loadShortStory(s, dir);
     drawStatusLines(s.game, true);
     s.game.lastMatchResult = found;
-    s.game.turnOver = true;
     s.device.watchedRow = 3;
     const auto before = s.console.cells();
     viewPassage(s.game);
     EXPECT_TRUE(s.device.rowShowed("בוט רפס"));
     EXPECT_EQ(s.console.cells(), before);
     EXPECT_EQ(s.game.lastMatchResult, notFound);
-    EXPECT_FALSE(s.game.turnOver);
     EXPECT_EQ(s.device.nowMs(), 4500u);
 }
 

@@ -7,26 +7,23 @@
 #include "fuzz/loader_harness.h"
 #include "fuzz/play_harness.h"
 #include "fuzz/screen_file_harness.h"
+#include "support/read_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 
 namespace kestomar {
 namespace {
 
+using test::readFile;
+
 namespace fs = std::filesystem;
 using Harness = std::function<fuzzing::Finding(const std::uint8_t*, std::size_t)>;
 
 const fs::path sourceDir = KESTOMAR_SOURCE_DIR;
-
-std::string readBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Runs every regular file of the folders through the harness; returns how
 // many there were.
@@ -36,7 +33,7 @@ int replay(const Harness& harness, const std::vector<fs::path>& folders) {
         if (!fs::is_directory(folder)) continue;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
             if (!entry.is_regular_file()) continue;
-            const std::string bytes = readBytes(entry.path());
+            const std::string bytes = readFile(entry.path());
             const fuzzing::Finding finding =
                 harness(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
             EXPECT_TRUE(finding.empty()) << entry.path() << ": " << finding;
@@ -63,7 +60,7 @@ TEST(FuzzReplay, ScreenFiles) {
         for (const char* suffix : {"", ".e"}) {
             const fs::path file = sourceDir / ("data/scr" + std::to_string(n) + suffix);
             if (!fs::exists(file)) continue;
-            const std::string bytes = readBytes(file);
+            const std::string bytes = readFile(file);
             EXPECT_EQ(fuzzing::showScreenFileBytes(
                           reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
                       "")

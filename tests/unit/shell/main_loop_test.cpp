@@ -52,7 +52,6 @@ TEST(ResetGame, ClearsThePerGameValuesOnly) {
         g.player(p) = {1, 2, 3, 4, 2};
     g.lastGuess = "dog";
     g.lastMatchResult = found;
-    g.turnOver = true;
     g.passageViewStale = false;
     g.onlySingleLetters = true;
     // Left alone: set by the loader, the menu and the name entry.
@@ -60,7 +59,6 @@ TEST(ResetGame, ClearsThePerGameValuesOnly) {
     g.previewWanted = true;
     g.player1Name = "ann";
     g.player2Name = "bob";
-    g.buyWholeWord = true;
     g.letterPurchaseAllowed = true;
     g.guessText = "cat";
 
@@ -80,7 +78,6 @@ TEST(ResetGame, ClearsThePerGameValuesOnly) {
     }
     EXPECT_EQ(g.lastGuess, "#@#");
     EXPECT_EQ(g.lastMatchResult, notFound);
-    EXPECT_FALSE(g.turnOver);
     EXPECT_TRUE(g.passageViewStale);
     EXPECT_FALSE(g.onlySingleLetters);
 
@@ -88,7 +85,6 @@ TEST(ResetGame, ClearsThePerGameValuesOnly) {
     EXPECT_TRUE(g.previewWanted);
     EXPECT_EQ(g.player1Name, "ann");
     EXPECT_EQ(g.player2Name, "bob");
-    EXPECT_TRUE(g.buyWholeWord);
     EXPECT_TRUE(g.letterPurchaseAllowed);
     EXPECT_EQ(g.guessText, "cat");
 }
@@ -110,7 +106,6 @@ TEST(ChooseGameMode, DigitKeysChooseTheMode) {
         s.device.type(c.keys);
         EXPECT_EQ(chooseGameMode(s.game), c.mode) << c.keys;
         EXPECT_EQ(s.device.bells(), c.bells) << c.keys;
-        EXPECT_EQ(s.game.lastKey, c.mode + '1') << c.keys;
         // The offer of the modes, on the title screen.
         EXPECT_EQ(s.cells(9, 4, 11), "screen 2") << c.keys;
         EXPECT_EQ(s.console.windowBounds().x1, 4) << c.keys;

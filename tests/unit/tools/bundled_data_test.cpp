@@ -4,6 +4,7 @@
 #include "console/text_output.h"
 #include "passages/catalog.h"
 #include "game/game_files.h"
+#include "support/read_file.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
 
@@ -11,13 +12,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
 namespace kestomar {
 namespace {
+
+using test::readFile;
 
 namespace fs = std::filesystem;
 using authoring::checkPassage;
@@ -27,13 +29,6 @@ using authoring::Unconvertible;
 
 const fs::path dataDir = fs::path(KESTOMAR_SOURCE_DIR) / "data";
 const fs::path sourceDir = dataDir / "source";
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::vector<fs::path> filesIn(const fs::path& dir) {
     std::vector<fs::path> files;

@@ -1,16 +1,18 @@
 // kestomar-text convert and show: what an author types in reading order
 // against the bytes the game reads.
+#include "support/read_file.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace kestomar {
 namespace {
+
+using test::readFile;
 
 using authoring::convertText;
 using authoring::runKestomarText;
@@ -30,13 +32,6 @@ std::string converted(std::string_view utf8) {
     std::string out = convertText(utf8, bad);
     EXPECT_TRUE(bad.empty()) << utf8;
     return out;
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 TEST(Convert, WordWithEmptyGroupThenWordWithAlternativeGivesTheSixteenStoredBytes) {

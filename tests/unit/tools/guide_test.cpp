@@ -3,28 +3,23 @@
 // kestomar-text it shows is what the tool says of those files today, and
 // every message of the loader has its section.
 #include "passages/loader.h"
+#include "support/read_file.h"
 #include "tools/kestomar_text.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 namespace kestomar {
 namespace {
 
+using test::readFile;
+
 namespace fs = std::filesystem;
 
 const fs::path sourceRoot = KESTOMAR_SOURCE_DIR;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // A fenced block of the guide: its kind ("text", "console"), the line
 // before it that is not empty, and its lines.

@@ -2,30 +2,24 @@
 // authoring tool's: the same bytes for every bundled source and for lines
 // that exercise each rule of the layout.
 #include "console/cp862.h"
+#include "support/read_file.h"
 #include "tools/kestomar_text.h"
 #include "tools/reading_order.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace kestomar {
 namespace {
+
+using test::readFile;
 
 namespace fs = std::filesystem;
 using authoring::convertReadingOrder;
 using authoring::convertText;
 using authoring::Unconvertible;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 TEST(ReadingOrder, EveryBundledSourceConvertsAsTheToolConvertsIt) {
     const fs::path sources = fs::path(KESTOMAR_SOURCE_DIR) / "data" / "source";

@@ -1,29 +1,23 @@
 // A game file shown in reading order by the web edition's own layout, as
 // kestomar-text show shows it with FriBidi: the workshop opens game files
 // with it.
+#include "support/read_file.h"
 #include "tools/kestomar_text.h"
 #include "tools/reading_order.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 namespace kestomar {
 namespace {
 
+using test::readFile;
+
 namespace fs = std::filesystem;
 using authoring::showReadingOrder;
 using authoring::showText;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 TEST(ShowReadingOrder, EveryBundledGameFileShowsAsTheToolShowsIt) {
     const fs::path data = fs::path(KESTOMAR_SOURCE_DIR) / "data";

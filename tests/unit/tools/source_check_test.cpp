@@ -2,6 +2,7 @@
 // judges them, and its errors come back in the source's own lines, with the
 // word as the author typed it; build converts a folder only when every file
 // of it is accepted.
+#include "support/read_file.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
 #include "tools/source_check.h"
@@ -9,11 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace kestomar {
 namespace {
+
+using test::readFile;
 
 namespace fs = std::filesystem;
 using authoring::checkSource;
@@ -141,13 +143,6 @@ Ran run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     int code = runKestomarText(args, out, err);
     return {code, out.str(), err.str()};
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 TEST(CheckCommand, ASourceIsLoadedAndItsErrorShownWithTheLineAsTyped) {
