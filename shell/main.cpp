@@ -1,5 +1,5 @@
 // kestomar: the Hebrew passage word-guessing game.
-#include "console/terminal_device.h"
+#include "terminal/terminal_device.h"
 #include "shell/data_folder.h"
 #include "shell/program.h"
 

@@ -10,7 +10,7 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/program_exit.h"
-#include "console/terminal_device.h"
+#include "terminal/terminal_device.h"
 #include "shell/program.h"
 
 #include <iostream>

@@ -2,7 +2,7 @@
 // exactly the picture asked for, with the cursor where it belongs; and it
 // sends little for it.
 #include "console/cp862.h"
-#include "console/terminal_writer.h"
+#include "terminal/terminal_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "console/terminal_writer.h"
+#include "terminal/terminal_writer.h"
 
 #include "console/cp862.h"
 

@@ -7,15 +7,15 @@
 // Every wait of the program (a key, a delay) is one poll() on the terminal
 // and on a self-pipe that the signal handlers write to, so a wait costs
 // nothing, and a resize, SIGTERM or SIGHUP wakes it at once.
-#include "console/terminal_device.h"
+#include "terminal/terminal_device.h"
 
 #include "console/cp862.h"
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "console/keys.h"
 #include "console/pc_colours.h"
 #include "console/program_exit.h"
-#include "console/speaker.h"
-#include "console/terminal_writer.h"
+#include "terminal/speaker.h"
+#include "terminal/terminal_writer.h"
 
 #include <algorithm>
 #include <array>
