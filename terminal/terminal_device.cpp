@@ -10,10 +10,10 @@
 #include "terminal/terminal_device.h"
 
 #include "console/cp862.h"
-#include "terminal/key_decoder.h"
 #include "console/keys.h"
 #include "console/pc_colours.h"
 #include "console/program_exit.h"
+#include "terminal/key_decoder.h"
 #include "terminal/speaker.h"
 #include "terminal/terminal_writer.h"
 
@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <iostream>
 #include <string>
 
 #include <fcntl.h>
@@ -147,8 +148,8 @@ class TerminalDevice : public Device {
   public:
     TerminalDevice() = default;
     ~TerminalDevice() override {
-        shutdown();
-        afterFinalText();
+        giveBack();
+        directionBack();
     }
 
     void open();
@@ -161,10 +162,11 @@ class TerminalDevice : public Device {
     void soundOff() override { speaker_.silence(); }
     void bell() override;
     std::uint32_t clockSeed() override;
-    void shutdown() override;
-    void afterFinalText() override;
+    void finish(const ProgramExit& exit) override;
 
   private:
+    void giveBack();
+    void directionBack();
     void installSignals();
     void restoreSignals();
     void pump(int timeoutMs);
@@ -329,7 +331,18 @@ void TerminalDevice::restoreSignals() {
     signalsInstalled_ = false;
 }
 
-void TerminalDevice::shutdown() {
+// The terminal given back first, its text direction still as the game set
+// it, so that the final text, which is in screen order like every text of
+// the game, is stored as it is shown; the direction only after it. Standard
+// output is the terminal (the device opens only on one), so the text is
+// printed in its colours.
+void TerminalDevice::finish(const ProgramExit& exit) {
+    giveBack();
+    writeFinalText(exit, std::cout, true);
+    directionBack();
+}
+
+void TerminalDevice::giveBack() {
     if (shutDown_) return;
     shutDown_ = true;
     speaker_.close();
@@ -352,7 +365,7 @@ void TerminalDevice::shutdown() {
 // The final text is printed in the explicit mode, in which it is stored as
 // it stands, like every screen of the game; a terminal that keeps each
 // line's mode from when it was written goes on showing it so.
-void TerminalDevice::afterFinalText() {
+void TerminalDevice::directionBack() {
     if (directionBack_) return;
     directionBack_ = true;
     [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, bidiBack, sizeof bidiBack - 1);
