@@ -14,6 +14,9 @@
 
 namespace kestomar {
 
+// The game's own usage text, printed byte for byte as it has always read.
+// Its -A is not an option of the parser: given, it is answered with
+// illegalParameter like any other unknown argument.
 inline constexpr std::string_view usageLine =
     "use : kestomar [-Ddirname] [-E (for eclipsemode)] [-A (run hebrew support)]";
 inline constexpr std::string_view illegalParameter = "parameter not legal";
