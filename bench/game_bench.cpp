@@ -69,7 +69,7 @@ class BorrowedDevice : public Device {
     void soundOff() override { device_.soundOff(); }
     void bell() override { device_.bell(); }
     std::uint32_t clockSeed() override { return device_.clockSeed(); }
-    void shutdown() override { device_.shutdown(); }
+    void finish(const ProgramExit& exit) override { device_.finish(exit); }
 
   private:
     Device& device_;
@@ -78,11 +78,11 @@ class BorrowedDevice : public Device {
 struct GameRun {
     int code = -1;
     std::size_t keysLeft = 0;
-    bool shutDown = false;
+    bool finished = false;
     int presents = 0;
     std::vector<std::size_t> heap;
     std::string err;
-    [[nodiscard]] bool ok() const { return code == 0 && keysLeft == 0 && shutDown; }
+    [[nodiscard]] bool ok() const { return code == 0 && keysLeft == 0 && finished; }
 };
 
 GameRun runGames(const PlayablePassage& passage, int games, bool watchHeap,
@@ -95,7 +95,7 @@ GameRun runGames(const PlayablePassage& passage, int games, bool watchHeap,
         args, [&]() -> std::unique_ptr<Device> { return std::make_unique<BorrowedDevice>(keys); },
         out, err, settings);
     run.keysLeft = keys.keysLeft();
-    run.shutDown = keys.wasShutDown();
+    run.finished = keys.finished().has_value();
     run.presents = keys.presents();
     run.heap = keys.heapAtGameStart();
     run.err = err.str();

@@ -1,7 +1,7 @@
 // The terminal writer: what one screen update costs the program, for the
 // two ends of play: a typed letter on a screen full of text, and a whole
 // new screen in place of another.
-#include "console/terminal_writer.h"
+#include "terminal/terminal_writer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,6 @@
 namespace kestomar {
 
 Console::Console(Device& device, std::uint8_t initialMode) : device_(device) {
-    videoSegment_ = initialMode == modeMonochrome ? 0xB000 : 0xB800;
     if (initialMode > mode80x25 && initialMode != modeMonochrome) initialMode = mode80x25;
     mode_ = initialMode;
     textAttr = startupAttribute_;

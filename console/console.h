@@ -66,7 +66,6 @@ class Console {
     // What readHebrewKey makes of the keys.
     HebrewLayout keyboardLayout;
     [[nodiscard]] std::uint8_t startupAttribute() const { return startupAttribute_; }
-    [[nodiscard]] std::uint16_t videoSegment() const { return videoSegment_; }
     [[nodiscard]] int columns() const { return isFortyColumnMode(mode_) ? 40 : 80; }
     [[nodiscard]] std::uint8_t cursorStartLine() const { return cursorStart_; }
     [[nodiscard]] std::uint8_t cursorEndLine() const { return cursorEnd_; }
@@ -90,7 +89,6 @@ class Console {
     std::array<std::uint8_t, cellArrayBytes> cells_{};
     std::uint8_t mode_ = mode80x25;
     std::uint8_t startupAttribute_ = 0x07;
-    std::uint16_t videoSegment_ = 0xB800;
     WindowRect window_{};
     int cursorX_ = 1, cursorY_ = 1; // screen coordinates
     std::uint8_t cursorStart_ = 6, cursorEnd_ = 7;

@@ -6,6 +6,8 @@
 // bytes and keep time.
 #pragma once
 
+#include "console/program_exit.h"
+
 #include <array>
 #include <cstdint>
 
@@ -51,13 +53,12 @@ class Device {
     virtual void bell() = 0;
     // A value from the clock to seed the game's random generator.
     virtual std::uint32_t clockSeed() = 0;
-    // Gives the terminal back; called once, before the final text is printed.
-    // The terminal's text direction stays as the game set it, so that the
-    // final text, which is in screen order like every text of the game, is
-    // stored as it is shown.
-    virtual void shutdown() {}
-    // Gives back the text direction; called once, after the final text.
-    virtual void afterFinalText() {}
+    // The program's end: gives the device back and shows the final text as
+    // the edition does (the terminal prints it in the shell, the page
+    // beside its last screen). Called once, last; a device destroyed
+    // without it (an internal error, an abandoned run) is given back all
+    // the same.
+    virtual void finish(const ProgramExit& exit) = 0;
 };
 
 } // namespace kestomar

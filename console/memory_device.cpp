@@ -13,6 +13,11 @@ MemoryDevice& MemoryDevice::type(std::string_view text) {
     return *this;
 }
 
+void MemoryDevice::finish(const ProgramExit& exit) {
+    finished_ = exit;
+    if (finalTextOut_ != nullptr) writeFinalText(exit, *finalTextOut_, false);
+}
+
 void MemoryDevice::present(const ScreenView& /*view*/) {
     ++presents_;
 }

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,12 @@ class MemoryDevice : public Device {
     MemoryDevice& enter() { return key(keyEnter); }
     MemoryDevice& escape() { return key(keyEscape); }
     [[nodiscard]] std::size_t keysLeft() const { return keys_.size(); }
+    // Where finish also prints the final text, as the terminal does but
+    // without colours, so that a test of a whole run reads it there.
+    MemoryDevice& printFinalTextTo(std::ostream& out) {
+        finalTextOut_ = &out;
+        return *this;
+    }
 
     // --- what happened
     [[nodiscard]] std::uint32_t nowMs() const { return nowMs_; }
@@ -52,7 +60,8 @@ class MemoryDevice : public Device {
     // Animation steps shown; they take no time on the fake clock, so a
     // game's timings stay those of its waits.
     [[nodiscard]] int framesShown() const { return framesShown_; }
-    [[nodiscard]] bool wasShutDown() const { return shutDown_; }
+    // How the program ended, once it has.
+    [[nodiscard]] const std::optional<ProgramExit>& finished() const { return finished_; }
     [[nodiscard]] bool soundIsOn() const { return soundOn_; }
 
     // --- Device
@@ -68,7 +77,7 @@ class MemoryDevice : public Device {
     void soundOff() override;
     void bell() override { ++bells_; }
     std::uint32_t clockSeed() override { return seed_; }
-    void shutdown() override { shutDown_ = true; }
+    void finish(const ProgramExit& exit) override;
 
   private:
     struct ScriptedKey {
@@ -81,7 +90,8 @@ class MemoryDevice : public Device {
     int bells_ = 0;
     int presents_ = 0;
     int framesShown_ = 0;
-    bool shutDown_ = false;
+    std::optional<ProgramExit> finished_;
+    std::ostream* finalTextOut_ = nullptr;
     bool soundOn_ = false;
     std::uint16_t soundHz_ = 0;
     std::uint32_t soundStart_ = 0;

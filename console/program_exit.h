@@ -1,10 +1,13 @@
 // The one way out of the program: every ending (goodbye screen, illegal
 // argument, passage error report, file error, break key) throws a
-// ProgramExit, and the entry point catches it, gives the terminal back and
-// then prints the final text, so that it stays visible in the shell.
+// ProgramExit, and the entry point catches it and hands it to the device's
+// finish, which shows the final text as its edition does: the terminal
+// is given back and the text printed, so that it stays visible in the
+// shell.
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +27,9 @@ struct FinalTextPiece {
 struct ProgramExit {
     int code = 0;
     std::vector<FinalTextPiece> finalText;
+    // Something was printed before the final text without a line end (the
+    // usage line): the final text starts on a line of its own.
+    bool onALineOfItsOwn = false;
 
     ProgramExit(int exitCode, std::vector<FinalTextPiece> text = {})
         : code(exitCode), finalText(std::move(text)) {}
@@ -36,5 +42,10 @@ inline std::string plainText(const ProgramExit& exit) {
         out += piece.text;
     return out;
 }
+
+// Writes a final text as a shell receives it: UTF-8, line ends as "\n",
+// in its colours when asked (a terminal's colour sequences, switched off
+// before each line end).
+void writeFinalText(const ProgramExit& exit, std::ostream& out, bool colours);
 
 } // namespace kestomar

@@ -1,7 +1,7 @@
 // The fuzz harness of the terminal key decoder.
 #pragma once
 
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "console/keys.h"
 #include "fuzz/harness_common.h"
 

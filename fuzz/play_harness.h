@@ -21,11 +21,12 @@ namespace kestomar::fuzzing {
 inline Finding playKeys(const std::uint8_t* data, std::size_t size) {
     static const std::string dataDir = std::string(KESTOMAR_SOURCE_DIR) + "/data/";
     auto device = std::make_unique<MemoryDevice>(7);
+    std::ostringstream out, err;
+    device->printFinalTextTo(out);
     for (std::size_t i = 0; i < size; ++i)
         device->keyAt(static_cast<std::uint32_t>(700 * (i + 1)), data[i]);
     RunSettings settings;
     settings.screenFileDir = dataDir;
-    std::ostringstream out, err;
     int code = 0;
     try {
         code = runProgram(

@@ -1,11 +1,10 @@
 // kestomar: the Hebrew passage word-guessing game.
-#include "console/terminal_device.h"
 #include "shell/data_folder.h"
 #include "shell/program.h"
+#include "terminal/terminal_device.h"
 
 #include <exception>
 #include <iostream>
-#include <unistd.h>
 
 #ifndef KESTOMAR_DATA_FROM_BIN
 #define KESTOMAR_DATA_FROM_BIN "../share/kestomar"
@@ -14,7 +13,6 @@
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     kestomar::RunSettings settings;
-    settings.colouredFinalText = ::isatty(STDOUT_FILENO) != 0;
     settings.dataDir = kestomar::dataFolderFor(kestomar::executablePath(argc > 0 ? argv[0] : ""),
                                                KESTOMAR_DATA_FROM_BIN);
     try {

@@ -65,51 +65,6 @@ void startUp(Game& game, const ShortText<80>& directory) {
     if (game.eclipseMode) con.setTextMode(mode40x25);
 }
 
-namespace {
-
-// The terminal's colour sequence for a PC attribute.
-std::string sgrOf(std::uint8_t attribute) {
-    int fg = ansiColourOf(foregroundOf(attribute));
-    int bg = ansiColourOf(backgroundOf(attribute));
-    return "\x1b[0;" + std::to_string(fg < 8 ? 30 + fg : 90 + fg - 8) + ';' +
-           std::to_string(40 + bg) + (blinks(attribute) ? ";5" : "") + 'm';
-}
-
-} // namespace
-
-void writeFinalText(const ProgramExit& exit, std::ostream& out, bool colours) {
-    for (const FinalTextPiece& piece : exit.finalText) {
-        const std::string on = colours ? sgrOf(piece.attribute) : "";
-        const std::string off = colours ? "\x1b[0m" : "";
-        // Line ends become the shell's, with the colour switched off before
-        // each so it does not run on into the shell; any other control byte
-        // is shown as its glyph, so a file's bytes never reach the terminal raw.
-        std::string_view text = piece.text;
-        out << on;
-        if (piece.fileSystemName) {
-            for (char c : text) {
-                auto b = static_cast<std::uint8_t>(c);
-                if (b < 0x20 || b == 0x7F)
-                    out << utf8FromCp862(std::string_view(&c, 1), true);
-                else
-                    out << c;
-            }
-            out << off;
-            continue;
-        }
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            if (text[i] == '\r' || text[i] == '\n') {
-                if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-                out << off << '\n' << (i + 1 < text.size() ? on : "");
-            } else {
-                out << utf8FromCp862(text.substr(i, 1), true);
-            }
-        }
-        out << off;
-    }
-    out << std::flush;
-}
-
 int runProgram(const std::vector<std::string>& args,
                const std::function<std::unique_ptr<Device>()>& openDevice, std::ostream& out,
                std::ostream& err, const RunSettings& settings) {
@@ -118,15 +73,14 @@ int runProgram(const std::vector<std::string>& args,
     out << printed.str() << std::flush;
     if (!arguments.legal) return 0;
     // The usage line has no line end; a final text starts on a line of its own.
-    auto endPrintedLine = [&] {
-        if (!printed.str().empty()) out << '\n' << std::flush;
-    };
+    const bool lineOpen = !printed.str().empty();
 
     std::unique_ptr<Device> device;
     try {
         device = openDevice();
     } catch (const ProgramExit& exit) {
-        endPrintedLine();
+        // The line is ended where it stands, the message goes to err.
+        if (lineOpen) out << '\n' << std::flush;
         writeFinalText(exit, err, false);
         return exit.code;
     }
@@ -143,17 +97,10 @@ int runProgram(const std::vector<std::string>& args,
         startUp(game, game.dirArgument);
         runGames(game);
     } catch (const ProgramExit& exit) {
-        device->shutdown();
-        endPrintedLine();
-        if (settings.showFinalText)
-            settings.showFinalText(exit);
-        else
-            writeFinalText(exit, out, settings.colouredFinalText);
-        device->afterFinalText();
+        ProgramExit shown = exit;
+        shown.onALineOfItsOwn = lineOpen;
+        device->finish(shown);
         return exit.code;
-    } catch (...) {
-        device->shutdown();
-        throw;
     }
 }
 

@@ -14,6 +14,9 @@
 
 namespace kestomar {
 
+// The game's own usage text, printed byte for byte as it has always read.
+// Its -A is not an option of the parser: given, it is answered with
+// illegalParameter like any other unknown argument.
 inline constexpr std::string_view usageLine =
     "use : kestomar [-Ddirname] [-E (for eclipsemode)] [-A (run hebrew support)]";
 inline constexpr std::string_view illegalParameter = "parameter not legal";
@@ -37,24 +40,19 @@ struct RunSettings {
     std::string screenFileDir; // empty: the working directory
     std::string dataDir;       // the installed data folder; empty: none
     std::uint8_t initialMode = 3;
-    bool colouredFinalText = false; // the final text in its colours (standard output is a terminal)
     // Handed the run's game once it exists, before start-up: lets a test
     // look at the state of a whole run while it plays.
     std::function<void(Game&)> watchGame;
-    // Takes the final text in place of out, for a device that shows it
-    // itself (the page keeps it beside the last screen, in its colours).
-    std::function<void(const ProgramExit&)> showFinalText;
 };
 
-// Runs the program to its end and returns the exit code. openDevice is
-// called after the arguments are examined; it may end the program itself
-// (by throwing ProgramExit) when there is no terminal. Every ending gives
-// the device back before the final text is written to out.
+// Runs the program to its end and returns the exit code. The usage line
+// and "parameter not legal" go to out. openDevice is called after the
+// arguments are examined; it may end the program itself (by throwing
+// ProgramExit) when there is no terminal, and its final text then goes to
+// err. Every other ending is handed to the device's finish, which shows
+// the final text its own way.
 int runProgram(const std::vector<std::string>& args,
                const std::function<std::unique_ptr<Device>()>& openDevice, std::ostream& out,
                std::ostream& err, const RunSettings& settings = {});
-
-// Writes a final text: UTF-8, line ends as "\n", coloured when asked.
-void writeFinalText(const ProgramExit& exit, std::ostream& out, bool colours);
 
 } // namespace kestomar

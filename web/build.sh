@@ -14,11 +14,8 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 sources=()
 for dir in console passages game screens shell; do
   for f in "$root/$dir"/*.cpp; do
-    # the terminal's own pieces (its device, writer and speaker) stay out
-    case "$f" in
-      */terminal_device.cpp | */terminal_writer.cpp | */speaker.cpp | */square_wave.cpp | */shell/main.cpp)
-        continue ;;
-    esac
+    # the terminal's entry stays out (the page has its own, web_main.cpp)
+    [ "$f" = "$root/shell/main.cpp" ] && continue
     sources+=("$f")
   done
 done

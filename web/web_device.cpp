@@ -25,6 +25,9 @@ EM_JS(void, pageSoundOff, (), { Module.page.soundOff(); });
 EM_JS(void, pageBell, (), { Module.page.bell(); });
 EM_JS(std::uint32_t, pageClockSeed, (), { return Module.page.clockSeed() >>> 0; });
 EM_JS(void, pageShutdown, (), { Module.page.shutdown(); });
+EM_JS(void, pageFinalPiece, (int attribute, const char* utf8), {
+    Module.page.finalPiece(attribute, UTF8ToString(utf8));
+});
 // clang-format on
 
 namespace kestomar::web {
@@ -35,6 +38,14 @@ constexpr int pcKeyBase = 0x110000;
 
 class WebDevice : public Device {
   public:
+    WebDevice() = default;
+    WebDevice(const WebDevice&) = delete;
+    WebDevice& operator=(const WebDevice&) = delete;
+    // A run abandoned for another still silences the speaker.
+    ~WebDevice() override {
+        if (!finished_) pageShutdown();
+    }
+
     void present(const ScreenView& view) override {
         pagePresent(view.cells.data(), view.columns, view.cursorColumn, view.cursorRow,
                     view.cursorVisible ? 1 : 0);
@@ -61,7 +72,16 @@ class WebDevice : public Device {
     void soundOff() override { pageSoundOff(); }
     void bell() override { pageBell(); }
     std::uint32_t clockSeed() override { return pageClockSeed(); }
-    void shutdown() override { pageShutdown(); }
+    // The final text goes to the page, which keeps it beside the last
+    // screen in its colours. A file name is given as the file system holds
+    // it (UTF-8, as the page named the file); the rest is CP862.
+    void finish(const ProgramExit& exit) override {
+        finished_ = true;
+        pageShutdown();
+        for (const FinalTextPiece& piece : exit.finalText)
+            showFinalPiece(piece.attribute,
+                           piece.fileSystemName ? piece.text : shownText(piece.text));
+    }
 
   private:
     // Adds the key bytes of one key event of the page.
@@ -74,9 +94,14 @@ class WebDevice : public Device {
     }
 
     std::string pending_;
+    bool finished_ = false;
 };
 
 } // namespace
+
+void showFinalPiece(std::uint8_t attribute, const std::string& utf8) {
+    pageFinalPiece(attribute, utf8.c_str());
+}
 
 std::unique_ptr<Device> openWebDevice() {
     return std::make_unique<WebDevice>();

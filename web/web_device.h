@@ -6,6 +6,7 @@
 
 #include "console/device.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ namespace kestomar::web {
 struct RunAbandoned {};
 
 std::unique_ptr<Device> openWebDevice();
+
+// Hands the page one piece of a final text, UTF-8, in a PC attribute.
+void showFinalPiece(std::uint8_t attribute, const std::string& utf8);
 
 // CP862 text as the page shows it: UTF-8, "\n" line ends, control bytes as
 // their glyphs, so that nothing from a file reaches the page raw.

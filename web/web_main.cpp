@@ -16,26 +16,6 @@
 #include <string>
 #include <vector>
 
-// clang-format off
-EM_JS(void, pageFinalPiece, (int attribute, const char* utf8), {
-    Module.page.finalPiece(attribute, UTF8ToString(utf8));
-});
-// clang-format on
-
-namespace {
-
-// The final text for the page. A file name is given as the file system
-// holds it (UTF-8, as the page named the file); the rest is CP862.
-void showFinalText(const kestomar::ProgramExit& exit) {
-    for (const kestomar::FinalTextPiece& piece : exit.finalText) {
-        const std::string text =
-            piece.fileSystemName ? piece.text : kestomar::web::shownText(piece.text);
-        pageFinalPiece(piece.attribute, text.c_str());
-    }
-}
-
-} // namespace
-
 // Plays one run: eclipse mode when asked, on the passages in passageDir
 // (empty: the bundled ones). Returns the exit code, -1 when the page
 // abandoned the run for another, 70 after an internal error (its message
@@ -46,7 +26,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kestomarRun(int eclipse, const char* passage
     if (eclipse != 0) args.emplace_back("-E");
     if (passageDir != nullptr && *passageDir != 0) args.push_back(std::string("-D") + passageDir);
     kestomar::RunSettings settings;
-    settings.showFinalText = showFinalText;
     std::ostringstream out;
     std::ostringstream err;
     try {
@@ -54,7 +33,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kestomarRun(int eclipse, const char* passage
     } catch (const kestomar::web::RunAbandoned&) {
         return -1;
     } catch (const std::exception& e) {
-        pageFinalPiece(0x07, (std::string("kestomar: internal error: ") + e.what()).c_str());
+        kestomar::web::showFinalPiece(0x07, std::string("kestomar: internal error: ") + e.what());
         return 70;
     }
 }

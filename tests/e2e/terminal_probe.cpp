@@ -10,8 +10,8 @@
 #include "console/console.h"
 #include "console/keys.h"
 #include "console/program_exit.h"
-#include "console/terminal_device.h"
 #include "shell/program.h"
+#include "terminal/terminal_device.h"
 
 #include <iostream>
 #include <string>
@@ -129,9 +129,7 @@ int main(int argc, char** argv) {
     try {
         probe.run(!args.empty() && args[0] == "80" ? mode80x25 : mode40x25);
     } catch (const ProgramExit& exit) {
-        device->shutdown();
-        writeFinalText(exit, std::cout, false);
-        device->afterFinalText();
+        device->finish(exit);
         return exit.code;
     }
     return 0;

@@ -86,11 +86,9 @@ TEST(FillCells, ChangesOnlyAttributesOfTheRectangle) {
 TEST(FillCells, LightMagentaOnMonochromeBecomesNine) {
     MemoryDevice device;
     Console mono(device, modeMonochrome);
-    EXPECT_EQ(mono.videoSegment(), 0xB000);
     fillCells(mono, 1, 1, 1, 1, 13);
     EXPECT_EQ(mono.cells()[1], 9);
     Scene colour;
-    EXPECT_EQ(colour.console.videoSegment(), 0xB800);
     colour.console.setTextMode(mode40x25);
     fillCells(colour.console, 1, 1, 1, 1, 13);
     EXPECT_EQ(colour.attr(1, 1), 13);

@@ -1,4 +1,5 @@
 // The game's Hebrew keyboard layout.
+#include "console/cp862.h"
 #include "console/keyboard.h"
 #include "support/scene.h"
 
@@ -10,22 +11,31 @@
 namespace kestomar {
 namespace {
 
-TEST(HebrewLayout, LettersAndMovedPunctuation) {
-    // Every key of the layout, alef to tav, then the punctuation it moves.
-    const std::string_view keys = "tcdsvuzjyhlfkonibxg;p.mera,";
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        EXPECT_EQ(mapHebrewKey(static_cast<std::uint8_t>(keys[i])), 0x80 + i) << keys[i];
-    }
+TEST(HebrewLayout, EachKeyGivesTheLetterOrPunctuationOfTheIsraeliLayout) {
+    // The key as typed and what the standard Israeli layout has on it: the
+    // twenty-seven letters, finals included, and the punctuation moved to
+    // the keys the letters displaced.
     struct Case {
         char key;
-        char result;
+        std::string_view gives; // UTF-8
     };
-    for (Case c :
-         {Case{'/', '.'}, Case{'\'', ','}, Case{'q', '/'}, Case{'w', '\''}, Case{'`', ';'}}) {
+    const Case cases[] = {
+        {'t', "א"},  {'c', "ב"}, {'d', "ג"}, {'s', "ד"}, {'v', "ה"}, {'u', "ו"}, {'z', "ז"},
+        {'j', "ח"},  {'y', "ט"}, {'h', "י"}, {'l', "ך"}, {'f', "כ"}, {'k', "ל"}, {'o', "ם"},
+        {'n', "מ"},  {'i', "ן"}, {'b', "נ"}, {'x', "ס"}, {'g', "ע"}, {';', "ף"}, {'p', "פ"},
+        {'.', "ץ"},  {'m', "צ"}, {'e', "ק"}, {'r', "ר"}, {'a', "ש"}, {',', "ת"}, {'/', "."},
+        {'\'', ","}, {'q', "/"}, {'w', "'"}, {'`', ";"},
+    };
+    for (const Case& c : cases) {
+        const std::string byte = cp862(c.gives);
+        ASSERT_EQ(byte.size(), 1u) << c.gives;
         EXPECT_EQ(mapHebrewKey(static_cast<std::uint8_t>(c.key)),
-                  static_cast<std::uint8_t>(c.result))
-            << c.key;
+                  static_cast<std::uint8_t>(byte[0]))
+            << c.key << " should give " << c.gives;
     }
+    // The letters land where the code page has them: alef first, tav last.
+    EXPECT_EQ(mapHebrewKey('t'), 0x80);
+    EXPECT_EQ(mapHebrewKey(','), 0x9A);
 }
 
 TEST(HebrewLayout, OtherKeysPassUnchanged) {

@@ -83,8 +83,9 @@ struct Outcome {
 // Hands the program a device that stays with the test: the program owns and
 // ends what it is given, so it gets this stand-in.
 struct BorrowedDevice : Device {
-    explicit BorrowedDevice(Device& d) : real(d) {}
+    BorrowedDevice(Device& d, std::ostream& finalText) : real(d), finalTextOut(finalText) {}
     Device& real;
+    std::ostream& finalTextOut;
     void present(const ScreenView& view) override { real.present(view); }
     void showFrame(const ScreenView& view) override { real.showFrame(view); }
     bool keyWaiting() override { return real.keyWaiting(); }
@@ -94,7 +95,11 @@ struct BorrowedDevice : Device {
     void soundOff() override { real.soundOff(); }
     void bell() override { real.bell(); }
     std::uint32_t clockSeed() override { return real.clockSeed(); }
-    void shutdown() override { real.shutdown(); }
+    // The final text printed as the terminal does, without colours.
+    void finish(const ProgramExit& exit) override {
+        real.finish(exit);
+        writeFinalText(exit, finalTextOut, false);
+    }
 };
 
 // Runs the whole program on a device of the test's own.
@@ -105,7 +110,8 @@ Outcome runOn(Device& device, const std::vector<std::string>& args,
     settings.screenFileDir = screenFileDir;
     Outcome run;
     run.code = runProgram(
-        args, [&]() -> std::unique_ptr<Device> { return std::make_unique<BorrowedDevice>(device); },
+        args,
+        [&]() -> std::unique_ptr<Device> { return std::make_unique<BorrowedDevice>(device, out); },
         out, err, settings);
     run.out = out.str() + err.str();
     return run;

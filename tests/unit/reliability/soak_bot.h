@@ -17,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,7 +47,8 @@ struct BotPlan {
 // What one session left behind; the device itself goes with the program.
 struct SessionRecord {
     int gamesPlayed = 0;
-    bool shutDown = false;   // the terminal was given back
+    bool finished = false;   // the program's end was handed to the device
+    std::string finalText;   // as the terminal prints it, without colours
     std::string lastMoments; // the last keys and the screen they were chosen on
 };
 
@@ -141,8 +143,11 @@ class BotDevice : public Device {
     void soundOff() override {}
     void bell() override { ++tally_.bells; }
     std::uint32_t clockSeed() override { return plan_.seed; }
-    void shutdown() override {
-        record_.shutDown = true;
+    void finish(const ProgramExit& exit) override {
+        record_.finished = true;
+        std::ostringstream text;
+        writeFinalText(exit, text, false);
+        record_.finalText = text.str();
         std::string keys;
         for (std::uint8_t b : recentKeys_)
             keys += std::to_string(b) + " ";

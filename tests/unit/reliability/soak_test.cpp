@@ -114,11 +114,13 @@ TEST_P(Soak, SessionsEndThroughTheGoodbyeWithSoundGamesAndCounters) {
             FAIL() << failure.what();
         }
         ++sessions;
-        ASSERT_EQ(code, 0) << "seed " << plan.seed << ":\n" << out.str() << err.str();
-        ASSERT_NE(out.str().find(utf8FromCp862(soak::texts::farewell())), std::string::npos)
+        ASSERT_EQ(code, 0) << "seed " << plan.seed << ":\n"
+                           << out.str() << record.finalText << err.str();
+        ASSERT_NE(record.finalText.find(utf8FromCp862(soak::texts::farewell())), std::string::npos)
             << "seed " << plan.seed << " did not end through the goodbye screen:\n"
-            << out.str();
-        ASSERT_TRUE(record.shutDown) << "seed " << plan.seed << ": the terminal was not given back";
+            << out.str() << record.finalText;
+        ASSERT_TRUE(record.finished)
+            << "seed " << plan.seed << ": the end was not handed to the device";
         ASSERT_EQ(record.gamesPlayed, plan.games) << "seed " << plan.seed << " left too early:\n"
                                                   << record.lastMoments;
     }
@@ -219,8 +221,8 @@ TEST(SoakFaults, FilesThatChangeUnderTheGameEndItThroughItsOwnDoors) {
             // a board the loader made: the bot's checks hold for it too.
             FAIL() << failure.what();
         }
-        const std::string text = out.str();
-        ASSERT_TRUE(record.shutDown) << "seed " << plan.seed;
+        const std::string text = out.str() + record.finalText;
+        ASSERT_TRUE(record.finished) << "seed " << plan.seed;
         std::string outcome;
         if (code == 0 && text.find(utf8FromCp862(soak::texts::farewell())) != std::string::npos)
             outcome = "goodbye";

@@ -288,6 +288,7 @@ TEST(RunProgram, FromStartUpThroughTheMenuToTheGoodbye) {
         {"-D" + files.textDir()},
         [&] {
             auto device = std::make_unique<MemoryDevice>();
+            device->printFinalTextTo(out);
             SpacedKeys keys{*device};
             keys.key(' ');                    // the instructions
             keys.extended(scanDown).escape(); // the menu's way out

@@ -1,5 +1,6 @@
 // The command line, the goodbye screen and the one door every ending
 // passes through.
+#include "console/program_exit.h"
 #include "game/goodbye.h"
 #include "shell/program.h"
 #include "support/scene.h"
@@ -145,29 +146,41 @@ TEST(FinalText, AFileNameIsPrintedAsTheFileSystemHoldsIt) {
     EXPECT_EQ(out.str(), "file \u05E1\u2190.txt \u05D0\n");
 }
 
-// A device that notes in the program's output when the terminal is given
-// back and when its text direction is, so a test sees the order of the
-// three.
+// A device that notes in the program's output when the program's end is
+// handed to it, prints the final text there as the terminal would, and
+// keeps every end it was handed.
 class RecordingDevice : public MemoryDevice {
   public:
-    explicit RecordingDevice(std::ostream& out) : out_(out) {}
-    void shutdown() override { out_ << "[terminal restored]"; }
-    void afterFinalText() override { out_ << "[direction restored]"; }
+    explicit RecordingDevice(std::ostream& out, std::vector<ProgramExit>* ends = nullptr)
+        : out_(out), ends_(ends) {}
+    void finish(const ProgramExit& exit) override {
+        out_ << "[finished]";
+        writeFinalText(exit, out_, false);
+        if (ends_ != nullptr) ends_->push_back(exit);
+    }
 
   private:
     std::ostream& out_;
+    std::vector<ProgramExit>* ends_;
 };
 
-TEST(RunProgram, TerminalIsRestoredBeforeTheFinalTextAndItsDirectionAfter) {
+TEST(RunProgram, TheEndIsHandedToTheDeviceOnceWithItsFinalText) {
     test::TempDir empty;
     std::ostringstream out, err;
+    std::vector<ProgramExit> ends;
     int code = runProgram(
-        {"-D" + empty.path().string()}, [&] { return std::make_unique<RecordingDevice>(out); }, out,
-        err);
+        {"-D" + empty.path().string()},
+        [&] { return std::make_unique<RecordingDevice>(out, &ends); }, out, err);
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(out.str().rfind("[terminal restored]", 0), 0u) << out.str();
-    EXPECT_NE(out.str().find("םולש"), std::string::npos);
-    EXPECT_TRUE(out.str().ends_with("\n[direction restored]")) << out.str();
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0].code, 0);
+    ASSERT_EQ(ends[0].finalText.size(), 2u);
+    EXPECT_EQ(ends[0].finalText[0].attribute, 0x8C);
+    EXPECT_EQ(ends[0].finalText[1].text, cp862("             תוארתהלו םולש") + "\r\n");
+    // Nothing but what the device printed reached the stream.
+    EXPECT_EQ(out.str().rfind("[finished]", 0), 0u) << out.str();
+    EXPECT_TRUE(out.str().ends_with("תוארתהלו םולש\n")) << out.str();
+    EXPECT_EQ(err.str(), "");
 }
 
 TEST(RunProgram, AfterTheUsageLineTheFinalTextStartsOnALineOfItsOwn) {
@@ -180,8 +193,8 @@ TEST(RunProgram, AfterTheUsageLineTheFinalTextStartsOnALineOfItsOwn) {
         std::string startsWith;
     };
     const Case cases[] = {
-        {"the usage line, then the goodbye", {"-H", dir}, usage + "[terminal restored]\n   "},
-        {"without it no line end", {dir}, "[terminal restored]   "},
+        {"the usage line, then the goodbye", {"-H", dir}, usage + "[finished]\n   "},
+        {"without it no line end", {dir}, "[finished]   "},
     };
     for (const Case& c : cases) {
         std::ostringstream out, err;
@@ -203,27 +216,6 @@ TEST(RunProgram, AfterTheUsageLineTheFinalTextStartsOnALineOfItsOwn) {
     EXPECT_EQ(err.str(), "no terminal\n");
 }
 
-TEST(RunProgram, ADeviceThatShowsTheFinalTextItselfIsHandedIt) {
-    test::TempDir empty;
-    std::ostringstream out, err;
-    RunSettings settings;
-    std::vector<FinalTextPiece> shown;
-    settings.showFinalText = [&](const ProgramExit& exit) {
-        out << "[shown]";
-        shown = exit.finalText;
-    };
-    int code = runProgram(
-        {"-D" + empty.path().string()}, [&] { return std::make_unique<RecordingDevice>(out); }, out,
-        err, settings);
-    EXPECT_EQ(code, 0);
-    // The device was given back first, the text shown, and only then the
-    // device's last step; nothing went to the stream.
-    EXPECT_EQ(out.str(), "[terminal restored][shown][direction restored]");
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].attribute, 0x8C);
-    EXPECT_EQ(shown[1].text, cp862("             תוארתהלו םולש") + "\r\n");
-}
-
 TEST(RunProgram, BreakKeyEndsWithCaretC) {
     test::TempDir dir;
     dir.write("TEXT/one.txt", test::cp862Lines({"title", "^^^"}));
@@ -237,7 +229,7 @@ TEST(RunProgram, BreakKeyEndsWithCaretC) {
         {"-D" + (dir.path() / "TEXT").string()},
         [&] { return std::make_unique<BreakingDevice>(out); }, out, err);
     EXPECT_EQ(code, 255);
-    EXPECT_EQ(out.str(), "[terminal restored]^C\n[direction restored]");
+    EXPECT_EQ(out.str(), "[finished]^C\n");
 }
 
 // A whole run from a working directory that has no data of its own: the
@@ -284,6 +276,7 @@ TEST(RunProgram, AnInstalledGameTakesItsDataFromTheDataFolder) {
             c.args,
             [&] {
                 auto device = std::make_unique<WatchingDevice>();
+                device->printFinalTextTo(out);
                 device->onKey = [&] {
                     ++keysRead;
                     if (game->catalog.passageCount == 1) listed = game->catalog.passageDir.str();

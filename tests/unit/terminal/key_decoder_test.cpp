@@ -1,6 +1,6 @@
 // The keys of real terminals as the game reads them: what each terminal
 // family sends for a key, and the PC key bytes that come out.
-#include "console/key_decoder.h"
+#include "terminal/key_decoder.h"
 #include "console/keys.h"
 
 #include <gtest/gtest.h>

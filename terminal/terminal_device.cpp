@@ -1,21 +1,21 @@
 // The real device: the emulated PC screen drawn on the user's terminal
-// (ncursesw sets it up; on a terminal of 16 colours the device's own
-// TerminalWriter sends the updates), the keyboard read raw from the
+// (ncursesw sets it up; the device's own TerminalWriter sends every update
+// in the colours the terminal has), the keyboard read raw from the
 // terminal and turned into PC key bytes by the KeyDecoder, time kept by
 // poll().
 //
 // Every wait of the program (a key, a delay) is one poll() on the terminal
 // and on a self-pipe that the signal handlers write to, so a wait costs
 // nothing, and a resize, SIGTERM or SIGHUP wakes it at once.
-#include "console/terminal_device.h"
+#include "terminal/terminal_device.h"
 
 #include "console/cp862.h"
-#include "console/key_decoder.h"
 #include "console/keys.h"
 #include "console/pc_colours.h"
 #include "console/program_exit.h"
-#include "console/speaker.h"
-#include "console/terminal_writer.h"
+#include "terminal/key_decoder.h"
+#include "terminal/speaker.h"
+#include "terminal/terminal_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
+#include <iostream>
 #include <string>
 
 #include <fcntl.h>
@@ -147,8 +148,8 @@ class TerminalDevice : public Device {
   public:
     TerminalDevice() = default;
     ~TerminalDevice() override {
-        shutdown();
-        afterFinalText();
+        giveBack();
+        directionBack();
     }
 
     void open();
@@ -161,10 +162,11 @@ class TerminalDevice : public Device {
     void soundOff() override { speaker_.silence(); }
     void bell() override;
     std::uint32_t clockSeed() override;
-    void shutdown() override;
-    void afterFinalText() override;
+    void finish(const ProgramExit& exit) override;
 
   private:
+    void giveBack();
+    void directionBack();
     void installSignals();
     void restoreSignals();
     void pump(int timeoutMs);
@@ -196,24 +198,21 @@ class TerminalDevice : public Device {
     bool cursorVisible_ = false;
     bool havePresented_ = false;
 
-    std::array<std::uint8_t, cellArrayBytes> shown_{};
-    int shownColumns_ = 0;
+    bool wantedChanged_ = true; // since the terminal last showed it
     bool repaintAll_ = true;
     bool tooSmallShown_ = false;
-    int cursorState_ = -1; // what curs_set last made of the cursor
 
     std::array<wchar_t, 256> glyphs_{};
 
-    // On a terminal of 16 colours or more the device writes the screen
-    // itself through a TerminalWriter, which keeps the terminal's colours
-    // and cursor from one update to the next (ncurses puts them back to
-    // normal at the end of every refresh, and sends foreground and
-    // background as two sequences). ncurses draws only the line that says
-    // the terminal is too small, and on a terminal of fewer colours.
+    // The device writes the screen itself through a TerminalWriter, which
+    // keeps the terminal's colours and cursor from one update to the next
+    // (ncurses puts them back to normal at the end of every refresh, and
+    // sends foreground and background as two sequences) and sends only
+    // the colours the terminal has. ncurses sets the terminal up and draws
+    // only the line that says the terminal is too small.
     void writePicture();
     void handBackToCurses();
     void cursesRefresh();
-    bool ownDrawing_ = false;
     bool ownWrites_ = false;        // written since ncurses last drew
     int cursesY_ = 0, cursesX_ = 0; // where ncurses believes the cursor
     TerminalWriter writer_;
@@ -266,7 +265,9 @@ void TerminalDevice::open() {
         ::start_color();
         colours_ = COLORS;
     }
-    ownDrawing_ = colours_ >= 16;
+    const TerminalPalette palette = colours_ >= 16  ? TerminalPalette::sixteen
+                                    : colours_ >= 8 ? TerminalPalette::eight
+                                                    : TerminalPalette::mono;
     // The writer sends the standard forms of erasing and repeating, and only
     // where terminfo says the terminal has them (in those forms).
     auto has = [](const char* name, std::string_view form) {
@@ -276,7 +277,7 @@ void TerminalDevice::open() {
     };
     writer_ = TerminalWriter(TerminalAbilities{tigetflag("bce") > 0 && has("ech", "\x1b[%p1%dX") &&
                                                    has("el", "\x1b[K") && has("clear", "\x1b[2J"),
-                                               has("rep", "\x1b[%p2%{1}%-%db")});
+                                               has("rep", "\x1b[%p2%{1}%-%db"), palette});
     for (int b = 0; b < 256; ++b) {
         auto glyph = static_cast<wchar_t>(glyphOf(static_cast<std::uint8_t>(b)));
         // A glyph the locale would draw wider or narrower than one cell
@@ -294,7 +295,6 @@ void TerminalDevice::open() {
     fitToTerminal();
     paintBlack();
     ::curs_set(0);
-    cursorState_ = 0;
     cursesRefresh();
     // Straight to the terminal, behind what ncurses has sent so far (putp
     // would leave it in the C library's buffer until exit).
@@ -329,7 +329,18 @@ void TerminalDevice::restoreSignals() {
     signalsInstalled_ = false;
 }
 
-void TerminalDevice::shutdown() {
+// The terminal given back first, its text direction still as the game set
+// it, so that the final text, which is in screen order like every text of
+// the game, is stored as it is shown; the direction only after it. Standard
+// output is the terminal (the device opens only on one), so the text is
+// printed in its colours.
+void TerminalDevice::finish(const ProgramExit& exit) {
+    giveBack();
+    writeFinalText(exit, std::cout, true);
+    directionBack();
+}
+
+void TerminalDevice::giveBack() {
     if (shutDown_) return;
     shutDown_ = true;
     speaker_.close();
@@ -352,7 +363,7 @@ void TerminalDevice::shutdown() {
 // The final text is printed in the explicit mode, in which it is stored as
 // it stands, like every screen of the game; a terminal that keeps each
 // line's mode from when it was written goes on showing it so.
-void TerminalDevice::afterFinalText() {
+void TerminalDevice::directionBack() {
     if (directionBack_) return;
     directionBack_ = true;
     [[maybe_unused]] auto ignored = ::write(STDOUT_FILENO, bidiBack, sizeof bidiBack - 1);
@@ -459,6 +470,7 @@ void TerminalDevice::fitToTerminal() {
 }
 
 void TerminalDevice::present(const ScreenView& view) {
+    if (view.cells != wanted_ || view.columns != wantedColumns_) wantedChanged_ = true;
     wanted_ = view.cells;
     wantedColumns_ = view.columns;
     cursorColumn_ = view.cursorColumn;
@@ -507,54 +519,18 @@ void TerminalDevice::drawTooSmall() {
         start = end + 1;
     }
     ::curs_set(0);
-    cursorState_ = 0;
     cursesRefresh();
 }
 
 void TerminalDevice::draw() {
-    const bool fits = COLS >= wantedColumns_ && LINES >= screenRows;
-    if (fits && ownDrawing_) {
+    if (COLS >= wantedColumns_ && LINES >= screenRows) {
         writePicture();
         return;
     }
     handBackToCurses();
-    if (!fits) {
-        drawTooSmall();
-        tooSmallShown_ = true;
-        repaintAll_ = true;
-        return;
-    }
-    const int left = (COLS - wantedColumns_) / 2;
-    const int top = (LINES - screenRows) / 2;
-    bool all = repaintAll_ || tooSmallShown_ || shownColumns_ != wantedColumns_;
-    if (all) paintBlack();
-    bool changed = all;
-    for (int r = 0; r < screenRows; ++r) {
-        for (int c = 0; c < wantedColumns_; ++c) {
-            std::size_t i = (static_cast<std::size_t>(r) * wantedColumns_ + c) * 2;
-            if (!all && shown_[i] == wanted_[i] && shown_[i + 1] == wanted_[i + 1]) continue;
-            drawCell(top + r, left + c, wanted_[i], wanted_[i + 1]);
-            changed = true;
-        }
-    }
-    shown_ = wanted_;
-    shownColumns_ = wantedColumns_;
-    repaintAll_ = false;
-    tooSmallShown_ = false;
-
-    int cursor = cursorVisible_ ? 1 : 0;
-    if (cursor != cursorState_) {
-        ::curs_set(cursor);
-        cursorState_ = cursor;
-        changed = true;
-    }
-    int cy = top + std::clamp(cursorRow_, 1, screenRows) - 1;
-    int cx = left + std::clamp(cursorColumn_, 1, wantedColumns_) - 1;
-    int oldY = 0, oldX = 0;
-    getyx(stdscr, oldY, oldX);
-    if (oldY != cy || oldX != cx) changed = true;
-    ::move(cy, cx);
-    if (changed) cursesRefresh();
+    drawTooSmall();
+    tooSmallShown_ = true;
+    repaintAll_ = true;
 }
 
 void TerminalDevice::cursesRefresh() {
@@ -584,9 +560,9 @@ void TerminalDevice::writePicture() {
     const int cursorY = top + std::clamp(cursorRow_, 1, screenRows) - 1;
     const int cursorX = left + std::clamp(cursorColumn_, 1, wantedColumns_) - 1;
     const bool known = !repaintAll_ && !tooSmallShown_ && shownPicture_.lines == LINES &&
-                       shownPicture_.columns == COLS && shownColumns_ == wantedColumns_;
+                       shownPicture_.columns == COLS;
     // Most presents (the steps of a timed wait) find nothing new.
-    if (known && shown_ == wanted_ && shownPicture_.cursorVisible == cursorVisible_ &&
+    if (known && !wantedChanged_ && shownPicture_.cursorVisible == cursorVisible_ &&
         (!cursorVisible_ || (shownPicture_.cursorY == cursorY && shownPicture_.cursorX == cursorX)))
         return;
 
@@ -604,8 +580,11 @@ void TerminalDevice::writePicture() {
             cell.fg = static_cast<std::uint8_t>(ansiColourOf(foregroundOf(attribute)));
             cell.bg = static_cast<std::uint8_t>(ansiColourOf(backgroundOf(attribute)));
             cell.blink = blinks(attribute);
-            // As drawCell: text in its own background colour is a blank.
-            cell.glyph = cell.fg == cell.bg ? U' ' : static_cast<char32_t>(glyphs_[wanted_[i]]);
+            // As drawCell: text in its own background colour is a blank
+            // (on a terminal without colours it shows, in reverse video).
+            cell.glyph = colours_ >= 8 && cell.fg == cell.bg
+                             ? U' '
+                             : static_cast<char32_t>(glyphs_[wanted_[i]]);
         }
     }
     picture.cursorVisible = cursorVisible_;
@@ -614,8 +593,7 @@ void TerminalDevice::writePicture() {
 
     std::string out = writer_.update(known ? &shownPicture_ : nullptr, picture);
     std::swap(shownPicture_, wantedPicture_);
-    shown_ = wanted_;
-    shownColumns_ = wantedColumns_;
+    wantedChanged_ = false;
     repaintAll_ = false;
     tooSmallShown_ = false;
     if (out.empty()) return;

@@ -1,4 +1,4 @@
-#include "console/square_wave.h"
+#include "terminal/square_wave.h"
 
 #include <algorithm>
 

@@ -8,9 +8,9 @@
 // helper's standard streams go nowhere, so what ALSA and the sound servers'
 // libraries say about a missing card ("ALSA lib ...") never reaches the
 // player's screen.
-#include "console/speaker.h"
+#include "terminal/speaker.h"
 
-#include "console/square_wave.h"
+#include "terminal/square_wave.h"
 
 #include <SDL.h>
 

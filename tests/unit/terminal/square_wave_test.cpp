@@ -1,6 +1,6 @@
 // The speaker's voice on its own: the samples it renders for a tone, its
 // fades, a change of pitch and silence.
-#include "console/square_wave.h"
+#include "terminal/square_wave.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // exactly the picture asked for, with the cursor where it belongs; and it
 // sends little for it.
 #include "console/cp862.h"
-#include "console/terminal_writer.h"
+#include "terminal/terminal_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@ class Terminal {
         char32_t glyph = U'#';
         int fg = -1, bg = -1;
         bool blink = false;
+        bool bold = false, reverse = false;
     };
 
     Terminal(int lines, int columns, std::uint32_t seed)
@@ -41,7 +42,7 @@ class Terminal {
     // Someone else wrote: colours back to the default, the cursor at (y, x).
     void handBack(int y, int x) {
         fg_ = bg_ = -1;
-        blink_ = false;
+        blink_ = bold_ = reverse_ = false;
         y_ = y;
         x_ = x;
         wrapPending_ = false;
@@ -103,7 +104,7 @@ class Terminal {
             x_ = 0;
             wrapPending_ = false;
         }
-        cell(y_, x_) = Cell{ch, fg_, bg_, blink_};
+        cell(y_, x_) = Cell{ch, fg_, bg_, blink_, bold_, reverse_};
         last_ = ch;
         if (x_ + 1 < columns_)
             ++x_;
@@ -113,7 +114,7 @@ class Terminal {
 
     void erase(int y, int from, int to) {
         for (int x = from; x < to && x < columns_; ++x)
-            cell(y, x) = Cell{U' ', fg_, bg_, blink_};
+            cell(y, x) = Cell{U' ', fg_, bg_, blink_, bold_, reverse_};
     }
 
     void sequence(std::string_view params, char final) {
@@ -179,7 +180,11 @@ class Terminal {
             for (int n : numbers) {
                 if (n <= 0) {
                     fg_ = bg_ = -1;
-                    blink_ = false;
+                    blink_ = bold_ = reverse_ = false;
+                } else if (n == 1 || n == 22) {
+                    bold_ = n == 1;
+                } else if (n == 7 || n == 27) {
+                    reverse_ = n == 7;
                 } else if (n >= 30 && n <= 37) {
                     fg_ = n - 30;
                 } else if (n >= 90 && n <= 97) {
@@ -203,27 +208,47 @@ class Terminal {
     int y_ = 0, x_ = 0;
     bool wrapPending_ = false;
     int fg_ = -1, bg_ = -1;
-    bool blink_ = false;
+    bool blink_ = false, bold_ = false, reverse_ = false;
     char32_t last_ = U' ';
     bool cursorVisible_ = true;
 };
 
 // The terminal shows the picture: every cell as it looks (a blank by its
 // background alone) and the cursor, when it is visible, where it belongs.
-::testing::AssertionResult shows(const Terminal& t, const TerminalPicture& p) {
+// Of eight colours a bright foreground is bold; without colours none is
+// set at all, a background other than black is reverse video and a
+// bright foreground bold.
+::testing::AssertionResult shows(const Terminal& t, const TerminalPicture& p,
+                                 TerminalPalette palette = TerminalPalette::sixteen) {
     for (int y = 0; y < p.lines; ++y) {
         for (int x = 0; x < p.columns; ++x) {
             const Terminal::Cell& got = t.at(y, x);
             const TerminalCell& want = p.at(y, x);
-            bool same = got.bg == want.bg && (got.glyph == U' ') == want.isBlank() &&
+            bool background = false, foreground = false;
+            switch (palette) {
+            case TerminalPalette::sixteen:
+                background = got.bg == want.bg && !got.reverse;
+                foreground = got.fg == want.fg && !got.bold;
+                break;
+            case TerminalPalette::eight:
+                background = got.bg == want.bg && !got.reverse;
+                foreground = got.fg >= 0 && got.fg < 8 && got.fg + (got.bold ? 8 : 0) == want.fg;
+                break;
+            case TerminalPalette::mono:
+                background = got.bg == -1 && got.reverse == (want.bg != 0);
+                foreground = got.fg == -1 && got.bold == (want.fg >= 8);
+                break;
+            }
+            bool same = background && (got.glyph == U' ') == want.isBlank() &&
                         (want.isBlank() ||
-                         (got.glyph == want.glyph && got.fg == want.fg && got.blink == want.blink));
+                         (got.glyph == want.glyph && foreground && got.blink == want.blink));
             if (!same)
                 return ::testing::AssertionFailure()
                        << "cell " << y << "," << x << ": glyph " << int(got.glyph) << " fg "
-                       << got.fg << " bg " << got.bg << " blink " << got.blink << ", wanted "
-                       << int(want.glyph) << " fg " << int(want.fg) << " bg " << int(want.bg)
-                       << " blink " << want.blink;
+                       << got.fg << " bg " << got.bg << " blink " << got.blink << " bold "
+                       << got.bold << " reverse " << got.reverse << ", wanted " << int(want.glyph)
+                       << " fg " << int(want.fg) << " bg " << int(want.bg) << " blink "
+                       << want.blink;
         }
     }
     if (t.cursorVisible() != p.cursorVisible)
@@ -313,6 +338,11 @@ TEST(TerminalWriter, EveryUpdateShowsThePictureOnEveryKindOfTerminal) {
         {"erasing and repeating", {true, true}, 25, 80},
         {"a larger terminal", {true, true}, 31, 97},
         {"a 40-column one", {true, true}, 25, 40},
+        {"eight colours", {true, true, TerminalPalette::eight}, 25, 80},
+        {"eight colours, moves only", {false, false, TerminalPalette::eight}, 25, 80},
+        {"no colours", {false, true, TerminalPalette::mono}, 25, 80},
+        // a terminal without colours has nothing to erase in
+        {"no colours, though it erases", {true, true, TerminalPalette::mono}, 25, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -325,7 +355,7 @@ TEST(TerminalWriter, EveryUpdateShowsThePictureOnEveryKindOfTerminal) {
             change(shown, random);
             // What the terminal showed at the start is not known.
             terminal.feed(writer.update(nullptr, shown));
-            ASSERT_TRUE(shows(terminal, shown));
+            ASSERT_TRUE(shows(terminal, shown, c.abilities.palette));
             for (int step = 0; step < 60; ++step) {
                 SCOPED_TRACE(step);
                 TerminalPicture wanted = shown;
@@ -338,7 +368,7 @@ TEST(TerminalWriter, EveryUpdateShowsThePictureOnEveryKindOfTerminal) {
                     writer.handedBack(y, 0, false);
                 }
                 terminal.feed(writer.update(handBack ? nullptr : &shown, wanted));
-                ASSERT_TRUE(shows(terminal, wanted));
+                ASSERT_TRUE(shows(terminal, wanted, c.abilities.palette));
                 shown = wanted;
             }
         }
@@ -396,6 +426,50 @@ TEST(TerminalWriter, OneColourSequenceForEachChangeOfColours) {
         // The cursor was left after the cell of the first update; the
         // second writes the cell to its left.
         EXPECT_EQ(writer.update(&first, second), c.bytes) << c.name;
+    }
+}
+
+TEST(TerminalWriter, OnlyTheColoursTheTerminalHasAreSent) {
+    struct Case {
+        TerminalPalette palette;
+        SmallUpdate update;
+    };
+    const Case cases[] = {
+        {TerminalPalette::eight,
+         {"eight: bright red is red in bold",
+          {U'a', 4, 7, false},
+          {U'b', 12, 7, false},
+          "\b\b\x1b[1mb"}},
+        {TerminalPalette::eight,
+         {"eight: bold, colour and background in one",
+          {U'a', 4, 7, false},
+          {U'b', 11, 1, false},
+          "\b\b\x1b[1;33;41mb"}},
+        {TerminalPalette::eight,
+         {"eight: bold off", {U'a', 12, 7, false}, {U'b', 3, 7, false}, "\b\b\x1b[22;33mb"}},
+        {TerminalPalette::mono,
+         {"mono: bold on, reverse off, by a reset",
+          {U'a', 4, 7, false},
+          {U'b', 12, 0, false},
+          "\b\b\x1b[0;1mb"}},
+        {TerminalPalette::mono,
+         {"mono: colours it cannot show change nothing",
+          {U'a', 4, 7, false},
+          {U'b', 5, 3, false},
+          "\b\bb"}},
+        {TerminalPalette::mono,
+         {"mono: a blank on black", {U'a', 4, 7, false}, {U' ', 12, 0, true}, "\b\b\x1b[27m "}},
+    };
+    for (const Case& c : cases) {
+        TerminalWriter writer({true, true, c.palette});
+        TerminalPicture start = blankPicture(25, 80, 7);
+        writer.update(nullptr, start);
+        TerminalPicture first = start;
+        cellOf(first, 2, 9) = c.update.before;
+        writer.update(&start, first);
+        TerminalPicture second = first;
+        cellOf(second, 2, 8) = c.update.after;
+        EXPECT_EQ(writer.update(&first, second), c.update.bytes) << c.update.name;
     }
 }
 

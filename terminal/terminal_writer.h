@@ -31,10 +31,16 @@ struct TerminalCell {
     }
 };
 
+// The colours a terminal has. Of eight, the bright foregrounds show as
+// bold; without colours, a background other than black shows as reverse
+// video and a bright foreground as bold.
+enum class TerminalPalette { sixteen, eight, mono };
+
 // What the terminal can do beyond moving the cursor and setting colours.
 struct TerminalAbilities {
     bool eraseInColour = false; // erasing fills with the current background (bce)
     bool repeat = false;        // repeating the last character (REP)
+    TerminalPalette palette = TerminalPalette::sixteen;
 };
 
 // A picture of the whole terminal, row by row, and where its cursor stands.
@@ -53,7 +59,10 @@ struct TerminalPicture {
 
 class TerminalWriter {
   public:
-    explicit TerminalWriter(TerminalAbilities abilities = {}) : abilities_(abilities) {}
+    explicit TerminalWriter(TerminalAbilities abilities = {}) : abilities_(abilities) {
+        // Erasing fills with a colour, which a terminal without colours has not.
+        if (abilities_.palette == TerminalPalette::mono) abilities_.eraseInColour = false;
+    }
 
     // The bytes that turn shown into wanted; shown nullptr: what the
     // terminal shows is not known (the start, a resize), so every cell is
@@ -75,7 +84,11 @@ class TerminalWriter {
     std::string encode(const TerminalPicture* before, const TerminalPicture& wanted,
                        State& state) const;
     void moveTo(std::string& out, State& s, int y, int x, const TerminalPicture& wanted) const;
-    static void setColours(std::string& out, State& s, const TerminalCell& cell);
+    void setColours(std::string& out, State& s, const TerminalCell& cell) const;
+    // A cell as this terminal can show it: without colours, the foreground
+    // only bright or not, the background only black or not.
+    [[nodiscard]] TerminalCell asShown(const TerminalCell& cell) const;
+    [[nodiscard]] TerminalPicture asShown(const TerminalPicture& picture) const;
     void writeRun(std::string& out, State& s, const TerminalPicture& wanted, int y, int x,
                   int length) const;
 

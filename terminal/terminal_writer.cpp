@@ -1,9 +1,10 @@
-#include "console/terminal_writer.h"
+#include "terminal/terminal_writer.h"
 
 #include "console/cp862.h"
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace kestomar {
 
@@ -36,9 +37,35 @@ void TerminalWriter::handedBack(int y, int x, bool cursorVisible) {
     state_.cursorShown = cursorVisible ? 1 : 0;
 }
 
-std::string TerminalWriter::update(const TerminalPicture* shown, const TerminalPicture& wanted) {
-    if (shown != nullptr && (shown->lines != wanted.lines || shown->columns != wanted.columns))
-        shown = nullptr;
+TerminalCell TerminalWriter::asShown(const TerminalCell& cell) const {
+    if (abilities_.palette != TerminalPalette::mono) return cell;
+    TerminalCell shown = cell;
+    shown.fg = cell.fg >= 8 ? 15 : 7;
+    shown.bg = cell.bg != 0 ? 7 : 0;
+    return shown;
+}
+
+TerminalPicture TerminalWriter::asShown(const TerminalPicture& picture) const {
+    TerminalPicture shown = picture;
+    for (TerminalCell& cell : shown.cells)
+        cell = asShown(cell);
+    return shown;
+}
+
+std::string TerminalWriter::update(const TerminalPicture* shownPicture,
+                                   const TerminalPicture& wantedPicture) {
+    if (shownPicture != nullptr && (shownPicture->lines != wantedPicture.lines ||
+                                    shownPicture->columns != wantedPicture.columns))
+        shownPicture = nullptr;
+    // Without colours, cells that differ only in what the terminal cannot
+    // show are the same cell.
+    std::optional<TerminalPicture> shownMono, wantedMono;
+    if (abilities_.palette == TerminalPalette::mono) {
+        if (shownPicture != nullptr) shownMono = asShown(*shownPicture);
+        wantedMono = asShown(wantedPicture);
+    }
+    const TerminalPicture* shown = shownMono ? &*shownMono : shownPicture;
+    const TerminalPicture& wanted = wantedMono ? *wantedMono : wantedPicture;
 
     std::string best;
     State bestState;
@@ -171,9 +198,13 @@ void TerminalWriter::moveTo(std::string& out, State& s, int y, int x,
 // One sequence for the colours a cell needs that are not set already: the
 // parts that differ, or a reset and the cell's own, whichever is shorter.
 // A blank needs only its background.
-void TerminalWriter::setColours(std::string& out, State& s, const TerminalCell& cell) {
+void TerminalWriter::setColours(std::string& out, State& s, const TerminalCell& cell) const {
+    const TerminalPalette palette = abilities_.palette;
+    auto backgroundCode = [palette](int bg) {
+        return palette == TerminalPalette::mono ? (bg != 0 ? 7 : 27) : 40 + bg;
+    };
     if (cell.isBlank()) {
-        if (s.bg != cell.bg) out += csi(40 + cell.bg, 'm');
+        if (s.bg != cell.bg) out += csi(backgroundCode(cell.bg), 'm');
         s.bg = cell.bg;
         return;
     }
@@ -182,12 +213,32 @@ void TerminalWriter::setColours(std::string& out, State& s, const TerminalCell& 
         if (!parts.empty()) parts += ';';
         parts += std::to_string(n);
     };
-    if (s.fg != cell.fg) add(foregroundCode(cell.fg));
-    if (s.bg != cell.bg) add(40 + cell.bg);
+    const bool bright = cell.fg >= 8;
+    if (palette == TerminalPalette::sixteen) {
+        if (s.fg != cell.fg) add(foregroundCode(cell.fg));
+    } else if (s.fg != cell.fg) {
+        // Brightness as bold, and of eight colours the foreground's own.
+        if (s.fg < 0 || (s.fg >= 8) != bright) add(bright ? 1 : 22);
+        if (palette == TerminalPalette::eight && (s.fg < 0 || (s.fg & 7) != (cell.fg & 7)))
+            add(30 + (cell.fg & 7));
+    }
+    if (s.bg != cell.bg) add(backgroundCode(cell.bg));
     if (s.blink != (cell.blink ? 1 : 0)) add(cell.blink ? 5 : 25);
     if (parts.empty()) return;
-    std::string reset = "0;" + std::to_string(foregroundCode(cell.fg)) + ';' +
-                        std::to_string(40 + cell.bg) + (cell.blink ? ";5" : "");
+    std::string reset = "0";
+    switch (palette) {
+    case TerminalPalette::sixteen:
+        reset += ';' + std::to_string(foregroundCode(cell.fg)) + ';' + std::to_string(40 + cell.bg);
+        break;
+    case TerminalPalette::eight:
+        reset += std::string(bright ? ";1;" : ";") + std::to_string(30 + (cell.fg & 7)) + ';' +
+                 std::to_string(40 + cell.bg);
+        break;
+    case TerminalPalette::mono:
+        reset += std::string(bright ? ";1" : "") + (cell.bg != 0 ? ";7" : "");
+        break;
+    }
+    if (cell.blink) reset += ";5";
     out += "\x1b[" + (reset.size() < parts.size() ? reset : parts) + 'm';
     s.fg = cell.fg;
     s.bg = cell.bg;
