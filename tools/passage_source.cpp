@@ -12,7 +12,7 @@
 #include "console/text_output.h"
 #include "passages/loader.h"
 #include "passages/text_file.h"
-#include "tools/reading_order.h"
+#include "tools/bidi_text.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -39,7 +39,7 @@ struct SourceMistake {
     std::string report;    // the report as the game writes it (CP862)
 };
 
-// Where the refusal of gameFile (made from source by convertReadingOrder)
+// Where the refusal of gameFile (made from source by convertText)
 // stands in source.
 SourceMistake locateMistake(std::string_view source, std::string_view gameFile,
                             const PassageRefusal& refusal);

@@ -6,8 +6,8 @@
 #include "console/memory_device.h"
 #include "passages/loader.h"
 #include "support/scene.h"
+#include "tools/bidi_text.h"
 #include "tools/passage_source.h"
-#include "tools/reading_order.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace kestomar {
 namespace {
 
-using authoring::convertReadingOrder;
+using authoring::convertText;
 using authoring::loadOnePassage;
 using authoring::locateMistake;
 using authoring::SourceMistake;
@@ -52,7 +52,7 @@ struct Located {
 Located locate(const std::string& source) {
     TempDir dir;
     std::vector<Unconvertible> bad;
-    std::string file = convertReadingOrder(source, bad);
+    std::string file = convertText(source, bad);
     EXPECT_TRUE(bad.empty());
     auto path = dir.write("PASSAGE.TXT", file);
     MemoryDevice device;
