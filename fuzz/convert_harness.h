@@ -13,10 +13,10 @@ namespace kestomar::fuzzing {
 // Arbitrary bytes as the UTF-8 an author typed: the conversion names every
 // character it cannot store, with a place inside the text, and a
 // conversion without complaints ends every line with CR LF. Each line's
-// map of cells to reading positions holds every character once, and the
-// cell it gives shows that character (or its mirror image, when the
-// character is mirrored, which its mirror image is too). The inverse and the
-// line layout must take any bytes too.
+// map of cells to reading positions holds every character once, and in a
+// line the game could store the cell it gives shows that character (or its
+// mirror image, when the character is mirrored). The inverse and the line
+// layout must take any bytes too.
 inline Finding convertBytes(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = asText(data, size);
     std::vector<authoring::Unconvertible> bad;
@@ -40,8 +40,11 @@ inline Finding convertBytes(const std::uint8_t* data, std::size_t size) {
     }
     for (std::string_view line : authoring::sourceLines(text)) {
         std::u32string logical;
-        while (!line.empty())
+        bool storable = true; // FriBidi shapes Arabic, which no game file holds
+        while (!line.empty()) {
             logical += takeUtf8(line);
+            storable = storable && fileByteOf(logical.back());
+        }
         const std::u32string visual = authoring::layOutRightToLeft(logical);
         const std::vector<std::size_t> positions = authoring::readingPositions(logical);
         if (positions.size() != logical.size() || visual.size() != logical.size())
@@ -53,8 +56,9 @@ inline Finding convertBytes(const std::uint8_t* data, std::size_t size) {
                 return "a line's reading positions are not each of its characters once";
             seen[at] = true;
             const char32_t shown = visual[cell];
-            if (shown != logical[at] && authoring::layOutRightToLeft(std::u32string(1, shown)) !=
-                                            std::u32string(1, logical[at]))
+            if (storable && shown != logical[at] &&
+                authoring::layOutRightToLeft(std::u32string(1, shown)) !=
+                    std::u32string(1, logical[at]))
                 return "a cell shows another character than its reading position";
         }
     }
