@@ -6,6 +6,7 @@
 #include "tools/kestomar_text.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace kestomar::fuzzing {
@@ -38,6 +39,13 @@ inline Finding convertBytes(const std::uint8_t* data, std::size_t size) {
         if (!converted.empty() && !converted.ends_with("\r\n"))
             return "the converted text's last line has no line end";
     }
+    // A character's mirror image, as a right-to-left line of it alone shows it.
+    std::map<char32_t, char32_t> mirrors;
+    auto mirrorOf = [&mirrors](char32_t ch) {
+        auto [at, added] = mirrors.try_emplace(ch, ch);
+        if (added) at->second = authoring::layOutRightToLeft(std::u32string(1, ch)).front();
+        return at->second;
+    };
     for (std::string_view line : authoring::sourceLines(text)) {
         std::u32string logical;
         bool storable = true; // FriBidi shapes Arabic, which no game file holds
@@ -56,9 +64,7 @@ inline Finding convertBytes(const std::uint8_t* data, std::size_t size) {
                 return "a line's reading positions are not each of its characters once";
             seen[at] = true;
             const char32_t shown = visual[cell];
-            if (storable && shown != logical[at] &&
-                authoring::layOutRightToLeft(std::u32string(1, shown)) !=
-                    std::u32string(1, logical[at]))
+            if (storable && shown != logical[at] && mirrorOf(shown) != logical[at])
                 return "a cell shows another character than its reading position";
         }
     }
