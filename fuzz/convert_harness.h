@@ -1,20 +1,22 @@
 // The fuzz harness of kestomar-text's conversion.
 #pragma once
 
+#include "console/cp862.h"
 #include "fuzz/harness_common.h"
 #include "tools/kestomar_text.h"
-#include "tools/reading_order.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace kestomar::fuzzing {
 
 // Arbitrary bytes as the UTF-8 an author typed: the conversion names every
 // character it cannot store, with a place inside the text, and a
-// conversion without complaints ends every line with CR LF, and the web
-// edition's conversion gives the same bytes for a text without control
-// characters. The inverse and the line
+// conversion without complaints ends every line with CR LF. Each line's
+// map of cells to reading positions holds every character once, and in a
+// line the game could store the cell it gives shows that character (or its
+// mirror image, when the character is mirrored). The inverse and the line
 // layout must take any bytes too.
 inline Finding convertBytes(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = asText(data, size);
@@ -37,12 +39,35 @@ inline Finding convertBytes(const std::uint8_t* data, std::size_t size) {
         if (!converted.empty() && !converted.ends_with("\r\n"))
             return "the converted text's last line has no line end";
     }
-    // The web edition converts without FriBidi: byte for byte the same, for
-    // every text it takes (it refuses control characters).
-    std::vector<authoring::Unconvertible> ownBad;
-    if (!authoring::firstControlCharacter(text) &&
-        (authoring::convertReadingOrder(text, ownBad) != converted || ownBad.size() != bad.size()))
-        return "the web edition's conversion differs from the tool's";
+    // A character's mirror image, as a right-to-left line of it alone shows it.
+    std::map<char32_t, char32_t> mirrors;
+    auto mirrorOf = [&mirrors](char32_t ch) {
+        auto [at, added] = mirrors.try_emplace(ch, ch);
+        if (added) at->second = authoring::layOutRightToLeft(std::u32string(1, ch)).front();
+        return at->second;
+    };
+    for (std::string_view line : sourceLines(text)) {
+        std::u32string logical;
+        bool storable = true; // FriBidi shapes Arabic, which no game file holds
+        while (!line.empty()) {
+            logical += takeUtf8(line);
+            storable = storable && fileByteOf(logical.back());
+        }
+        const std::u32string visual = authoring::layOutRightToLeft(logical);
+        const std::vector<std::size_t> positions = authoring::readingPositions(logical);
+        if (positions.size() != logical.size() || visual.size() != logical.size())
+            return "a laid-out line is not as long as the line";
+        std::vector<bool> seen(logical.size(), false);
+        for (std::size_t cell = 0; cell < positions.size(); ++cell) {
+            const std::size_t at = positions[cell];
+            if (at >= logical.size() || seen[at])
+                return "a line's reading positions are not each of its characters once";
+            seen[at] = true;
+            const char32_t shown = visual[cell];
+            if (storable && shown != logical[at] && mirrorOf(shown) != logical[at])
+                return "a cell shows another character than its reading position";
+        }
+    }
     (void)authoring::showText(text);
     (void)authoring::showText(converted);
     std::vector<authoring::Unconvertible> ignored;

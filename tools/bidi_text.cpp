@@ -1,4 +1,5 @@
-// Reading order and screen order: the conversions of kestomar-text.
+// Reading order and screen order: the conversions of kestomar-text and of
+// the web edition.
 //
 // The game keeps Hebrew in the order of the screen cells, left to right, so
 // a line typed in reading order is laid out once, here, with the Unicode
@@ -6,14 +7,15 @@
 // brackets are mirrored in the process: the "[" an author types after a
 // word is the "]" the screen shows to the word's left, which is exactly the
 // bracket the passage format expects there.
-#include "tools/kestomar_text.h"
+#include "tools/bidi_text.h"
 
 #include "console/cp862.h"
+#include "passages/text_file.h"
 
 #include <fribidi.h>
 
+#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace kestomar::authoring {
@@ -28,17 +30,32 @@ std::u32string decodeUtf8(std::string_view utf8) {
 }
 
 // The line laid out on a right-to-left screen line, mirrored characters
-// replaced by their mirror images.
-std::u32string layOut(const std::u32string& logical) {
-    if (logical.empty()) return {};
+// replaced by their mirror images, and for each cell the position in the
+// line of the character it shows (FriBidi's visual-to-logical map).
+struct Layout {
+    std::u32string visual;
+    std::vector<std::size_t> positions;
+};
+
+Layout layOut(const std::u32string& logical) {
+    Layout layout;
+    if (logical.empty()) return layout;
     std::vector<FriBidiChar> in(logical.begin(), logical.end());
     std::vector<FriBidiChar> visual(in.size() + 1, 0);
+    std::vector<FriBidiStrIndex> visualToLogical(in.size(), 0);
     FriBidiParType direction = FRIBIDI_PAR_RTL;
     auto length = static_cast<FriBidiStrIndex>(in.size());
-    if (fribidi_log2vis(in.data(), length, &direction, visual.data(), nullptr, nullptr, nullptr) ==
-        0)
-        return logical; // FriBidi only fails on lack of memory
-    return std::u32string(visual.begin(), visual.begin() + length);
+    if (fribidi_log2vis(in.data(), length, &direction, visual.data(), nullptr,
+                        visualToLogical.data(), nullptr) == 0) {
+        // FriBidi only fails on lack of memory: the line as it is
+        layout.visual = logical;
+        for (std::size_t i = 0; i < logical.size(); ++i)
+            layout.positions.push_back(i);
+        return layout;
+    }
+    layout.visual.assign(visual.begin(), visual.begin() + length);
+    layout.positions.assign(visualToLogical.begin(), visualToLogical.end());
+    return layout;
 }
 
 // The characters a CP862 line shows, as Unicode: the code page above 0x7F,
@@ -54,6 +71,14 @@ std::u32string unicodeOf(std::string_view cp862Line) {
 
 } // namespace
 
+std::u32string layOutRightToLeft(const std::u32string& logical) {
+    return layOut(logical).visual;
+}
+
+std::vector<std::size_t> readingPositions(const std::u32string& logical) {
+    return layOut(logical).positions;
+}
+
 std::string visualLine(std::string_view utf8Line, int lineNumber, std::vector<Unconvertible>& bad) {
     std::u32string logical;
     int column = 0;
@@ -66,7 +91,7 @@ std::string visualLine(std::string_view utf8Line, int lineNumber, std::vector<Un
         }
     }
     std::string out;
-    for (char32_t ch : layOut(logical))
+    for (char32_t ch : layOut(logical).visual)
         out += static_cast<char>(fileByteOf(ch).value_or(0x3F)); // mirror images stay in CP862
     return out;
 }
@@ -90,7 +115,7 @@ std::string showText(std::string_view cp862File) {
         // Laying a screen line out again gives its reading order back: the
         // runs of each direction are turned round once more, and the
         // mirrored brackets mirror back.
-        for (char32_t ch : layOut(unicodeOf(line)))
+        for (char32_t ch : layOut(unicodeOf(line)).visual)
             appendUtf8(out, ch);
         out += '\n';
     }

@@ -3,7 +3,7 @@
 #include "tools/source_check.h"
 
 #include "console/cp862.h"
-#include "tools/reading_order.h"
+#include "tools/bidi_text.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -17,7 +17,7 @@ namespace {
 // A piece of the game's report, CP862 in screen order, as the author reads it
 // (laid out as the workshop lays out its passages).
 std::string readingOrder(std::string_view cp862Piece) {
-    std::string shown = showReadingOrder(cp862Piece);
+    std::string shown = showText(cp862Piece);
     if (shown.ends_with('\n')) shown.pop_back();
     return std::string(trimmed(shown));
 }

@@ -10,6 +10,10 @@ obj=$root/build-web/obj
 mkdir -p "$out" "$obj"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
+# --- GNU FriBidi, the layout of reading order, from Debian's source package
+# (built once, in build-web/fribidi)
+fribidi=$("$root/web/build-fribidi.sh" "$root/build-web/fribidi")
+
 # --- the core and the device, one object per source, rebuilt when newer
 sources=()
 for dir in console passages game screens shell; do
@@ -19,18 +23,18 @@ for dir in console passages game screens shell; do
     sources+=("$f")
   done
 done
-sources+=("$root/tools/reading_order.cpp" "$root/web/web_device.cpp" "$root/web/web_main.cpp")
+sources+=("$root/tools/bidi_text.cpp" "$root/web/web_device.cpp" "$root/web/web_main.cpp")
 # the workshop: the passage checked and drawn as it is typed
 sources+=("$root/tools/source_check.cpp" "$root/web/workshop_entry.cpp")
-flags=(-std=c++20 -O2 -fexceptions -Wall -Wextra -Wpedantic -I"$root")
+flags=(-std=c++20 -O2 -fexceptions -Wall -Wextra -Wpedantic -I"$root" -isystem "$fribidi/lib")
 objects=()
 pids=()
 for f in "${sources[@]}"; do
   o=$obj/$(realpath --relative-to="$root" "$f" | tr / _).o
   objects+=("$o")
   # A header change rebuilds everything: the core is small.
-  newest_header=$(find "$root/console" "$root/passages" "$root/game" "$root/screens" "$root/shell" "$root/tools" \
-    "$root/web" -name '*.h' -newer "$o" -print -quit 2>/dev/null || true)
+  newest_header=$(find "$root/console" "$root/passages" "$root/game" "$root/screens" "$root/shell" \
+    "$root/tools" "$root/web" -name '*.h' -newer "$o" -print -quit 2>/dev/null || true)
   if [ ! -f "$o" ] || [ "$f" -nt "$o" ] || [ -n "$newest_header" ]; then
     em++ "${flags[@]}" -c "$f" -o "$o" &
     pids+=($!)
@@ -46,7 +50,7 @@ mkdir -p "$data/TEXT"
 cp "$root"/data/scr* "$data/"
 cp "$root"/data/TEXT/* "$data/TEXT/"
 
-em++ -O2 -fexceptions "${objects[@]}" -o "$out/kestomar-core.js" \
+em++ -O2 -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out/kestomar-core.js" \
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE=1 -sEXPORT_NAME=createKestomar \
   -sENVIRONMENT=web,worker,node -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 \
   -sEXPORTED_FUNCTIONS=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopShow,_malloc,_free \

@@ -4,7 +4,7 @@
 #include "console/cp862.h"
 #include "console/program_exit.h"
 #include "shell/program.h"
-#include "tools/reading_order.h"
+#include "tools/bidi_text.h"
 #include "web/web_device.h"
 
 #include <emscripten.h>
@@ -53,17 +53,8 @@ std::string converted; // the last conversion's result, read by the page
 // gives the file, or a line naming the first such character.
 extern "C" EMSCRIPTEN_KEEPALIVE int kestomarConvertText(const char* utf8, int length) {
     const std::string_view text(utf8, static_cast<std::size_t>(length));
-    // A text with control characters (a stray byte, a lone CR) is refused:
-    // for those the layout may differ from the tool's.
-    if (auto control = kestomar::authoring::firstControlCharacter(text)) {
-        char line[96];
-        std::snprintf(line, sizeof line, "line %d, column %d: control character U+%04X",
-                      control->line, control->column, static_cast<unsigned>(control->character));
-        converted = line;
-        return -1;
-    }
     std::vector<kestomar::authoring::Unconvertible> bad;
-    converted = kestomar::authoring::convertReadingOrder(text, bad);
+    converted = kestomar::authoring::convertText(text, bad);
     if (bad.empty()) return static_cast<int>(converted.size());
     char line[96];
     std::snprintf(

@@ -8,7 +8,7 @@
 #include "console/screen_model.h"
 #include "game/game_state.h"
 #include "screens/game_screen.h"
-#include "tools/reading_order.h"
+#include "tools/bidi_text.h"
 #include "tools/source_check.h"
 #include "web/json_writer.h"
 #include "web/web_device.h"
@@ -90,8 +90,8 @@ void writeTokens(JsonWriter& json, const kestomar::Board& board) {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* utf8, int length) {
     using namespace kestomar;
     const std::string_view source(utf8, static_cast<std::size_t>(length));
-    // Refused as Play and Download refuse it (web_main.cpp): a control
-    // character, or one the code page lacks, where it was typed.
+    // Refused as Play and Download refuse it (web_main.cpp): a character
+    // the code page lacks, where it was typed.
     auto refuseCharacter = [](const authoring::Unconvertible& at, const char* what) {
         char report[112];
         std::snprintf(report, sizeof report, what, at.line, at.column,
@@ -114,10 +114,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
         result = json.text();
         return result.c_str();
     };
-    if (auto control = authoring::firstControlCharacter(source))
-        return refuseCharacter(*control, "line %d, column %d: control character U+%04X");
     std::vector<authoring::Unconvertible> bad;
-    const std::string gameFile = authoring::convertReadingOrder(source, bad);
+    const std::string gameFile = authoring::convertText(source, bad);
     if (!bad.empty())
         return refuseCharacter(bad.front(),
                                "line %d, column %d: U+%04X has no place in the game's code page");
@@ -179,7 +177,7 @@ std::string shown; // the last game file shown in reading order
 // A game file (CP862, screen order) in reading order, as kestomar-text show
 // shows it. Returns the UTF-8 text.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopShow(const char* bytes, int length) {
-    shown = kestomar::authoring::showReadingOrder(
-        std::string_view(bytes, static_cast<std::size_t>(length)));
+    shown =
+        kestomar::authoring::showText(std::string_view(bytes, static_cast<std::size_t>(length)));
     return shown.c_str();
 }

@@ -7,7 +7,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { cp862Lines, screen, row, waitForText, press, type, toMenu } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, type, openGame, toMenu } = require('./play');
 
 const root = path.join(__dirname, '..', '..');
 const tool = process.env.KESTOMAR_TEXT || path.join(root, 'build', 'kestomar-text');
@@ -88,12 +88,69 @@ test('a title of HTML and script is shown as plain glyphs', async ({ page }) => 
   expect(await page.evaluate(() => window.hit)).toBeUndefined();
 });
 
-test('a text with a character the code page lacks, or a control character, is refused with its place', async ({ page }) => {
+test('a text with a character the code page lacks is refused with its place', async ({ page }) => {
   await toMenu(page);
-  for (const [text, message] of [['כותרת\nשלום é\n', 'line 2, column 6: U+00E9 has no place in the game\'s code page'], ['כותרת\nא\u0001ב\n', 'line 2, column 2: control character U+0001']]) {
+  for (const [text, message] of [['כותרת\nשלום é\n', 'line 2, column 6: U+00E9 has no place in the game\'s code page'], ['כותרת\nא\u0001ב\nג\u05B0\n', 'line 3, column 2: U+05B0 has no place in the game\'s code page']]) {
     await page.setInputFiles('#open', [{ name: 'x.txt', mimeType: 'text/plain', buffer: Buffer.from(text, 'utf-8') }]);
     await expect(page.locator('#status')).toHaveText(`x.txt: ${message}`);
   }
   // The run on the bundled passages goes on.
   await waitForText(page, ' : עטק רחב');
+});
+
+// Every file under a folder, as [{name, bytes}].
+function filesUnder(dir) {
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+    const at = path.join(dir, entry.name);
+    return entry.isDirectory() ? filesUnder(at) : [{ name: path.relative(root, at), bytes: fs.readFileSync(at) }];
+  });
+}
+
+test('the page converts and shows texts as kestomar-text convert and show do', async ({ page }) => {
+  // Lines that each lean on one rule of the layout: numbers with their
+  // separators and terminators, Latin runs, brackets, blanks at the ends,
+  // mirrored marks, control characters, a lone CR (a second paragraph).
+  const lines = [
+    'בשנת 1948 קמה', 'מחיר 12.50 ש"ח, או 3,000 $', '10% הנחה ו-5+3=8', '-5 מעלות, 2-3 ימים',
+    'שם: Tom Sawyer, גיל 12 שנים', 'abc 123 def', '(א) [ב] {ג}', 'מילה (word) מילה',
+    'Latin (עברית) Latin', '(abc) עברית', 'עברית (abc', 'א(ב(ג)ד)ה) (', '  רווחים בסוף   ',
+    '\tטאב\tבאמצע', '«ציטוט» ≤ 5 ≥', 'אבג #12 $7 °30 ±2', 'a/b 1/2 א/ב 1:30 א:ב', '²3 α ß 1² א',
+    'א\r@ ב', 'א\r(ב) @', 'א\x1Cב a', 'ab\x01אב', 'א \x01', 'אב\x1Cו\x06\x01a', 'א\rב" @\rא"',
+  ];
+  const sources = [...filesUnder(path.join(root, 'data', 'source')),
+    { name: 'lines', bytes: Buffer.from(lines.join('\n'), 'utf-8') }];
+  const gameFiles = filesUnder(path.join(root, 'data')).filter((f) => !f.name.includes('source'));
+  expect(gameFiles.length).toBeGreaterThan(10);
+
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-web-'));
+  const byTool = (command, bytes) => {
+    fs.writeFileSync(path.join(dir, 'in'), bytes);
+    if (command === 'show') return execFileSync(tool, ['show', path.join(dir, 'in')]).toString('utf8');
+    execFileSync(tool, ['convert', path.join(dir, 'in'), path.join(dir, 'out')]);
+    return fs.readFileSync(path.join(dir, 'out')).toString('latin1');
+  };
+  const expected = { converted: sources.map((f) => byTool('convert', f.bytes)), shown: gameFiles.map((f) => byTool('show', f.bytes)) };
+  fs.rmSync(dir, { recursive: true });
+
+  await openGame(page);
+  const byPage = await page.evaluate(({ sources, gameFiles }) => {
+    const module = window.kestomar.module();
+    const call = (bytes, entry) => {
+      const input = module._malloc(bytes.length || 1);
+      module.HEAPU8.set(bytes, input);
+      const result = entry(input, bytes.length);
+      module._free(input);
+      return result;
+    };
+    const converted = sources.map((bytes) => {
+      const length = call(bytes, module._kestomarConvertText);
+      const output = module._kestomarConvertedText();
+      if (length < 0) return module.UTF8ToString(output);
+      return String.fromCharCode(...module.HEAPU8.slice(output, output + length));
+    });
+    const shown = gameFiles.map((bytes) => module.UTF8ToString(call(bytes, module._kestomarWorkshopShow)));
+    return { converted, shown };
+  }, { sources: sources.map((f) => [...f.bytes]), gameFiles: gameFiles.map((f) => [...f.bytes]) });
+  for (const [i, f] of sources.entries()) expect(byPage.converted[i], f.name).toBe(expected.converted[i]);
+  for (const [i, f] of gameFiles.entries()) expect(byPage.shown[i], f.name).toBe(expected.shown[i]);
 });

@@ -294,11 +294,6 @@ test('a character the code page lacks is marked where it was typed, and nothing 
   await page.click('#download-game');
   await expect(page.locator('#notice')).toContainText('No game file: line 2, column 2');
   expect(downloads).toBe(0);
-
-  // A control character is refused where it stands, as Play refuses it.
-  await setText(page, 'כותרת\nשלום\u0001[]');
-  await expect(page.locator('#verdict')).toHaveText('line 2, column 5: control character U+0001');
-  await expect(page.locator('#gutter .bad')).toHaveText('2');
 });
 
 test('a damaged link pasted into a tab that plays another link stops it and says so', async ({ page }) => {

@@ -75,6 +75,14 @@ TEST(Convert, LayoutCases) {
         {"ה\"כותל[{}{}]\",", ",\"[{}{}]לתוכ\"ה"},
         // the PC's arrow picture by a name field is the control byte 0x10
         {" ► כאן", "ןאכ \x10 "},
+        // numbers read left to right, a separator between digits joins them
+        {"בשנת 1948 קמה", "המק 1948 תנשב"},
+        {"מחיר 12.50 ש\"ח", "ח\"ש 12.50 ריחמ"},
+        // digits after Latin belong to it
+        {"abc 123 def", "abc 123 def"},
+        // brackets round Hebrew, and round Latin within Hebrew, are mirrored
+        {"(א) [ב] {ג}", "{ג} [ב] (א)"},
+        {"מילה (word) מילה", "הלימ (word) הלימ"},
         {"", ""},
     };
     for (const Case& c : cases) {
@@ -110,6 +118,67 @@ TEST(Convert, NiqqudIsRefusedWithItsLineAndColumnAndNothingIsWritten) {
     EXPECT_EQ(bad[1].column, 4);
     EXPECT_EQ(bad[2].column, 5);
     EXPECT_EQ(bad[2].character, U'\u05B7');
+}
+
+TEST(Convert, CharactersOutsideTheCodePageAreReportedOnTheirOwnLine) {
+    std::vector<Unconvertible> bad;
+    convertText("אב\nגé ד\u05B0", bad);
+    ASSERT_EQ(bad.size(), 2U);
+    EXPECT_EQ(bad[0].line, 2);
+    EXPECT_EQ(bad[0].column, 2);
+    EXPECT_EQ(bad[0].character, U'\u00E9');
+    EXPECT_EQ(bad[1].line, 2);
+    EXPECT_EQ(bad[1].column, 5);
+}
+
+TEST(ReadingPositions, EachCellNamesTheTypedCharacterItShows) {
+    struct Case {
+        std::u32string typed;
+        std::vector<std::size_t> positions; // per cell from the left
+    };
+    const Case cases[] = {
+        {U"שלום", {3, 2, 1, 0}},
+        // the Latin run with the digits after it stays left to right
+        {U"אב cd 12", {3, 4, 5, 6, 7, 2, 1, 0}},
+        // brackets round Latin in Hebrew go with the Hebrew, mirrored
+        {U"א(b)", {3, 2, 1, 0}},
+        {U"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(authoring::readingPositions(c.typed), c.positions) << c.typed.size();
+}
+
+TEST(ReadingPositions, EveryBundledSourceLineShowsItsCharactersWhereThePositionsSay) {
+    const std::filesystem::path sources =
+        std::filesystem::path(KESTOMAR_SOURCE_DIR) / "data" / "source";
+    int lines = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = readFile(entry.path());
+        for (std::string_view line : sourceLines(text)) {
+            ++lines;
+            std::u32string typed;
+            while (!line.empty())
+                typed += takeUtf8(line);
+            const std::u32string shown = authoring::layOutRightToLeft(typed);
+            const std::vector<std::size_t> positions = authoring::readingPositions(typed);
+            ASSERT_EQ(shown.size(), typed.size()) << entry.path();
+            ASSERT_EQ(positions.size(), typed.size()) << entry.path();
+            std::vector<bool> seen(typed.size(), false);
+            for (std::size_t cell = 0; cell < positions.size(); ++cell) {
+                const std::size_t at = positions[cell];
+                ASSERT_LT(at, typed.size());
+                EXPECT_FALSE(seen[at]) << entry.path() << " cell " << cell;
+                seen[at] = true;
+                // a mirrored bracket shows its mirror image
+                const char32_t mirrored =
+                    authoring::layOutRightToLeft(std::u32string(1, typed[at]))[0];
+                EXPECT_TRUE(shown[cell] == typed[at] || shown[cell] == mirrored)
+                    << entry.path() << " cell " << cell;
+            }
+        }
+    }
+    EXPECT_GT(lines, 100);
 }
 
 TEST(Convert, AnExistingOutputIsLeftAloneWhenTheInputIsRefused) {
