@@ -58,6 +58,8 @@ em++ -O2 -fexceptions "${objects[@]}" -o "$out/kestomar-core.js" \
 
 # --- the page, the font and its licence
 cp "$root"/web/site/* "$out/"
+# the values the page shares with the core, read from its headers
+/usr/bin/python3 "$root/web/constants.py" "$out/constants.js"
 /usr/bin/python3 "$root/web/subset_font.py" "$out/kestomar.woff2"
 cp /usr/share/doc/fonts-freefont-ttf/copyright "$out/FONT-LICENCE.txt"
 

@@ -16,6 +16,10 @@ namespace kestomar::web {
 // one that is waiting (new passages opened, a new run asked for).
 struct RunAbandoned {};
 
+// A key event of the page is a typed character's code point, or a PC key
+// byte plus pcKeyBase (beyond every code point).
+inline constexpr int pcKeyBase = 0x110000;
+
 std::unique_ptr<Device> openWebDevice();
 
 // CP862 text as the page shows it: UTF-8, "\n" line ends, control bytes as
