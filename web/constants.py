@@ -94,12 +94,13 @@ def value_of(text, known):
     return evaluate(ast.parse(expression, mode="eval").body)
 
 
-def main():
-    out = pathlib.Path(sys.argv[1])
+def constants_js(root, names):
+    """The text of constants.js for the names, read from root's headers;
+    exits with every name that could not be read."""
     headers = []
     for folder in FOLDERS:
-        for header in sorted((ROOT / folder).glob("*.h")):
-            headers.append((header.relative_to(ROOT).as_posix(), header.read_text(encoding="utf-8")))
+        for header in sorted((root / folder).glob("*.h")):
+            headers.append((header.relative_to(root).as_posix(), header.read_text(encoding="utf-8")))
     known = {}
     lines = [
         "// The values the page shares with the game's core, read from its",
@@ -107,7 +108,7 @@ def main():
         "// the header instead.",
     ]
     problems = []
-    for name, meaning in NAMES.items():
+    for name, meaning in names.items():
         found = definitions(name, headers)
         if len(found) != 1:
             where = ", ".join(h for h, _ in found) or "no header"
@@ -122,7 +123,11 @@ def main():
         lines.append(f"export const {name} = {json.dumps(known[name], ensure_ascii=False)}; // {meaning} ({header})")
     if problems:
         sys.exit("constants.py: " + "; ".join(problems))
-    out.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    pathlib.Path(sys.argv[1]).write_text(constants_js(ROOT, NAMES), encoding="utf-8")
 
 
 if __name__ == "__main__":
