@@ -50,6 +50,7 @@ NAMES = {
     # the screen the module hands the page (screen.js, the workshop's board)
     "screenRows": "rows of the text screen",
     "cellArrayBytes": "bytes of a screen's cells, character and attribute, at 80 columns",
+    "colourBlink": "the attribute bit of a blinking cell",
     # the name the module gives the workshop's passage in its reports
     "workshopFileName": "the workshop's game file",
 }

@@ -12,6 +12,7 @@ import { Screen } from './screen.js';
 import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
 import { Speaker } from './speaker.js';
 import { glyphsOf, playRun } from './core.js';
+import { colourBlink } from './constants.js';
 
 const fontName = 'KestomarMono'; // page.css's font of the screen
 export const fontFamily = `${fontName}, monospace`;
@@ -166,7 +167,7 @@ class Game {
     this.finalText.replaceChildren();
     for (const { attribute, text } of this.finalPieces) {
       const span = document.createElement('span');
-      span.className = `fg${attribute & 15} bg${(attribute >> 4) & 7}${attribute & 0x80 ? ' blink' : ''}`;
+      span.className = `fg${attribute & 15} bg${(attribute >> 4) & 7}${attribute & colourBlink ? ' blink' : ''}`;
       span.textContent = text; // shown as text, never as markup
       this.finalText.append(span);
     }

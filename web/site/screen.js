@@ -2,7 +2,7 @@
 // palette, blinking cells and the cursor. Only the cells that changed since
 // the last frame are painted again; box drawing and the block shades are
 // drawn as shapes, so frames join without gaps at any size.
-import { cellArrayBytes, screenRows } from './constants.js';
+import { cellArrayBytes, colourBlink, screenRows } from './constants.js';
 
 // The sixteen colours of the VGA text mode, by PC colour number.
 export const vgaPalette = [
@@ -138,7 +138,7 @@ export class Screen {
     for (let n = 0; n < count; ++n) {
       const i = n * 2;
       const attribute = this.cells[i + 1];
-      if (attribute & 0x80) blinking = true;
+      if (attribute & colourBlink) blinking = true;
       if (all || this.cells[i] !== this.shown[i] || attribute !== this.shown[i + 1]) {
         this.paintCell(n);
         painted++;
@@ -167,7 +167,7 @@ export class Screen {
     const foreground = vgaPalette[attribute & 15];
     ctx.fillStyle = background;
     ctx.fillRect(x, y, width, height);
-    if ((attribute & 0x80) && !this.blinkOn) return;
+    if ((attribute & colourBlink) && !this.blinkOn) return;
     this.paintGlyph(this.glyphs[byte], x, y, width, height, foreground);
   }
 
@@ -303,13 +303,13 @@ export class Screen {
     const count = this.columns * screenRows;
     let painted = 0;
     for (let n = 0; n < count; ++n) {
-      if (this.shown[n * 2 + 1] & 0x80) {
+      if (this.shown[n * 2 + 1] & colourBlink) {
         this.paintCell(n);
         painted++;
       }
     }
     const { column, row } = this.cursor;
-    if (this.cursor.visible && !(this.shown[((row - 1) * this.columns + column - 1) * 2 + 1] & 0x80)) {
+    if (this.cursor.visible && !(this.shown[((row - 1) * this.columns + column - 1) * 2 + 1] & colourBlink)) {
       this.paintCell((row - 1) * this.columns + (column - 1));
       painted++;
     }
