@@ -59,6 +59,8 @@ em++ -O2 -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out
 
 # --- the page, the font and its licence
 cp "$root"/web/site/* "$out/"
+# the values the page shares with the core, read from its headers
+/usr/bin/python3 "$root/web/constants.py" "$out/constants.js"
 /usr/bin/python3 "$root/web/subset_font.py" "$out/kestomar.woff2"
 cp /usr/share/doc/fonts-freefont-ttf/copyright "$out/FONT-LICENCE.txt"
 

@@ -8,15 +8,15 @@
 #include <string>
 
 // --- the page's side: each call goes to the object the page handed the
-// module as its "page" (see site/kestomar.js).
+// module as its "page" (see site/game.js).
 
 // clang-format off
-EM_JS(void, pagePresent, (const std::uint8_t* cells, int columns, int cursorColumn, int cursorRow, int cursorVisible), {
-    Module.page.present(HEAPU8.subarray(cells, cells + 4000), columns, cursorColumn, cursorRow, cursorVisible !== 0);
+EM_JS(void, pagePresent, (const std::uint8_t* cells, int length, int columns, int cursorColumn, int cursorRow, int cursorVisible), {
+    Module.page.present(HEAPU8.subarray(cells, cells + length), columns, cursorColumn, cursorRow, cursorVisible !== 0);
 });
 EM_JS(int, pageKeyWaiting, (), { return Module.page.keyWaiting() ? 1 : 0; });
-// The next key event: a typed character's code point, or a PC key byte
-// plus 0x110000; -1 when the run is abandoned.
+// The next key event (pcKeyBase, web_device.h); -1 when the run is
+// abandoned.
 EM_ASYNC_JS(int, pageNextKey, (), { return await Module.page.nextKey(); });
 // 1 when the run was abandoned during the sleep.
 EM_ASYNC_JS(int, pageSleep, (int ms), { return await Module.page.sleep(ms); });
@@ -34,8 +34,6 @@ namespace kestomar::web {
 
 namespace {
 
-constexpr int pcKeyBase = 0x110000;
-
 class WebDevice : public Device {
   public:
     WebDevice() = default;
@@ -47,8 +45,8 @@ class WebDevice : public Device {
     }
 
     void present(const ScreenView& view) override {
-        pagePresent(view.cells.data(), view.columns, view.cursorColumn, view.cursorRow,
-                    view.cursorVisible ? 1 : 0);
+        pagePresent(view.cells.data(), static_cast<int>(view.cells.size()), view.columns,
+                    view.cursorColumn, view.cursorRow, view.cursorVisible ? 1 : 0);
     }
 
     bool keyWaiting() override {

@@ -17,6 +17,10 @@ namespace kestomar::web {
 // one that is waiting (new passages opened, a new run asked for).
 struct RunAbandoned {};
 
+// A key event of the page is a typed character's code point, or a PC key
+// byte plus pcKeyBase (beyond every code point).
+inline constexpr int pcKeyBase = 0x110000;
+
 std::unique_ptr<Device> openWebDevice();
 
 // Hands the page one piece of a final text, UTF-8, in a PC attribute.

@@ -3,21 +3,23 @@
 // extended keys as 0 and the scan code; a typed character goes to the game
 // as its code point, where the module makes it a key byte (a Latin letter
 // through the game's Hebrew layout, a Hebrew letter as its CP862 byte).
+// The key bytes and scan codes are the core's own (constants.js).
+import * as core from './constants.js';
 
-// A PC key byte, told apart from a character's code point.
-export const pcKeyBase = 0x110000;
-const pc = (...bytes) => bytes.map((b) => pcKeyBase + b);
+const pc = (...bytes) => bytes.map((b) => core.pcKeyBase + b);
 const extended = (scan) => pc(0, scan);
 
 const namedKeys = new Map([
-  ['F1', extended(59)], ['F2', extended(60)], ['F3', extended(61)], ['F4', extended(62)],
-  ['F5', extended(63)], ['F6', extended(64)], ['F7', extended(65)], ['F8', extended(66)],
-  ['F9', extended(67)], ['F10', extended(68)], ['F11', extended(133)], ['F12', extended(134)],
-  ['Home', extended(71)], ['ArrowUp', extended(72)], ['PageUp', extended(73)],
-  ['ArrowLeft', extended(75)], ['ArrowRight', extended(77)], ['End', extended(79)],
-  ['ArrowDown', extended(80)], ['PageDown', extended(81)], ['Insert', extended(82)],
-  ['Delete', extended(83)],
-  ['Enter', pc(13)], ['Escape', pc(27)], ['Backspace', pc(8)], ['Tab', pc(9)],
+  ['F1', extended(core.scanF1)], ['F2', extended(core.scanF2)], ['F3', extended(core.scanF3)],
+  ['F4', extended(core.scanF4)], ['F5', extended(core.scanF5)], ['F6', extended(core.scanF6)],
+  ['F7', extended(core.scanF7)], ['F8', extended(core.scanF8)], ['F9', extended(core.scanF9)],
+  ['F10', extended(core.scanF10)], ['F11', extended(core.scanF11)], ['F12', extended(core.scanF12)],
+  ['Home', extended(core.scanHome)], ['ArrowUp', extended(core.scanUp)], ['PageUp', extended(core.scanPgUp)],
+  ['ArrowLeft', extended(core.scanLeft)], ['ArrowRight', extended(core.scanRight)], ['End', extended(core.scanEnd)],
+  ['ArrowDown', extended(core.scanDown)], ['PageDown', extended(core.scanPgDn)], ['Insert', extended(core.scanInsert)],
+  ['Delete', extended(core.scanDelete)],
+  ['Enter', pc(core.keyEnter)], ['Escape', pc(core.keyEscape)], ['Backspace', pc(core.keyBackspace)],
+  ['Tab', pc(core.keyTab)],
 ]);
 
 // The events of a named key ("F1", "Enter", ...), or null.
@@ -33,7 +35,7 @@ export function eventsOfKeydown(event) {
     // Alt with a digit stands for F1..F10, for browsers and systems that
     // keep the function keys for themselves.
     const digit = /^Digit([0-9])$/.exec(event.code);
-    if (digit) return extended(digit[1] === '0' ? 68 : 58 + Number(digit[1]));
+    if (digit) return extended(digit[1] === '0' ? core.scanF10 : core.scanF1 - 1 + Number(digit[1]));
     return null;
   }
   const named = namedKeys.get(event.key);
@@ -46,5 +48,5 @@ export function eventsOfKeydown(event) {
 // The events of text that arrived without a key of its own (a phone's
 // keyboard): one per character.
 export function eventsOfText(text) {
-  return [...text].map((ch) => (ch === '\n' ? pcKeyBase + 13 : ch.codePointAt(0)));
+  return [...text].map((ch) => (ch === '\n' ? pc(core.keyEnter)[0] : ch.codePointAt(0)));
 }

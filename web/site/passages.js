@@ -1,6 +1,7 @@
 // Passages of the player's own: game files (CP862) are taken as they are;
 // a UTF-8 text in reading order is converted by the module exactly as the
 // authoring tool converts it. Nothing of a file is ever shown as markup.
+import { convertText } from './core.js';
 
 const utf8 = new TextDecoder('utf-8', { fatal: true });
 
@@ -26,17 +27,6 @@ function safeName(name, taken) {
   for (let n = 2; taken.has(candidate); ++n) candidate = `${base}~${n}`;
   taken.add(candidate);
   return candidate;
-}
-
-// The text converted by the module, or the characters it could not place.
-export function convertText(module, bytes) {
-  const input = module._malloc(bytes.length || 1);
-  module.HEAPU8.set(bytes, input);
-  const length = module._kestomarConvertText(input, bytes.length);
-  module._free(input);
-  const output = module._kestomarConvertedText();
-  if (length < 0) return { bad: module.UTF8ToString(output) };
-  return { bytes: module.HEAPU8.slice(output, output + length) };
 }
 
 // The files as the next run's catalog: [{name, bytes}], or a problem to

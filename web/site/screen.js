@@ -2,6 +2,7 @@
 // palette, blinking cells and the cursor. Only the cells that changed since
 // the last frame are painted again; box drawing and the block shades are
 // drawn as shapes, so frames join without gaps at any size.
+import { cellArrayBytes, colourBlink, screenRows } from './constants.js';
 
 // The sixteen colours of the VGA text mode, by PC colour number.
 export const vgaPalette = [
@@ -12,9 +13,6 @@ export const vgaPalette = [
 // The PC blinks about 1.9 times a second: each phase lasts 16 of its
 // 60 Hz frames.
 export const blinkPhaseMs = 267;
-
-const rows = 25;
-const cellBytes = 4000;
 
 // Box-drawing characters as their four arms, left, right, up, down:
 // 0 none, 1 single line, 2 double line.
@@ -52,8 +50,8 @@ export class Screen {
     this.glyphs = glyphs.map((code) => String.fromCodePoint(code));
     this.fontFamily = fontFamily;
     this.columns = 40;
-    this.cells = new Uint8Array(cellBytes); // what the game presented last
-    this.shown = new Uint8Array(cellBytes); // what the canvas shows
+    this.cells = new Uint8Array(cellArrayBytes); // what the game presented last
+    this.shown = new Uint8Array(cellArrayBytes); // what the canvas shows
     this.cursor = { column: 1, row: 1, visible: false };
     this.shownCursor = { column: 0, row: 0, on: false };
     this.blinkOn = true;
@@ -81,7 +79,7 @@ export class Screen {
   // attribute bytes.
   contents() {
     const out = { columns: this.columns, rows: [], cursor: { ...this.cursor } };
-    for (let r = 0; r < rows; ++r) {
+    for (let r = 0; r < screenRows; ++r) {
       let text = '';
       const attributes = [];
       for (let c = 0; c < this.columns; ++c) {
@@ -103,7 +101,7 @@ export class Screen {
     const maxWidth = Math.floor(width * ratio);
     const maxHeight = Math.floor(height * ratio);
     let cellWidth = Math.max(1, Math.floor(maxWidth / 80));
-    let cellHeight = Math.max(1, Math.min(Math.floor(maxHeight / rows), Math.floor((cellWidth * 12) / 5)));
+    let cellHeight = Math.max(1, Math.min(Math.floor(maxHeight / screenRows), Math.floor((cellWidth * 12) / 5)));
     for (let h = cellHeight; h >= 1; --h) {
       const w = Math.round((h * 5) / 12);
       if (w >= 1 && w * 80 <= maxWidth && Math.abs((w * 12) / (h * 5) - 1) <= 0.03) {
@@ -115,9 +113,9 @@ export class Screen {
     this.cellWidth = cellWidth;
     this.cellHeight = cellHeight;
     this.canvas.width = cellWidth * 80;
-    this.canvas.height = cellHeight * rows;
+    this.canvas.height = cellHeight * screenRows;
     this.canvas.style.width = `${(cellWidth * 80) / ratio}px`;
-    this.canvas.style.height = `${(cellHeight * rows) / ratio}px`;
+    this.canvas.style.height = `${(cellHeight * screenRows) / ratio}px`;
     this.glyphScale = null;
     this.wholeScreenStale = true;
     this.requestFrame();
@@ -136,11 +134,11 @@ export class Screen {
     this.wholeScreenStale = false;
     let painted = 0;
     let blinking = false;
-    const count = this.columns * rows;
+    const count = this.columns * screenRows;
     for (let n = 0; n < count; ++n) {
       const i = n * 2;
       const attribute = this.cells[i + 1];
-      if (attribute & 0x80) blinking = true;
+      if (attribute & colourBlink) blinking = true;
       if (all || this.cells[i] !== this.shown[i] || attribute !== this.shown[i + 1]) {
         this.paintCell(n);
         painted++;
@@ -169,7 +167,7 @@ export class Screen {
     const foreground = vgaPalette[attribute & 15];
     ctx.fillStyle = background;
     ctx.fillRect(x, y, width, height);
-    if ((attribute & 0x80) && !this.blinkOn) return;
+    if ((attribute & colourBlink) && !this.blinkOn) return;
     this.paintGlyph(this.glyphs[byte], x, y, width, height, foreground);
   }
 
@@ -264,13 +262,13 @@ export class Screen {
   // blinking. Returns the cells painted for it.
   paintCursor(all) {
     const { column, row, visible } = this.cursor;
-    const on = visible && this.blinkOn && column >= 1 && column <= this.columns && row >= 1 && row <= rows;
+    const on = visible && this.blinkOn && column >= 1 && column <= this.columns && row >= 1 && row <= screenRows;
     const was = this.shownCursor;
     let painted = 0;
     const moved = was.column !== column || was.row !== row;
     if (was.on && (moved || !on) && !all) {
       const n = (was.row - 1) * this.columns + (was.column - 1);
-      if (n >= 0 && n < this.columns * rows) {
+      if (n >= 0 && n < this.columns * screenRows) {
         this.paintCell(n);
         painted++;
       }
@@ -302,16 +300,16 @@ export class Screen {
   // One blink phase: the blinking cells and the cursor painted again.
   blink() {
     this.blinkOn = !this.blinkOn;
-    const count = this.columns * rows;
+    const count = this.columns * screenRows;
     let painted = 0;
     for (let n = 0; n < count; ++n) {
-      if (this.shown[n * 2 + 1] & 0x80) {
+      if (this.shown[n * 2 + 1] & colourBlink) {
         this.paintCell(n);
         painted++;
       }
     }
     const { column, row } = this.cursor;
-    if (this.cursor.visible && !(this.shown[((row - 1) * this.columns + column - 1) * 2 + 1] & 0x80)) {
+    if (this.cursor.visible && !(this.shown[((row - 1) * this.columns + column - 1) * 2 + 1] & colourBlink)) {
       this.paintCell((row - 1) * this.columns + (column - 1));
       painted++;
     }

@@ -23,7 +23,5 @@ test('waiting at the menu runs no timers and requests no frames', async ({ page 
   await page.waitForTimeout(2000);
   const after = await page.evaluate(() => ({ ...window.waitTasks }));
   expect(after).toEqual(before);
-  // The tab stays responsive: a script runs at once.
-  expect(await page.evaluate(() => 6 * 7)).toBe(42);
   expect(await page.evaluate(() => window.kestomar.waitingForKey())).toBe(true);
 });

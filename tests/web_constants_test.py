@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""web/constants.py reads the values the page shares with the core from the
+headers, and stops the web build on a value it cannot read."""
+import importlib.util
+import pathlib
+import sys
+import tempfile
+import unittest
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+spec = importlib.util.spec_from_file_location("constants", ROOT / "web" / "constants.py")
+constants = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(constants)
+
+KEYS_H = """
+enum Key : std::uint8_t {
+    keyEnter = 13,
+    keyEscape = 0x1B, // Esc
+    scanLast = 134
+};
+"""
+DEVICE_H = """
+constexpr int screenRows = 25;
+inline constexpr std::size_t cellArrayBytes = screenRows * 80u * 2;
+inline constexpr std::string_view fileName = "PASSAGE.TXT";
+constexpr int notAValue = helper(3);
+void keepCount() {
+    count = 7;
+}
+"""
+
+
+class ConstantsTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = pathlib.Path(self.folder.name)
+        (self.root / "console").mkdir()
+        (self.root / "console" / "keys.h").write_text(KEYS_H)
+        (self.root / "console" / "device.h").write_text(DEVICE_H)
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def generate(self, *names):
+        return constants.constants_js(self.root, {name: "meaning" for name in names})
+
+    def test_values_are_read_as_the_core_defines_them(self):
+        cases = [
+            ("keyEnter", "13", "console/keys.h"),
+            ("keyEscape", "27", "console/keys.h"),  # hex, with a comment after it
+            ("scanLast", "134", "console/keys.h"),  # the last enumerator, no comma
+            ("screenRows", "25", "console/device.h"),
+            ("cellArrayBytes", "4000", "console/device.h"),  # from a name defined before it
+            ("fileName", '"PASSAGE.TXT"', "console/device.h"),
+        ]
+        text = self.generate(*[name for name, _, _ in cases])
+        for name, value, header in cases:
+            with self.subTest(name=name):
+                self.assertIn(f"export const {name} = {value}; // meaning ({header})\n", text)
+
+    def test_a_name_not_read_stops_the_build_and_is_named(self):
+        (self.root / "web").mkdir()
+        (self.root / "web" / "again.h").write_text("constexpr int keyEnter = 10;\n")
+        cases = [
+            ("keyMissing", "keyMissing: defined in no header"),
+            ("keyEnter", "keyEnter: defined in console/keys.h, web/again.h"),
+            ("notAValue", "notAValue (console/device.h): helper(3) is no value"),
+            ("count", "count: defined in no header"),  # an assignment in a body defines nothing
+        ]
+        for name, message in cases:
+            with self.subTest(name=name):
+                with self.assertRaises(SystemExit) as stop:
+                    self.generate("screenRows", name)
+                self.assertIn(message, str(stop.exception.code))
+
+    def test_the_tree_defines_every_value_the_page_takes(self):
+        text = constants.constants_js(ROOT, constants.NAMES)
+        for name in constants.NAMES:
+            self.assertIn(f"export const {name} = ", text)
+
+
+if __name__ == "__main__":
+    sys.exit(unittest.main())

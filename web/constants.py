@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""Writes constants.js: the values the page shares with the C++ core.
+
+Each value is read from the core's headers where the core defines it (a
+constexpr or an enumerator), so that the page's key bytes, screen size and
+the workshop's file name never drift from the game's. A name that is not
+defined in exactly one header, or whose value is not a plain number, text
+or sum of those, stops the build. Usage: constants.py OUT.js
+"""
+import ast
+import json
+import operator
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+FOLDERS = ["console", "terminal", "passages", "game", "screens", "shell", "tools", "web"]
+
+# The names the page uses, with what it uses them for.
+NAMES = {
+    # the key bytes the page's keyboard sends (keys.js)
+    "keyBackspace": "Backspace",
+    "keyTab": "Tab",
+    "keyEnter": "Enter",
+    "keyEscape": "Esc",
+    "scanF1": "F1",
+    "scanF2": "F2",
+    "scanF3": "F3",
+    "scanF4": "F4",
+    "scanF5": "F5",
+    "scanF6": "F6",
+    "scanF7": "F7",
+    "scanF8": "F8",
+    "scanF9": "F9",
+    "scanF10": "F10",
+    "scanF11": "F11",
+    "scanF12": "F12",
+    "scanHome": "Home",
+    "scanUp": "the up arrow",
+    "scanPgUp": "PgUp",
+    "scanLeft": "the left arrow",
+    "scanRight": "the right arrow",
+    "scanEnd": "End",
+    "scanDown": "the down arrow",
+    "scanPgDn": "PgDn",
+    "scanInsert": "Ins",
+    "scanDelete": "Del",
+    "pcKeyBase": "a PC key byte's event, told apart from a character's code point",
+    # the screen the module hands the page (screen.js, the workshop's board)
+    "screenRows": "rows of the text screen",
+    "cellArrayBytes": "bytes of a screen's cells, character and attribute, at 80 columns",
+    "colourBlink": "the attribute bit of a blinking cell",
+    # the name the module gives the workshop's passage in its reports
+    "workshopFileName": "the workshop's game file",
+}
+
+OPERATORS = {
+    ast.Add: operator.add,
+    ast.Sub: operator.sub,
+    ast.Mult: operator.mul,
+    ast.FloorDiv: operator.floordiv,
+}
+
+
+def definitions(name, headers):
+    """Every definition of name in the headers: (header, value text)."""
+    constant = re.compile(
+        r"^\s*(?:inline\s+)?(?:static\s+)?constexpr\s+[\w:<>\s]+?\b" + name + r"\s*=\s*([^;]+);", re.M)
+    enumerator = re.compile(r"^\s*" + name + r"\s*=\s*([^,;\n/]+?)\s*,?\s*(?://.*)?$", re.M)
+    found = []
+    for header, text in headers:
+        for pattern in (constant, enumerator):
+            found += [(header, m.group(1).strip()) for m in pattern.finditer(text)]
+    return found
+
+
+def value_of(text, known):
+    """The value of a definition: a text literal, or integers joined by + - * /."""
+    literal = re.fullmatch(r'"((?:[^"\\]|\\.)*)"(?:sv)?', text)
+    if literal:
+        return ast.literal_eval('"' + literal.group(1) + '"')
+    # C++ integer suffixes and divisions become Python's
+    expression = re.sub(r"\b(0[xX][0-9A-Fa-f]+|\d+)[uUlL]*\b", r"\1", text).replace("/", "//")
+
+    def evaluate(node):
+        if isinstance(node, ast.Constant) and isinstance(node.value, int):
+            return node.value
+        if isinstance(node, ast.Name) and node.id in known:
+            return known[node.id]
+        if isinstance(node, ast.BinOp) and type(node.op) in OPERATORS:
+            return OPERATORS[type(node.op)](evaluate(node.left), evaluate(node.right))
+        raise ValueError(text)
+
+    return evaluate(ast.parse(expression, mode="eval").body)
+
+
+def constants_js(root, names):
+    """The text of constants.js for the names, read from root's headers;
+    exits with every name that could not be read."""
+    headers = []
+    for folder in FOLDERS:
+        for header in sorted((root / folder).glob("*.h")):
+            headers.append((header.relative_to(root).as_posix(), header.read_text(encoding="utf-8")))
+    known = {}
+    lines = [
+        "// The values the page shares with the game's core, read from its",
+        "// headers by web/constants.py at each build. Made, not written: change",
+        "// the header instead.",
+    ]
+    problems = []
+    for name, meaning in names.items():
+        found = definitions(name, headers)
+        if len(found) != 1:
+            where = ", ".join(h for h, _ in found) or "no header"
+            problems.append(f"{name}: defined in {where}, wanted in exactly one")
+            continue
+        header, text = found[0]
+        try:
+            known[name] = value_of(text, known)
+        except (ValueError, SyntaxError):
+            problems.append(f"{name} ({header}): {text} is no value the page can take")
+            continue
+        lines.append(f"export const {name} = {json.dumps(known[name], ensure_ascii=False)}; // {meaning} ({header})")
+    if problems:
+        sys.exit("constants.py: " + "; ".join(problems))
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    pathlib.Path(sys.argv[1]).write_text(constants_js(ROOT, NAMES), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

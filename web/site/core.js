@@ -1,0 +1,59 @@
+// The compiled core's calls, each written once: bytes are copied into the
+// module's heap and freed here, texts come back as UTF-8, and the
+// workshop's verdict is read here (web_main.cpp and workshop_entry.cpp
+// are the other side).
+import { cellArrayBytes } from './constants.js';
+
+const encoder = new TextEncoder();
+
+// Calls use(address, length) with the bytes copied into the module's heap,
+// and frees them after.
+export function withBytes(module, bytes, use) {
+  const at = module._malloc(bytes.length || 1);
+  module.HEAPU8.set(bytes, at);
+  try {
+    return use(at, bytes.length);
+  } finally {
+    module._free(at);
+  }
+}
+
+// The 256 characters a cell byte shows, as Unicode code points.
+export function glyphsOf(module) {
+  const glyphs = [];
+  for (let b = 0; b < 256; ++b) glyphs.push(module._kestomarGlyph(b));
+  return glyphs;
+}
+
+// Plays one run: eclipse mode or not, on the passages of folder (empty:
+// the bundled ones). Resolves with the exit code, -1 when it was abandoned.
+export function playRun(module, eclipse, folder) {
+  return module.ccall('kestomarRun', 'number', ['number', 'string'], [eclipse ? 1 : 0, folder], { async: true });
+}
+
+// A UTF-8 text in reading order as the game's file ({bytes}), or the line
+// naming the characters it could not place ({bad}).
+export function convertText(module, bytes) {
+  const length = withBytes(module, bytes, (at, n) => module._kestomarConvertText(at, n));
+  const output = module._kestomarConvertedText();
+  if (length < 0) return { bad: module.UTF8ToString(output) };
+  return { bytes: module.HEAPU8.slice(output, output + length) };
+}
+
+// The workshop's verdict on a passage text: accepted with the words to
+// find and the board's tokens, or refused with where and why.
+export function checkPassage(module, text) {
+  const json = withBytes(module, encoder.encode(text), (at, n) => module.UTF8ToString(module._kestomarWorkshopCheck(at, n)));
+  return JSON.parse(json);
+}
+
+// The 40-column screen of the last passage checkPassage accepted.
+export function checkedScreen(module) {
+  const cells = module._kestomarWorkshopCells();
+  return module.HEAPU8.subarray(cells, cells + cellArrayBytes);
+}
+
+// A game file (CP862, screen order) in reading order, as UTF-8 text.
+export function shownInReadingOrder(module, bytes) {
+  return withBytes(module, bytes, (at, n) => module.UTF8ToString(module._kestomarWorkshopShow(at, n)));
+}

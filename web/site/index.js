@@ -1,0 +1,63 @@
+// The game page: the bar (eclipse mode, passages of one's own, the bundled
+// ones) and files dropped on the page. The game itself, its keys, sound and
+// endings, is game.js's.
+import { openGame } from './game.js';
+import { passageFiles } from './passages.js';
+
+const $ = (id) => document.getElementById(id);
+const eclipseSwitch = $('eclipse');
+const status = $('status');
+const dropHint = $('drop-hint');
+
+const state = {
+  game: null, // the game on this page's stage
+};
+
+function start(options = {}) {
+  return state.game.start({ eclipse: eclipseSwitch.checked, ...options });
+}
+
+// The files as the next run's catalog, or the problem with them on the
+// status line.
+async function openFiles(fileList) {
+  const { files, problem } = await passageFiles(fileList, state.game.module);
+  if (problem) {
+    status.textContent = problem;
+    return;
+  }
+  status.textContent = `${files.length} passage file${files.length === 1 ? '' : 's'} opened`;
+  start({ files });
+}
+
+function listen() {
+  eclipseSwitch.addEventListener('change', () => start());
+  $('bundled').addEventListener('click', () => start({ bundled: true }));
+  $('open').addEventListener('change', () => {
+    const chosen = $('open').files;
+    if (chosen && chosen.length) openFiles(chosen);
+    $('open').value = '';
+  });
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    dropHint.hidden = false;
+  });
+  document.addEventListener('dragleave', (event) => {
+    if (event.relatedTarget === null) dropHint.hidden = true;
+  });
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    dropHint.hidden = true;
+    if (event.dataTransfer && event.dataTransfer.files.length) openFiles(event.dataTransfer.files);
+  });
+}
+
+async function boot() {
+  state.game = await openGame({ onStart: (eclipse) => { eclipseSwitch.checked = eclipse; } });
+  listen();
+  if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;
+  // The page's interface for scripts (tests, benchmarks): see docs/web.md.
+  window.kestomar = { ...state.game.scriptInterface(), ready: true };
+  start();
+}
+
+boot();
