@@ -14,11 +14,10 @@
 
 namespace kestomar {
 
-// The game's own usage text, printed byte for byte as it has always read.
-// Its -A is not an option of the parser: given, it is answered with
-// illegalParameter like any other unknown argument.
-inline constexpr std::string_view usageLine =
-    "use : kestomar [-Ddirname] [-E (for eclipsemode)] [-A (run hebrew support)]";
+// The game's usage text: the options the parser takes besides -H itself.
+// (It once offered an -A that no parser took; -A is still answered with
+// illegalParameter like any other unknown argument.)
+inline constexpr std::string_view usageLine = "use : kestomar [-Ddirname] [-E (for eclipsemode)]";
 inline constexpr std::string_view illegalParameter = "parameter not legal";
 
 struct Arguments {

@@ -11,7 +11,7 @@ import unittest
 import harness
 from harness import Terminal
 
-USAGE = "use : kestomar [-Ddirname] [-E (for eclipsemode)] [-A (run hebrew support)]"
+USAGE = "use : kestomar [-Ddirname] [-E (for eclipsemode)]"
 NO_TERMINAL = "kestomar: needs a terminal on standard input and output\n"
 # The goodbye screen's two lines, as they stand on the screen.
 GOODBYE_TITLE = '             י נ ו ל ר מ ת'

@@ -243,6 +243,8 @@ class Game {
       waitingForKey: () => this.keyWaiter !== null,
       stats: () => ({ cellsPainted: this.screen.cellsPainted, frames: this.screen.frames, framePending: this.screen.frameRequested }),
       onFrame: (callback) => { this.screen.onFrame = callback; },
+      // The loaded module, for tests that call its entries through core.js.
+      module: () => this.module,
     };
   }
 }

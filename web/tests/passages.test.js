@@ -133,22 +133,14 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
   fs.rmSync(dir, { recursive: true });
 
   await openGame(page);
-  const byPage = await page.evaluate(({ sources, gameFiles }) => {
+  const byPage = await page.evaluate(async ({ sources, gameFiles }) => {
+    const core = await import('./core.js');
     const module = window.kestomar.module();
-    const call = (bytes, entry) => {
-      const input = module._malloc(bytes.length || 1);
-      module.HEAPU8.set(bytes, input);
-      const result = entry(input, bytes.length);
-      module._free(input);
-      return result;
-    };
     const converted = sources.map((bytes) => {
-      const length = call(bytes, module._kestomarConvertText);
-      const output = module._kestomarConvertedText();
-      if (length < 0) return module.UTF8ToString(output);
-      return String.fromCharCode(...module.HEAPU8.slice(output, output + length));
+      const result = core.convertText(module, new Uint8Array(bytes));
+      return result.bad ?? String.fromCharCode(...result.bytes);
     });
-    const shown = gameFiles.map((bytes) => module.UTF8ToString(call(bytes, module._kestomarWorkshopShow)));
+    const shown = gameFiles.map((bytes) => core.shownInReadingOrder(module, new Uint8Array(bytes)));
     return { converted, shown };
   }, { sources: sources.map((f) => [...f.bytes]), gameFiles: gameFiles.map((f) => [...f.bytes]) });
   for (const [i, f] of sources.entries()) expect(byPage.converted[i], f.name).toBe(expected.converted[i]);

@@ -56,6 +56,20 @@ TEST(Arguments, Table) {
     }
 }
 
+// The usage line offers only what the parser takes: each "[-X..." it names
+// is a legal argument.
+TEST(Arguments, EveryOptionOfTheUsageLineIsTaken) {
+    const std::string usage(usageLine);
+    int offered = 0;
+    for (std::size_t at = usage.find("[-"); at != std::string::npos; at = usage.find("[-", at + 1)) {
+        const std::string option = usage.substr(at + 1, 2);
+        std::ostringstream out;
+        EXPECT_TRUE(parseArguments({option}, out).legal) << option;
+        ++offered;
+    }
+    EXPECT_EQ(offered, 2);
+}
+
 TEST(Arguments, LongArgumentIsExaminedAsItsFirstEighty) {
     std::ostringstream out;
     Arguments a = parseArguments({"-D" + std::string(100, 'd')}, out);
