@@ -7,6 +7,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build-web/site}
 obj=$root/build-web/obj
+# A folder this script built before is emptied first, so that no file of an
+# older build (and of the service worker's list) is left behind.
+[ -f "$out/kestomar-core.js" ] && find "$out" -mindepth 1 -delete
 mkdir -p "$out" "$obj"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 

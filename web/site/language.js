@@ -1,0 +1,108 @@
+// The page's language: Hebrew or English, chosen by ?lang= in the address,
+// else by what the player chose before (kept in storage), else by the
+// browser's first preference. Every text comes from messages.js through
+// text(); the static words of a page are named in its markup:
+//   data-msg="key"             the element's text
+//   data-msg-title="key"       its title (tooltip)
+//   data-msg-aria-label="key"  its accessible name
+//   data-msg-placeholder="key" its placeholder
+import { messages } from './messages.js';
+
+export const languages = ['he', 'en'];
+const storageKey = 'kestomar.language';
+const listeners = new Set();
+
+function fromAddress(search) {
+  const wanted = new URLSearchParams(search).get('lang');
+  return languages.includes(wanted) ? wanted : null;
+}
+
+function fromStorage() {
+  try {
+    const kept = localStorage.getItem(storageKey);
+    return languages.includes(kept) ? kept : null;
+  } catch {
+    return null; // storage refused (private mode, a sandboxed frame)
+  }
+}
+
+// The first of the browser's preferred languages that is Hebrew or English
+// decides; Hebrew is also written "iw" by older systems.
+function fromBrowser(preferred) {
+  for (const tag of preferred) {
+    const base = String(tag).toLowerCase().split('-')[0];
+    if (base === 'he' || base === 'iw') return 'he';
+    if (base === 'en') return 'en';
+  }
+  return 'en';
+}
+
+let current = fromAddress(location.search) || fromStorage() ||
+  fromBrowser(navigator.languages?.length ? navigator.languages : [navigator.language || 'en']);
+
+export function language() { return current; }
+
+// The plural form of a count in a language: 'one', 'two' or 'other'.
+export function pluralForm(lang, n) {
+  if (n === 1) return 'one';
+  if (lang === 'he' && n === 2) return 'two';
+  return 'other';
+}
+
+// The text of key in the page's language, its parameters filled in. An
+// unknown key is a fault of the page: it throws, so that tests find it.
+export function text(key, params = {}, lang = current) {
+  const entry = messages[key];
+  if (!entry) throw new Error(`no message "${key}"`);
+  let value = entry[lang];
+  if (typeof value === 'object') {
+    const form = pluralForm(lang, params.n);
+    value = value[form] ?? value.other;
+  }
+  return value.replace(/\{(\w+)\}/g, (whole, name) =>
+    (name in params ? String(params[name]) : whole));
+}
+
+const attributes = [
+  ['data-msg-title', 'title'],
+  ['data-msg-aria-label', 'aria-label'],
+  ['data-msg-placeholder', 'placeholder'],
+];
+
+// Fills every named element below root with its words.
+export function fillPage(root = document) {
+  for (const el of root.querySelectorAll('[data-msg]')) el.textContent = text(el.dataset.msg);
+  for (const [data, attribute] of attributes) {
+    for (const el of root.querySelectorAll(`[${data}]`)) el.setAttribute(attribute, text(el.getAttribute(data)));
+  }
+}
+
+// Sets the document's language and direction and fills it; a page that
+// writes texts of its own (notices, verdicts) listens with onLanguage.
+export function applyLanguage(lang = current) {
+  current = lang;
+  document.documentElement.lang = lang;
+  document.documentElement.dir = lang === 'he' ? 'rtl' : 'ltr';
+  fillPage();
+  for (const listener of listeners) listener(lang);
+}
+
+export function setLanguage(lang) {
+  if (!languages.includes(lang)) return;
+  try {
+    localStorage.setItem(storageKey, lang);
+  } catch {
+    // not kept: the switch still holds for this page
+  }
+  applyLanguage(lang);
+}
+
+export function onLanguage(listener) { listeners.add(listener); }
+
+// The address of another page of the site in the page's language, so that
+// a link made here opens in the language it was made in.
+export function withLanguage(url) {
+  const u = new URL(url, location.href);
+  u.searchParams.set('lang', current);
+  return u.href;
+}
