@@ -67,6 +67,12 @@ cp "$root"/web/site/* "$out/"
 /usr/bin/python3 "$root/web/subset_font.py" "$out/kestomar.woff2"
 cp /usr/share/doc/fonts-freefont-ttf/copyright "$out/FONT-LICENCE.txt"
 
+# --- the authors' guides as pages of the site (the workshop links to them),
+# with the example files they show, offered for download
+/usr/bin/python3 "$root/web/guide_page.py" he "$root/docs/authoring.he.md" "$out/guide.he.html"
+/usr/bin/python3 "$root/web/guide_page.py" en "$root/docs/authoring.md" "$out/guide.en.html"
+mkdir -p "$out/examples" && cp -r "$root/docs/examples/." "$out/examples/"
+
 # --- the offline cache: every file of the site, and a version of their contents
 list=$(cd "$out" && find . -type f ! -name sw.js -printf '%P\n' | sort)
 version=$(cd "$out" && echo "$list" | xargs sha256sum | sha256sum | cut -c1-16)
