@@ -22,6 +22,14 @@ async function boardRow(page, r) {
   return page.evaluate((n) => window.kestomar.workshop.board().rows[n - 1].text, r);
 }
 
+// A shared link as an address of the site under test, with more of the
+// address's parameters (seed=3).
+function linkAddress(link, more = '') {
+  const url = new URL(link);
+  for (const [name, value] of new URLSearchParams(more)) url.searchParams.set(name, value);
+  return `workshop.html${url.search}${url.hash}`;
+}
+
 async function setText(page, text) {
   await page.fill('#source', text);
 }
@@ -169,11 +177,11 @@ test('a shared link plays the same passage in a new page, and opens it in the wo
   await page.click('#share');
   await expect(page.locator('#share-box')).toBeVisible();
   const link = await page.inputValue('#share-link');
-  expect(link).toMatch(/workshop\.html#passage=[A-Za-z0-9_-]+$/);
+  expect(link).toMatch(/workshop\.html\?lang=en#passage=[A-Za-z0-9_-]+$/);
   expect(link).not.toContain('ספר'); // packed, not the text itself
 
   const other = await context.newPage();
-  await other.goto(link.replace(/^.*workshop\.html/, 'workshop.html?seed=3'));
+  await other.goto(linkAddress(link, 'seed=3'));
   await other.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
   await expect(other.locator('#stage')).toBeVisible();
   await pressUntil(other, ' ', 'םירפס');
@@ -264,7 +272,7 @@ test('a shared passage that breaks the format plays to the game\'s report, not a
   await expect(page.locator('#share-box')).toBeVisible();
   const link = await page.inputValue('#share-link');
   const other = await context.newPage();
-  await other.goto(link.replace(/^.*workshop\.html/, 'workshop.html'));
+  await other.goto(linkAddress(link));
   await other.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
   await pressUntil(other, ' ', 'רובש');
   await press(other, 'Enter');
@@ -277,10 +285,12 @@ test('a shared passage that breaks the format plays to the game\'s report, not a
 });
 
 test('the game page leads to the workshop', async ({ page }) => {
-  await page.goto('index.html');
-  await page.click('a[href="workshop.html"]');
+  await page.goto('index.html?lang=en');
+  await page.click('#to-workshop');
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   await expect(page.locator('#source')).toBeVisible();
+  // In the language the game page was shown in.
+  expect(new URL(page.url()).searchParams.get('lang')).toBe('en');
 });
 
 test('a character the code page lacks is marked where it was typed, and nothing is downloaded', async ({ page }) => {
@@ -302,7 +312,7 @@ test('a damaged link pasted into a tab that plays another link stops it and says
   await page.click('#share');
   await expect(page.locator('#share-box')).toBeVisible();
   const link = await page.inputValue('#share-link');
-  await page.goto(link.replace(/^.*workshop\.html/, 'workshop.html'));
+  await page.goto(linkAddress(link));
   await page.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
   await expect(page.locator('#stage')).toBeVisible();
   // Only the fragment changes: the page is not loaded again.
