@@ -40,9 +40,11 @@ function listen() {
   eclipseSwitch.addEventListener('change', () => start());
   $('bundled').addEventListener('click', () => start({ bundled: true }));
   $('open').addEventListener('change', () => {
-    const chosen = $('open').files;
-    if (chosen && chosen.length) openFiles(chosen);
+    // Copied first: emptying the field empties its list of files too, while
+    // they are still being read.
+    const chosen = [...($('open').files || [])];
     $('open').value = '';
+    if (chosen.length) openFiles(chosen);
   });
   document.addEventListener('dragover', (event) => {
     event.preventDefault();
@@ -54,7 +56,7 @@ function listen() {
   document.addEventListener('drop', (event) => {
     event.preventDefault();
     dropHint.hidden = true;
-    if (event.dataTransfer && event.dataTransfer.files.length) openFiles(event.dataTransfer.files);
+    if (event.dataTransfer && event.dataTransfer.files.length) openFiles([...event.dataTransfer.files]);
   });
 }
 
