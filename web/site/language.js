@@ -140,6 +140,13 @@ export function setLanguage(lang) {
   } catch {
     // not kept: the switch still holds for this page
   }
+  // An address that names the language names the new one, so that a
+  // reload keeps the choice.
+  const address = new URL(location.href);
+  if (address.searchParams.has('lang')) {
+    address.searchParams.set('lang', lang);
+    history.replaceState(history.state, '', address.href);
+  }
   applyLanguage(lang);
 }
 

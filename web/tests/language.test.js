@@ -87,6 +87,13 @@ test.describe('in a Hebrew browser', () => {
     expect((await layout(page)).lang).toBe('he');
     await openPage(page, 'workshop.html');
     expect((await layout(page)).lang).toBe('he');
+    // The switch on a page whose address names the language: a reload keeps the choice.
+    await openPage(page, 'workshop.html?lang=he&seed=3');
+    await page.click('#language');
+    expect(new URL(page.url()).search).toBe('?lang=en&seed=3');
+    await page.reload();
+    await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+    expect((await layout(page)).lang).toBe('en');
   });
 
   test('the switch changes the page at once, its words and direction, and is kept for both pages', async ({ page }) => {
