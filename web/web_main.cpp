@@ -5,12 +5,12 @@
 #include "console/program_exit.h"
 #include "shell/program.h"
 #include "tools/bidi_text.h"
+#include "web/json_writer.h"
 #include "web/web_device.h"
 
 #include <emscripten.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <exception>
 #include <sstream>
 #include <string>
@@ -50,17 +50,24 @@ std::string converted; // the last conversion's result, read by the page
 // Converts a UTF-8 text in reading order into the game's file, as the
 // authoring tool converts it. Returns the file's length, or -1 when some
 // characters have no place in the code page; kestomarConvertedText then
-// gives the file, or a line naming the first such character.
+// gives the file, or the first such character as a JSON text ({"line",
+// "column", "character"}: its place and code point), which the page words
+// in its own language.
 extern "C" EMSCRIPTEN_KEEPALIVE int kestomarConvertText(const char* utf8, int length) {
     const std::string_view text(utf8, static_cast<std::size_t>(length));
     std::vector<kestomar::authoring::Unconvertible> bad;
     converted = kestomar::authoring::convertText(text, bad);
     if (bad.empty()) return static_cast<int>(converted.size());
-    char line[96];
-    std::snprintf(
-        line, sizeof line, "line %d, column %d: U+%04X has no place in the game's code page",
-        bad.front().line, bad.front().column, static_cast<unsigned>(bad.front().character));
-    converted = line;
+    kestomar::web::JsonWriter json;
+    json.beginObject()
+        .key("line")
+        .value(bad.front().line)
+        .key("column")
+        .value(bad.front().column)
+        .key("character")
+        .value(static_cast<long long>(bad.front().character))
+        .endObject();
+    converted = json.text();
     return -1;
 }
 

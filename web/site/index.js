@@ -3,6 +3,7 @@
 // endings, is game.js's.
 import { openGame } from './game.js';
 import { passageFiles } from './passages.js';
+import { applyLanguage, listenToSwitch, message, onLanguage, text } from './language.js';
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
@@ -11,7 +12,13 @@ const dropHint = $('drop-hint');
 
 const state = {
   game: null, // the game on this page's stage
+  status: null, // the message on the status line, worded again when the language changes
 };
+
+function say(shown) {
+  state.status = shown;
+  status.textContent = shown ? text(shown.key, shown.params) : '';
+}
 
 function start(options = {}) {
   return state.game.start({ eclipse: eclipseSwitch.checked, ...options });
@@ -22,10 +29,10 @@ function start(options = {}) {
 async function openFiles(fileList) {
   const { files, problem } = await passageFiles(fileList, state.game.module);
   if (problem) {
-    status.textContent = problem;
+    say(problem);
     return;
   }
-  status.textContent = `${files.length} passage file${files.length === 1 ? '' : 's'} opened`;
+  say(message('game.opened', { n: files.length }));
   start({ files });
 }
 
@@ -33,9 +40,11 @@ function listen() {
   eclipseSwitch.addEventListener('change', () => start());
   $('bundled').addEventListener('click', () => start({ bundled: true }));
   $('open').addEventListener('change', () => {
-    const chosen = $('open').files;
-    if (chosen && chosen.length) openFiles(chosen);
+    // Copied first: emptying the field empties its list of files too, while
+    // they are still being read.
+    const chosen = [...($('open').files || [])];
     $('open').value = '';
+    if (chosen.length) openFiles(chosen);
   });
   document.addEventListener('dragover', (event) => {
     event.preventDefault();
@@ -47,9 +56,14 @@ function listen() {
   document.addEventListener('drop', (event) => {
     event.preventDefault();
     dropHint.hidden = true;
-    if (event.dataTransfer && event.dataTransfer.files.length) openFiles(event.dataTransfer.files);
+    if (event.dataTransfer && event.dataTransfer.files.length) openFiles([...event.dataTransfer.files]);
   });
 }
+
+// The words first, before the game has loaded.
+applyLanguage();
+listenToSwitch();
+onLanguage(() => say(state.status));
 
 async function boot() {
   state.game = await openGame({ onStart: (eclipse) => { eclipseSwitch.checked = eclipse; } });

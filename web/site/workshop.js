@@ -6,10 +6,11 @@
 // text nodes and form values, never as markup.
 import { openGame } from './game.js';
 import { convertText, shownInReadingOrder } from './core.js';
-import { isReadingOrderText } from './passages.js';
+import { isReadingOrderText, unplaceable } from './passages.js';
 import { workshopFileName } from './constants.js';
+import { applyLanguage, listenToSwitch, message } from './language.js';
 import { Editor } from './workshop_editor.js';
-import { linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
+import { LinkError, linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -40,7 +41,7 @@ function showPlay(play) {
 function play(text, eclipse) {
   const converted = gameFileOf(text);
   if (converted.bad) {
-    state.editor.say(`The passage cannot be played: ${converted.bad}`);
+    state.editor.say(message('workshop.cannotPlay', { problem: unplaceable(converted.bad) }));
     return false;
   }
   showPlay(true);
@@ -82,9 +83,9 @@ function textOfFile(bytes) {
 async function openFile(file) {
   try {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    state.editor.replaceText(textOfFile(bytes), `${file.name} is open`);
+    state.editor.replaceText(textOfFile(bytes), message('workshop.fileOpen', { file: file.name }));
   } catch (error) {
-    state.editor.say(`${file.name} could not be read (${error.message}); your text is as it was.`);
+    state.editor.say(message('workshop.fileUnreadable', { file: file.name, why: error.message }));
   }
 }
 
@@ -100,7 +101,8 @@ async function openLink(fragment) {
       forgetLink();
       await backToWorkshop();
     }
-    state.editor.say(`This link's passage is damaged and cannot be read (${error.message || 'its packing is broken'}). Nothing was changed; ask for the link again.`);
+    const why = message(error instanceof LinkError ? error.reason : 'link.packingBroken');
+    state.editor.say(message('workshop.linkDamaged', { why }));
     return;
   }
   state.fromLink = text;
@@ -122,7 +124,7 @@ function listen() {
     forgetLink();
     history.replaceState(null, '', location.pathname + location.search);
     await backToWorkshop();
-    if (text !== null) state.editor.replaceText(text, 'The passage of the link is in the workshop');
+    if (text !== null) state.editor.replaceText(text, message('workshop.linkInWorkshop'));
   });
 
   $('download-source').addEventListener('click', () => {
@@ -131,7 +133,7 @@ function listen() {
   $('download-game').addEventListener('click', () => {
     const converted = gameFileOf(state.editor.text);
     if (converted.bad) {
-      state.editor.say(`No game file: ${converted.bad}`);
+      state.editor.say(message('workshop.noGameFile', { problem: unplaceable(converted.bad) }));
       return;
     }
     download(workshopFileName, converted.bytes, 'application/octet-stream');
@@ -157,26 +159,30 @@ function listen() {
     const link = await linkOf(state.editor.text);
     if (link.length > linkLimit) {
       $('share-box').hidden = true;
-      state.editor.say(`This passage makes a link of ${link.length} characters, more than the ${linkLimit} a link can safely carry: no link was made. Download the source and send the file instead.`);
+      state.editor.say(message('workshop.linkTooLong', { length: link.length, limit: linkLimit }));
       return;
     }
     $('share-link').value = link;
     $('share-box').hidden = false;
     $('share-link').select();
-    state.editor.say('The link carries the whole passage; nothing is sent anywhere.');
+    state.editor.say(message('workshop.linkMade'));
   });
   $('copy-link').addEventListener('click', async () => {
     $('share-link').select();
     try {
       await navigator.clipboard.writeText($('share-link').value);
-      state.editor.say('Link copied.');
+      state.editor.say(message('workshop.copied'));
     } catch {
-      state.editor.say('Select the link and copy it.');
+      state.editor.say(message('workshop.copyByHand'));
     }
   });
 }
 
 // --- start-up
+// The words first, before the game has loaded.
+applyLanguage();
+listenToSwitch();
+
 async function boot() {
   state.game = await openGame({ onStart: (eclipse) => { $('eclipse').checked = eclipse; } });
   state.editor = new Editor(state.game.module);

@@ -1,11 +1,21 @@
 // Links that carry a passage: a 4-byte check of the text, then the text
 // packed with deflate-raw, all in base64url after "#passage=" in the
-// address's fragment, which browsers never send to a server.
+// address's fragment, which browsers never send to a server. The link keeps
+// the language of the page that made it.
+import { language } from './language.js';
 
 export const linkLimit = 8000; // characters of address a link may take
 const passageLimit = 65536; // bytes a link's passage may unpack to
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
+
+// What is wrong with a damaged link: reason is the key of its message.
+export class LinkError extends Error {
+  constructor(reason) {
+    super(reason);
+    this.reason = reason;
+  }
+}
 
 function base64url(bytes) {
   let binary = '';
@@ -14,7 +24,7 @@ function base64url(bytes) {
 }
 
 function fromBase64url(text) {
-  if (!/^[A-Za-z0-9_-]*$/.test(text)) throw new Error('the link holds characters that are not its code');
+  if (!/^[A-Za-z0-9_-]*$/.test(text)) throw new LinkError('link.notCode');
   const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
   return Uint8Array.from(binary, (c) => c.charCodeAt(0));
 }
@@ -29,7 +39,7 @@ async function streamBytes(stream, limit) {
     size += value.length;
     if (size > limit) {
       reader.cancel();
-      throw new Error('it unpacks to more than a passage can hold');
+      throw new LinkError('link.tooLarge');
     }
     parts.push(value);
   }
@@ -53,18 +63,33 @@ export async function linkOf(text) {
   const packed = await streamBytes(new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate-raw')), Infinity);
   const url = new URL('workshop.html', location.href);
   url.search = '';
+  url.searchParams.set('lang', language());
   url.hash = `passage=${base64url(new Uint8Array([...checkOf(bytes), ...packed]))}`;
   return url.href;
 }
 
-// The text a link's fragment carries (what follows "#passage="); throws
-// with what is wrong with a damaged one.
+// The text a link's fragment carries (what follows "#passage="); throws a
+// LinkError with what is wrong with a damaged one.
 export async function textOfLink(fragment) {
-  const carried = fromBase64url(fragment);
-  if (carried.length < 5) throw new Error('it is too short to hold a passage');
-  const bytes = await streamBytes(new Blob([carried.subarray(4)]).stream().pipeThrough(new DecompressionStream('deflate-raw')), passageLimit);
-  if (checkOf(bytes).some((b, i) => b !== carried[i])) throw new Error('its check does not match its text');
-  return strictUtf8.decode(bytes);
+  let carried;
+  try {
+    carried = fromBase64url(fragment);
+  } catch (error) {
+    throw error instanceof LinkError ? error : new LinkError('link.notCode'); // atob's own refusal
+  }
+  if (carried.length < 5) throw new LinkError('link.tooShort');
+  let bytes;
+  try {
+    bytes = await streamBytes(new Blob([carried.subarray(4)]).stream().pipeThrough(new DecompressionStream('deflate-raw')), passageLimit);
+  } catch (error) {
+    throw error instanceof LinkError ? error : new LinkError('link.packingBroken'); // the browser's inflater gave up
+  }
+  if (checkOf(bytes).some((b, i) => b !== carried[i])) throw new LinkError('link.checkFails');
+  try {
+    return strictUtf8.decode(bytes);
+  } catch {
+    throw new LinkError('link.notText');
+  }
 }
 
 // The fragment of a passage's link in an address's hash, or null.
