@@ -25,6 +25,7 @@ GameResult resultOf(const Game& game) {
     result.mode = static_cast<GameMode>(game.gameMode);
     const int chosen = game.catalog.selectedPassage;
     result.fileName = game.catalog.fileName(chosen);
+    result.path = game.catalog.selectedPath();
     result.title = trimmedTitle(game.catalog.title(chosen).view());
     result.wordsToFind = game.wordsToFind;
     result.players.push_back(playerResult(game.player1Name.view(), game.player1Found,

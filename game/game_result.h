@@ -22,6 +22,7 @@ struct PlayerResult {
 struct GameResult {
     GameMode mode = onePlayer;
     std::string fileName; // the chosen passage's file, as the catalog lists it
+    std::string path;     // that file in its folder, as the game read it
     std::string title;    // its title line as stored (CP862, screen order), blanks trimmed
     WordCount wordsToFind = 0;
     std::vector<PlayerResult> players; // player 1, then player 2 or the computer

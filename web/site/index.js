@@ -2,6 +2,8 @@
 // ones) and files dropped on the page. The game itself, its keys, sound and
 // endings, is game.js's.
 import { openGame } from './game.js';
+import { fillPage } from './language.js';
+import { MyResults } from './my_results.js';
 import { passageFiles } from './passages.js';
 
 const $ = (id) => document.getElementById(id);
@@ -11,6 +13,7 @@ const dropHint = $('drop-hint');
 
 const state = {
   game: null, // the game on this page's stage
+  results: null, // "My results"
 };
 
 function start(options = {}) {
@@ -52,7 +55,12 @@ function listen() {
 }
 
 async function boot() {
-  state.game = await openGame({ onStart: (eclipse) => { eclipseSwitch.checked = eclipse; } });
+  fillPage();
+  state.results = new MyResults();
+  state.game = await openGame({
+    onStart: (eclipse) => { eclipseSwitch.checked = eclipse; },
+    onResult: (told) => state.results.keep(told),
+  });
   listen();
   if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.

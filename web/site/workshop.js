@@ -4,11 +4,14 @@
 // game of game.js), downloaded, opened again and shared as a link that
 // carries it (workshop_links.js). Passage text reaches the page only as
 // text nodes and form values, never as markup.
+import { ClassResults } from './class_results.js';
+import { download } from './download.js';
 import { openGame } from './game.js';
 import { convertText, shownInReadingOrder } from './core.js';
 import { isReadingOrderText } from './passages.js';
 import { workshopFileName } from './constants.js';
 import { Editor } from './workshop_editor.js';
+import { fillPage } from './language.js';
 import { linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
 
 const $ = (id) => document.getElementById(id);
@@ -18,6 +21,7 @@ const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 const state = {
   game: null, // the game on this page's stage
   editor: null, // the text and its preview
+  results: null, // the class's results
   fromLink: null, // the text of the passage a link brought, while it plays
 };
 
@@ -61,17 +65,6 @@ function forgetLink() {
 }
 
 // --- downloads and opening files
-function download(name, bytes, type) {
-  const url = URL.createObjectURL(new Blob([bytes], { type }));
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10_000);
-}
-
 // A source in UTF-8 as it is; a game file (CP862) in reading order.
 function textOfFile(bytes) {
   if (isReadingOrderText(bytes)) return strictUtf8.decode(bytes).replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n');
@@ -176,20 +169,37 @@ function listen() {
   });
 }
 
+// A pupil's result link opened here goes into the class's results.
+async function openResultLink() {
+  if (!location.hash.startsWith('#result=')) return;
+  const address = location.href;
+  history.replaceState(null, '', location.pathname + location.search);
+  state.results.toggle(true);
+  await state.results.read(address);
+}
+
 // --- start-up
 async function boot() {
   state.game = await openGame({ onStart: (eclipse) => { $('eclipse').checked = eclipse; } });
   state.editor = new Editor(state.game.module);
+  fillPage();
+  // The workshop's passages, as the results name them: the game file of its text.
+  state.results = new ClassResults(() => {
+    const converted = gameFileOf(state.editor.text);
+    return converted.bad ? [] : [{ title: '', bytes: converted.bytes }];
+  });
   listen();
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   const workshop = { ...state.editor.scriptInterface(), ready: false };
   window.kestomar = { ...state.game.scriptInterface(), ready: true, workshop };
   const fragment = linkFragment(location.hash);
   if (fragment !== null) await openLink(fragment);
+  await openResultLink();
   // A link pasted into this same tab changes only the fragment.
   window.addEventListener('hashchange', () => {
     const next = linkFragment(location.hash);
     if (next !== null) openLink(next);
+    else openResultLink();
   });
   workshop.ready = true;
 }
