@@ -5,6 +5,7 @@ import { openGame } from './game.js';
 import { fillPage } from './language.js';
 import { MyResults } from './my_results.js';
 import { passageFiles } from './passages.js';
+import { LearningPlatform } from './scorm.js';
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
@@ -14,6 +15,7 @@ const dropHint = $('drop-hint');
 const state = {
   game: null, // the game on this page's stage
   results: null, // "My results"
+  platform: null, // the learning platform the page runs in, if any
 };
 
 function start(options = {}) {
@@ -57,9 +59,16 @@ function listen() {
 async function boot() {
   fillPage();
   state.results = new MyResults();
+  state.platform = LearningPlatform.find();
   state.game = await openGame({
     onStart: (eclipse) => { eclipseSwitch.checked = eclipse; },
-    onResult: (told) => state.results.keep(told),
+    onResult: (told) => {
+      // Inside a platform the result also names the learner it knows: the
+      // game's own name line stays as the player typed it.
+      const result = state.platform ? { ...told, learner: state.platform.learnerName } : told;
+      state.results.keep(result);
+      if (state.platform) state.platform.report(result);
+    },
   });
   listen();
   if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;

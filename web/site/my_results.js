@@ -63,7 +63,8 @@ export class MyResults {
     const title = document.createElement('bdi');
     title.textContent = r.title; // from a file: text, never markup
     const players = r.players.map((p) => {
-      const name = p.computer ? text('results.computer') : p.name || text('results.noName');
+      const typed = p.name || text('results.noName');
+      const name = p.computer ? text('results.computer') : r.learner ? `${typed} (${r.learner})` : typed;
       return text('results.player', { name, found: p.found, total: r.wordsToFind, percentage: p.percentage, words: p.boughtWords, letters: p.boughtLetters });
     });
     what.append(title, document.createTextNode(` — ${players.join('; ')} — ${new Date(r.date).toLocaleString(document.documentElement.lang)}`));

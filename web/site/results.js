@@ -21,6 +21,7 @@ export function resultOf(told) {
     title: told.title,
     check: told.bytes ? checkText(told.bytes) : '',
     wordsToFind: told.wordsToFind,
+    learner: told.learner ?? '',
     players: told.players.map((p) => ({
       name: p.name, computer: p.computer, found: p.found, percentage: p.percentage,
       boughtWords: p.boughtWords, boughtLetters: p.boughtLetters, passageViews: p.passageViews,
@@ -83,11 +84,12 @@ export function isResult(r) {
   return r && typeof r === 'object' && text(r.id, 80) && text(r.date, 40) && !Number.isNaN(Date.parse(r.date)) &&
     count(r.seconds) && ['onePlayer', 'twoPlayers', 'againstComputer'].includes(r.mode) &&
     text(r.title, 120) && /^([0-9a-f]{8})?$/.test(r.check) && count(r.wordsToFind) &&
+    (r.learner === undefined || text(r.learner, 120)) &&
     Array.isArray(r.players) && r.players.length >= 1 && r.players.length <= 2 && r.players.every(isPlayer);
 }
 
 // --- as a table for spreadsheets
-const csvColumns = ['date', 'name', 'passage', 'mode', 'found', 'wordsToFind', 'percentage', 'boughtWords', 'boughtLetters', 'passageViews', 'seconds'];
+const csvColumns = ['date', 'name', 'passage', 'mode', 'found', 'wordsToFind', 'percentage', 'boughtWords', 'boughtLetters', 'passageViews', 'seconds', 'learner'];
 
 function csvField(value) {
   const s = String(value);
@@ -97,13 +99,14 @@ function csvField(value) {
 }
 
 // UTF-8 with a byte-order mark, so that spreadsheet programs show the
-// Hebrew; one row a player (the computer's column has none).
+// Hebrew; one row a player (the computer's column has none). In a learning
+// platform the learner it named stands last.
 export function resultsCsv(results, headings = csvColumns) {
   const rows = [headings];
   for (const r of results) {
     for (const p of r.players) {
       if (p.computer) continue;
-      rows.push([r.date, p.name, r.title, r.mode, p.found, r.wordsToFind, p.percentage, p.boughtWords, p.boughtLetters, p.passageViews, r.seconds]);
+      rows.push([r.date, p.name, r.title, r.mode, p.found, r.wordsToFind, p.percentage, p.boughtWords, p.boughtLetters, p.passageViews, r.seconds, r.learner ?? '']);
     }
   }
   const body = rows.map((row) => row.map(csvField).join(',')).join('\r\n');
