@@ -6,6 +6,7 @@ import { fillPage } from './language.js';
 import { MyResults } from './my_results.js';
 import { passageFiles } from './passages.js';
 import { LearningPlatform } from './scorm.js';
+import { packagedPassages } from './scorm_package.js';
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
@@ -74,6 +75,11 @@ async function boot() {
   if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   window.kestomar = { ...state.game.scriptInterface(), ready: true };
+  // A package for a learning platform brings its own passages.
+  if (new URLSearchParams(location.search).has('scorm')) {
+    start({ files: await packagedPassages() });
+    return;
+  }
   start();
 }
 

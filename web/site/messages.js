@@ -66,4 +66,7 @@ export const messages = {
   'class.passage': { he: 'קטע', en: 'Passage' },
   'class.notInWorkshop': { he: '(לא בסדנה)', en: '(not in the workshop)' },
   'class.cell': { he: '{percentage} · מילים שנקנו: {words}, אותיות: {letters}', en: '{percentage} · words bought: {words}, letters: {letters}' },
+  'class.scorm': { he: 'הורדה למערכת למידה (SCORM 1.2)', en: 'Download for a learning platform (SCORM 1.2)' },
+  'class.scormName': { he: 'קסטומר-scorm.zip', en: 'kestomar-scorm.zip' },
+  'class.scormRefused': { he: 'אי אפשר לארוז: {why}', en: 'The package cannot be made: {why}' },
 };

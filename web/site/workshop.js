@@ -11,7 +11,8 @@ import { convertText, shownInReadingOrder } from './core.js';
 import { isReadingOrderText } from './passages.js';
 import { workshopFileName } from './constants.js';
 import { Editor } from './workshop_editor.js';
-import { fillPage } from './language.js';
+import { scormPackage } from './scorm_package.js';
+import { fillPage, text } from './language.js';
 import { linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
 
 const $ = (id) => document.getElementById(id);
@@ -128,6 +129,16 @@ function listen() {
       return;
     }
     download(workshopFileName, converted.bytes, 'application/octet-stream');
+  });
+
+  $('download-scorm').addEventListener('click', async () => {
+    const converted = gameFileOf(state.editor.text);
+    if (converted.bad) {
+      state.editor.say(text('class.scormRefused', { why: converted.bad }));
+      return;
+    }
+    const title = state.editor.text.split(/\r\n|\r|\n/)[0].trim() || 'kestomar';
+    download(text('class.scormName'), await scormPackage(title, [{ name: workshopFileName, bytes: converted.bytes }]), 'application/zip');
   });
 
   $('open-source').addEventListener('change', () => {

@@ -1,10 +1,11 @@
 const { test, expect } = require('@playwright/test');
 const fs = require('node:fs');
 const path = require('node:path');
-const { cp862Lines, screen: screenOf, waitForText, press, type, pressUntil, menuLabel } = require('./play');
+const { unzipSync } = require('fflate');
+const { screen: screenOf, waitForText, press, type, pressUntil, menuLabel } = require('./play');
 
-// Reads: a good boy's book.
-const books = { name: 'books.txt', mimeType: 'text/plain', buffer: cp862Lines('books', '[]דלי []בוט []רפס', '^^^', 'the end') };
+// The workshop's passage (reading order): a boy, good, a book.
+const source = 'books\nילד[] טוב[] ספר[]\n^^^\nthe end\n';
 const guessPrompt = ':הלמ שחנ';
 const pressAnyKey = ' ךישמהל ידכ והשלכ שקמ שקה';
 const runtime = fs.readFileSync(path.join(__dirname, '..', 'node_modules', 'scorm-again', 'dist', 'scorm12.js'));
@@ -28,13 +29,21 @@ const platformPage = (activity) => `<!doctype html><html><head><meta charset="ut
   }
 </script></head><body><iframe id="activity" src="${activity}" style="width:1000px;height:700px"></iframe></body></html>`;
 
-async function platform(page, activity) {
-  await page.route('**/platform.html', (route) => route.fulfill({ contentType: 'text/html', body: platformPage(activity) }));
-  await page.route('**/scorm12.js', (route) => route.fulfill({ contentType: 'text/javascript', body: runtime }));
-  await page.goto('platform.html');
+const types = { html: 'text/html', js: 'text/javascript', css: 'text/css', json: 'application/json', wasm: 'application/wasm', xml: 'text/xml' };
+
+// The package as a platform unpacks it: its files under /lms/.
+async function platform(page, files, activity) {
+  await page.route('**/lms/**', (route) => {
+    const name = decodeURIComponent(new URL(route.request().url()).pathname.replace(/^\/lms\//, ''));
+    if (name === 'platform.html') return route.fulfill({ contentType: 'text/html', body: platformPage(activity) });
+    if (name === 'scorm12.js') return route.fulfill({ contentType: 'text/javascript', body: runtime });
+    if (!files[name]) return route.fulfill({ status: 404, body: '' });
+    return route.fulfill({ contentType: types[name.split('.').pop()] || 'application/octet-stream', body: Buffer.from(files[name]) });
+  });
+  await page.goto('lms/platform.html');
   const frame = page.frameLocator('#activity');
   await expect(frame.locator('#screen')).toBeVisible();
-  const game = page.frames().find((f) => f.url().includes(activity.split('?')[0]));
+  const game = page.frames().find((f) => f.url().includes('/lms/index.html'));
   await game.waitForFunction(() => window.kestomar && window.kestomar.ready);
   // The play helpers read the frame's screen and type on the page's keyboard.
   return {
@@ -46,9 +55,27 @@ async function platform(page, activity) {
   };
 }
 
-test('inside a learning platform each game hands over its score, and the session ends with the page', async ({ page }) => {
-  const game = await platform(page, 'index.html?seed=3&lang=en');
-  await game.frame.setInputFiles('#open', [books]);
+// The workshop's package for a learning platform, unpacked: the files its
+// manifest names, each there.
+async function workshopPackage(page) {
+  await page.goto('workshop.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await page.fill('#source', source);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-scorm')]);
+  const files = unzipSync(fs.readFileSync(await download.path()));
+  const manifest = Buffer.from(files['imsmanifest.xml']).toString('utf8');
+  const named = [...manifest.matchAll(/<file href="([^"]+)"\/>/g)].map((m) => m[1].replace(/&amp;/g, '&'));
+  expect(named).toEqual(expect.arrayContaining(['index.html', 'kestomar-core.wasm', 'game.js', 'passages/PASSAGE.TXT', 'passages/list.json']));
+  for (const name of named) expect(files[name], name).toBeDefined();
+  expect(manifest).toContain('adlcp:scormtype="sco" href="index.html?scorm=1&amp;nosw"');
+  expect(manifest).toContain('<schemaversion>1.2</schemaversion>');
+  expect(manifest).toContain('<title>books</title>');
+  return files;
+}
+
+test('the workshop\'s package plays in a learning platform: each game hands over its score, and the session ends with the page', async ({ page }) => {
+  const files = await workshopPackage(page);
+  const game = await platform(page, files, 'index.html?scorm=1&nosw&seed=3&lang=en');
   await game.frame.locator('#screen').click();
   await pressUntil(game, ' ', menuLabel);
   await press(game, 'Enter');
