@@ -3,6 +3,7 @@
 // module's file system, passages the player opened in a folder of their own.
 #include "console/cp862.h"
 #include "console/program_exit.h"
+#include "game/game_result.h"
 #include "shell/program.h"
 #include "tools/bidi_text.h"
 #include "web/json_writer.h"
@@ -16,6 +17,68 @@
 #include <string>
 #include <vector>
 
+// clang-format off
+EM_JS(void, pageGameStarted, (), { Module.page.gameStarted(); });
+EM_JS(void, pageGameResult, (const char* json), { Module.page.gameResult(JSON.parse(UTF8ToString(json))); });
+// clang-format on
+
+namespace {
+
+// A text of the game (CP862, screen order) in reading order, for the page.
+std::string readingOrder(std::string_view stored) {
+    std::string shown = kestomar::authoring::showText(stored);
+    while (!shown.empty() && (shown.back() == '\n' || shown.back() == ' ')) shown.pop_back();
+    const std::size_t first = shown.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : shown.substr(first);
+}
+
+constexpr const char* modeNames[] = {"onePlayer", "twoPlayers", "againstComputer"};
+
+// What a game came to, for the page's "My results": the report's figures,
+// names and title in reading order.
+void tellResult(const kestomar::GameResult& result) {
+    kestomar::web::JsonWriter json;
+    json.beginObject()
+        .key("mode")
+        .value(modeNames[result.mode])
+        .key("path")
+        .value(result.path)
+        .key("fileName")
+        .value(result.fileName)
+        .key("title")
+        .value(readingOrder(result.title))
+        .key("wordsToFind")
+        .value(int{result.wordsToFind})
+        .key("players")
+        .beginArray();
+    for (const kestomar::PlayerResult& p : result.players) {
+        json.beginObject()
+            .key("name")
+            .value(readingOrder(p.name))
+            .key("computer")
+            .value(p.computer)
+            .key("found")
+            .value(int{p.found})
+            .key("percentage")
+            .value(p.percentage)
+            .key("correctGuesses")
+            .value(int{p.counts.correctGuesses})
+            .key("wrongGuesses")
+            .value(int{p.counts.wrongGuesses})
+            .key("boughtWords")
+            .value(int{p.counts.boughtWords})
+            .key("boughtLetters")
+            .value(int{p.counts.boughtLetters})
+            .key("passageViews")
+            .value(int{p.counts.storyViews})
+            .endObject();
+    }
+    json.endArray().endObject();
+    pageGameResult(json.text().c_str());
+}
+
+} // namespace
+
 // Plays one run: eclipse mode when asked, on the passages in passageDir
 // (empty: the bundled ones). Returns the exit code, -1 when the page
 // abandoned the run for another, 70 after an internal error (its message
@@ -26,6 +89,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kestomarRun(int eclipse, const char* passage
     if (eclipse != 0) args.emplace_back("-E");
     if (passageDir != nullptr && *passageDir != 0) args.push_back(std::string("-D") + passageDir);
     kestomar::RunSettings settings;
+    settings.hooks.gameStarted = [] { pageGameStarted(); };
+    settings.hooks.reportShown = tellResult;
     std::ostringstream out;
     std::ostringstream err;
     try {

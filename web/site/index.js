@@ -2,8 +2,11 @@
 // ones) and files dropped on the page. The game itself, its keys, sound and
 // endings, is game.js's.
 import { openGame } from './game.js';
+import { MyResults } from './my_results.js';
 import { passageFiles } from './passages.js';
 import { applyLanguage, listenToSwitch, message, onLanguage, text } from './language.js';
+import { LearningPlatform } from './scorm.js';
+import { packagedPassages } from './scorm_package.js';
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
@@ -13,6 +16,8 @@ const dropHint = $('drop-hint');
 const state = {
   game: null, // the game on this page's stage
   status: null, // the message on the status line, worded again when the language changes
+  results: null, // "My results"
+  platform: null, // the learning platform the page runs in, if any
 };
 
 function say(shown) {
@@ -66,11 +71,27 @@ listenToSwitch();
 onLanguage(() => say(state.status));
 
 async function boot() {
-  state.game = await openGame({ onStart: (eclipse) => { eclipseSwitch.checked = eclipse; } });
+  state.results = new MyResults();
+  state.platform = LearningPlatform.find();
+  state.game = await openGame({
+    onStart: (eclipse) => { eclipseSwitch.checked = eclipse; },
+    onResult: (told) => {
+      // Inside a platform the result also names the learner it knows: the
+      // game's own name line stays as the player typed it.
+      const result = state.platform ? { ...told, learner: state.platform.learnerName } : told;
+      state.results.keep(result);
+      if (state.platform) state.platform.report(result);
+    },
+  });
   listen();
   if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   window.kestomar = { ...state.game.scriptInterface(), ready: true };
+  // A package for a learning platform brings its own passages.
+  if (new URLSearchParams(location.search).has('scorm')) {
+    start({ files: await packagedPassages() });
+    return;
+  }
   start();
 }
 

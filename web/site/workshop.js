@@ -4,12 +4,15 @@
 // game of game.js), downloaded, opened again and shared as a link that
 // carries it (workshop_links.js). Passage text reaches the page only as
 // text nodes and form values, never as markup.
+import { ClassResults } from './class_results.js';
+import { download } from './download.js';
 import { openGame } from './game.js';
 import { convertText, shownInReadingOrder } from './core.js';
 import { isReadingOrderText, unplaceable } from './passages.js';
 import { workshopFileName } from './constants.js';
-import { applyLanguage, listenToSwitch, message } from './language.js';
+import { applyLanguage, listenToSwitch, message, text } from './language.js';
 import { Editor } from './workshop_editor.js';
+import { scormPackage } from './scorm_package.js';
 import { LinkError, linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
 
 const $ = (id) => document.getElementById(id);
@@ -19,6 +22,7 @@ const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 const state = {
   game: null, // the game on this page's stage
   editor: null, // the text and its preview
+  results: null, // the class's results
   fromLink: null, // the text of the passage a link brought, while it plays
 };
 
@@ -62,17 +66,6 @@ function forgetLink() {
 }
 
 // --- downloads and opening files
-function download(name, bytes, type) {
-  const url = URL.createObjectURL(new Blob([bytes], { type }));
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10_000);
-}
-
 // A source in UTF-8 as it is; a game file (CP862) in reading order.
 function textOfFile(bytes) {
   if (isReadingOrderText(bytes)) return strictUtf8.decode(bytes).replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n');
@@ -139,6 +132,16 @@ function listen() {
     download(workshopFileName, converted.bytes, 'application/octet-stream');
   });
 
+  $('download-scorm').addEventListener('click', async () => {
+    const converted = gameFileOf(state.editor.text);
+    if (converted.bad) {
+      state.editor.say(text('class.scormRefused', { why: converted.bad }));
+      return;
+    }
+    const title = state.editor.text.split(/\r\n|\r|\n/)[0].trim() || 'kestomar';
+    download(text('class.scormName'), await scormPackage(title, [{ name: workshopFileName, bytes: converted.bytes }]), 'application/zip');
+  });
+
   $('open-source').addEventListener('change', () => {
     const input = $('open-source');
     const file = input.files && input.files[0];
@@ -178,6 +181,15 @@ function listen() {
   });
 }
 
+// A pupil's result link opened here goes into the class's results.
+async function openResultLink() {
+  if (!location.hash.startsWith('#result=')) return;
+  const address = location.href;
+  history.replaceState(null, '', location.pathname + location.search);
+  state.results.toggle(true);
+  await state.results.read(address);
+}
+
 // --- start-up
 // The words first, before the game has loaded.
 applyLanguage();
@@ -186,16 +198,23 @@ listenToSwitch();
 async function boot() {
   state.game = await openGame({ onStart: (eclipse) => { $('eclipse').checked = eclipse; } });
   state.editor = new Editor(state.game.module);
+  // The workshop's passages, as the results name them: the game file of its text.
+  state.results = new ClassResults(() => {
+    const converted = gameFileOf(state.editor.text);
+    return converted.bad ? [] : [{ title: '', bytes: converted.bytes }];
+  });
   listen();
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   const workshop = { ...state.editor.scriptInterface(), ready: false };
   window.kestomar = { ...state.game.scriptInterface(), ready: true, workshop };
   const fragment = linkFragment(location.hash);
   if (fragment !== null) await openLink(fragment);
+  await openResultLink();
   // A link pasted into this same tab changes only the fragment.
   window.addEventListener('hashchange', () => {
     const next = linkFragment(location.hash);
     if (next !== null) openLink(next);
+    else openResultLink();
   });
   workshop.ready = true;
 }
