@@ -39,26 +39,9 @@ constexpr std::array<char16_t, 128> windows1255High = {
     0x05E8, 0x05E9, 0x05EA, 0,      0,      0x200E, 0x200F, 0,      // F8
 };
 
-// Control characters a text may hold: tab, line ends, form feed, and the
-// end byte of DOS files.
-bool textControl(std::uint32_t ch) {
-    return ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == 0x1A;
-}
-
-bool controlCharacter(std::uint32_t ch) {
-    return (ch < 0x20 && !textControl(ch)) || ch == 0x7F;
-}
-
 // The text up to the end byte, as the game reads a file.
 std::string_view beforeEndByte(std::string_view bytes) {
     return bytes.substr(0, bytes.find(endOfText));
-}
-
-// Where a single-byte text holds a byte no text holds.
-std::optional<std::size_t> firstBinaryByte(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (controlCharacter(static_cast<unsigned char>(bytes[i]))) return i;
-    return std::nullopt;
 }
 
 // A whole UTF-8 text, or nothing when some bytes are not UTF-8.
@@ -179,13 +162,9 @@ RecognisedFile recognise(std::string_view bytes, bool passage, AsciiFile ascii) 
     }
 
     if (file.encoding == FileEncoding::none) {
-        // A NUL anywhere is no text, even after the end byte; other control
-        // characters only before it, where the game reads.
-        std::optional<std::size_t> at = firstBinaryByte(beforeEndByte(text));
-        if (!at && text.find('\0') != std::string::npos) at = text.find('\0');
-        if (at) {
+        // A NUL is in no text (and in nearly every other file).
+        if (text.find('\0') != std::string::npos) {
             file.refusal = FileRefusal::binary;
-            file.control = static_cast<unsigned char>(text[*at]);
             return file;
         }
         bool beyondAscii = false;
@@ -213,15 +192,10 @@ RecognisedFile recognise(std::string_view bytes, bool passage, AsciiFile ascii) 
             file.encoding = FileEncoding::cp862;
         }
     } else {
-        // A text after a byte-order mark: the same control characters are no text.
-        std::string_view rest = text;
-        while (!rest.empty()) {
-            const char32_t ch = takeUtf8(rest);
-            if (controlCharacter(ch)) {
-                file.refusal = FileRefusal::binary;
-                file.control = ch;
-                return file;
-            }
+        // A text after a byte-order mark holds no NUL either.
+        if (text.find('\0') != std::string::npos) {
+            file.refusal = FileRefusal::binary;
+            return file;
         }
     }
 
@@ -282,12 +256,8 @@ std::string refusalText(const RecognisedFile& file) {
         return "";
     case FileRefusal::empty:
         return "empty file: no title and no passage";
-    case FileRefusal::binary: {
-        std::ostringstream text;
-        text << "not a text file: it holds the control character 0x" << std::uppercase << std::hex
-             << std::setw(2) << std::setfill('0') << file.control << ", which no text has";
-        return text.str();
-    }
+    case FileRefusal::binary:
+        return "not a text file: it holds NUL bytes, which no text has";
     case FileRefusal::badUtf16:
         return "begins as UTF-16 but its bytes are not UTF-16 text";
     case FileRefusal::badUtf8:

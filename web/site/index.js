@@ -3,6 +3,7 @@
 // endings, is game.js's.
 import { openGame } from './game.js';
 import { passageFiles } from './passages.js';
+import { text } from './language.js';
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
@@ -20,12 +21,14 @@ function start(options = {}) {
 // The files as the next run's catalog, or the problem with them on the
 // status line.
 async function openFiles(fileList) {
-  const { files, problem } = await passageFiles(fileList, state.game.module);
-  if (problem) {
-    status.textContent = problem;
+  const { files, notices } = await passageFiles(fileList, state.game.module);
+  const told = notices.map(({ key, params }) => text(key, params));
+  if (!files.length) {
+    status.textContent = [...told, text('file.noneTaken')].join('\n');
     return;
   }
-  status.textContent = `${files.length} passage file${files.length === 1 ? '' : 's'} opened`;
+  told.push(`${files.length} passage file${files.length === 1 ? '' : 's'} opened`);
+  status.textContent = told.join('\n');
   start({ files });
 }
 

@@ -10,4 +10,41 @@ export const messages = {
   // --- shared by both pages
   'language.switch': { he: 'English', en: 'עברית' },
   'language.switch.name': { he: 'Switch to English', en: 'עבור לעברית' },
+
+  // --- files from any editor: what "Open passages…" found in each file
+  'file.converted': { he: '{name}: הומר מקידוד {encoding}', en: '{name}: converted from {encoding}' },
+  'file.leftOut': {
+    he: '{name}: שורה {first} בקובץ הושמטה: בלוח יש מקום ל־20 שורות',
+    en: '{name}: file line {first} left out: a board takes 20 lines',
+  },
+  'file.leftOutMany': {
+    he: '{name}: השורות {first} עד {last} בקובץ הושמטו: בלוח יש מקום ל־20 שורות',
+    en: '{name}: file lines {first} to {last} left out: a board takes 20 lines',
+  },
+  'file.empty': { he: '{name}: הקובץ ריק: אין בו כותרת ואין קטע', en: '{name}: empty file: no title and no passage' },
+  'file.binary': {
+    he: '{name}: זה אינו קובץ טקסט: יש בו בתים NUL, שאין בשום טקסט',
+    en: '{name}: not a text file: it holds NUL bytes, which no text has',
+  },
+  'file.badUtf16': {
+    he: '{name}: הקובץ מתחיל כ־UTF-16 אבל תוכנו אינו טקסט UTF-16',
+    en: '{name}: begins as UTF-16 but its bytes are not UTF-16 text',
+  },
+  'file.badUtf8': {
+    he: '{name}: הקובץ מתחיל כ־UTF-8 אבל תוכנו אינו טקסט UTF-8',
+    en: '{name}: begins as UTF-8 but its bytes are not UTF-8 text',
+  },
+  'file.noEncoding': {
+    he: '{name}: זה אינו קובץ קטע: הקידוד שלו אינו UTF-8, UTF-16, Windows-1255 או CP862 של המשחק',
+    en: "{name}: not a passage file: its bytes are neither UTF-8, UTF-16, Windows-1255 nor the game's CP862",
+  },
+  'file.unconvertible': {
+    he: '{name}: שורה {line}, עמודה {column}: לתו {character} אין צורה בקוד הדף של המשחק',
+    en: "{name}: line {line}, column {column}: {character} has no form in the game's code page",
+  },
+  'file.noPassage': {
+    he: '{name}: אין בו קטע: יש כותרת ואין אחריה שורות של קטע',
+    en: '{name}: no passage in it: a title and no passage line after it',
+  },
+  'file.noneTaken': { he: 'אף קובץ לא נפתח', en: 'no passage file opened' },
 };

@@ -105,15 +105,15 @@ TEST(FileRecognition, FilesThatFitNothingAreRefusedWithWhy) {
         {"a UTF-8 byte-order mark alone", "\xEF\xBB\xBF", FileRefusal::empty,
          "empty file: no title and no passage"},
         {"a picture", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16), FileRefusal::binary,
-         "not a text file: it holds the control character 0x00, which no text has"},
+         "not a text file: it holds NUL bytes, which no text has"},
         {"NUL bytes", std::string("title\r\n\0\0", 9), FileRefusal::binary,
-         "not a text file: it holds the control character 0x00, which no text has"},
+         "not a text file: it holds NUL bytes, which no text has"},
         {"UTF-16 of an odd length", "\xFF\xFE\x41\x00\x42", FileRefusal::badUtf16,
          "begins as UTF-16 but its bytes are not UTF-16 text"},
         {"UTF-16 with a lone surrogate", std::string("\xFF\xFE\x00\xDC\x41\x00", 6),
          FileRefusal::badUtf16, "begins as UTF-16 but its bytes are not UTF-16 text"},
-        {"UTF-16 with control characters", utf16("a\x01", false), FileRefusal::binary,
-         "not a text file: it holds the control character 0x01, which no text has"},
+        {"UTF-16 with NUL characters", utf16(std::string("title\r\n\0", 8), false),
+         FileRefusal::binary, "not a text file: it holds NUL bytes, which no text has"},
         {"a UTF-8 mark before Latin-1",
          "\xEF\xBB\xBF"
          "caf\xE9",
@@ -238,8 +238,8 @@ TEST(FileRecognition, TheToolsCommandsReadEveryEncodingAlike) {
     dir.write("src/2-binary.txt", std::string("\0\0\0", 3));
     const ToolRun refusedBuild = tool({"build", (dir.path() / "src").string(), built.string()});
     EXPECT_EQ(refusedBuild.code, 1);
-    EXPECT_NE(refusedBuild.err.find("2-binary.txt: not a text file: it holds the control "
-                                    "character 0x00, which no text has\n"),
+    EXPECT_NE(refusedBuild.err.find(
+                  "2-binary.txt: not a text file: it holds NUL bytes, which no text has\n"),
               std::string::npos);
 }
 
