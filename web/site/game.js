@@ -19,8 +19,10 @@ export const fontFamily = `${fontName}, monospace`;
 
 // Opens the game on the page's stage, once the font and the module are
 // loaded. onStart(eclipse) is told the mode of every run that starts.
-export async function openGame({ onStart = () => {} } = {}) {
+// onEnding(code, text) is told each ending shown.
+export async function openGame({ onStart = () => {}, onEnding = () => {} } = {}) {
   const game = new Game(onStart);
+  game.onEnding = onEnding;
   await game.loaded;
   return game;
 }
@@ -37,6 +39,7 @@ class Game {
     this.finalText = $('final-text');
     this.newRun = $('new-run');
     this.onStart = onStart;
+    this.onEnding = () => {};
     this.address = new URLSearchParams(location.search);
 
     this.speaker = new Speaker();
@@ -173,6 +176,7 @@ class Game {
     }
     this.ending.hidden = false;
     this.ending.dataset.exitCode = String(code);
+    this.onEnding(code, this.finalText.textContent);
     this.newRun.focus();
   }
 

@@ -3,7 +3,9 @@
 // endings, is game.js's.
 import { openGame } from './game.js';
 import { passageFiles } from './passages.js';
-import { text } from './language.js';
+import { fillPage, text, withLanguage } from './language.js';
+import { shownInReadingOrder } from './core.js';
+import { handoverKey } from './passages.js';
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
@@ -12,6 +14,7 @@ const dropHint = $('drop-hint');
 
 const state = {
   game: null, // the game on this page's stage
+  refusedFile: null, // the file a passage error named, in the module's folder
 };
 
 function start(options = {}) {
@@ -32,7 +35,33 @@ async function openFiles(fileList) {
   start({ files });
 }
 
+// A passage error's report names the file: "mistake in file NAME in line".
+const passageError = /^mistake in file (.+?) in line /;
+
+// After a passage error, the final page offers the bundled passages and the
+// file in the workshop, its mistake marked there.
+function onEnding(code, finalText) {
+  const refused = passageError.exec(finalText);
+  const name = refused && state.game.folder ? refused[1] : null;
+  $('ending-bundled').hidden = name === null;
+  $('ending-workshop').hidden = name === null;
+  state.refusedFile = name;
+}
+
+function toWorkshop() {
+  const { module, folder } = state.game;
+  const bytes = module.FS.readFile(`${folder}/${state.refusedFile}`);
+  try {
+    sessionStorage.setItem(handoverKey, JSON.stringify({ name: state.refusedFile, text: shownInReadingOrder(module, bytes) }));
+  } catch {
+    // storage refused: the workshop opens as it was
+  }
+  location.href = withLanguage('workshop.html');
+}
+
 function listen() {
+  $('ending-bundled').addEventListener('click', () => start({ bundled: true }));
+  $('ending-workshop').addEventListener('click', toWorkshop);
   eclipseSwitch.addEventListener('change', () => start());
   $('bundled').addEventListener('click', () => start({ bundled: true }));
   $('open').addEventListener('change', () => {
@@ -55,7 +84,8 @@ function listen() {
 }
 
 async function boot() {
-  state.game = await openGame({ onStart: (eclipse) => { eclipseSwitch.checked = eclipse; } });
+  state.game = await openGame({ onStart: (eclipse) => { eclipseSwitch.checked = eclipse; }, onEnding });
+  fillPage($('ending'));
   listen();
   if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.

@@ -46,5 +46,12 @@ export const messages = {
     he: '{name}: אין בו קטע: יש כותרת ואין אחריה שורות של קטע',
     en: '{name}: no passage in it: a title and no passage line after it',
   },
+  // --- a passage error's final page: where to go from there
+  'ending.bundled': { he: 'הקטעים המצורפים', en: 'Bundled passages' },
+  'ending.workshop': { he: 'פתיחה בסדנה', en: 'Open in the workshop' },
+  'workshop.fromGame': {
+    he: '{name} נפתח מהמשחק; הטעות מסומנת',
+    en: '{name} is open from the game; its mistake is marked',
+  },
   'file.noneTaken': { he: 'אף קובץ לא נפתח', en: 'no passage file opened' },
 };

@@ -6,6 +6,9 @@
 // shown as markup.
 import { openPassageFile } from './core.js';
 
+// Where the game page leaves a refused passage for the workshop to open.
+export const handoverKey = 'kestomar.workshop.handover';
+
 const utf8 = new TextDecoder('utf-8', { fatal: true });
 
 // A UTF-8 text in reading order, as the workshop's "Open…" takes it: valid

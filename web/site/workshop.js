@@ -6,7 +6,8 @@
 // text nodes and form values, never as markup.
 import { openGame } from './game.js';
 import { convertText, shownInReadingOrder } from './core.js';
-import { isReadingOrderText } from './passages.js';
+import { handoverKey, isReadingOrderText } from './passages.js';
+import { text as message } from './language.js';
 import { workshopFileName } from './constants.js';
 import { Editor } from './workshop_editor.js';
 import { linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
@@ -108,6 +109,20 @@ async function openLink(fragment) {
   if (!play(text, false)) forgetLink();
 }
 
+// A passage the game page refused, handed over to be mended here.
+function openHandover() {
+  let handed = null;
+  try {
+    handed = JSON.parse(sessionStorage.getItem(handoverKey));
+    sessionStorage.removeItem(handoverKey);
+  } catch {
+    return;
+  }
+  if (handed && typeof handed.text === 'string') {
+    state.editor.replaceText(handed.text.replace(/\n$/, ''), message('workshop.fromGame', { name: String(handed.name) }));
+  }
+}
+
 // --- the bar
 function listen() {
   $('eclipse').addEventListener('change', () => state.game.start({ eclipse: $('eclipse').checked }));
@@ -184,6 +199,7 @@ async function boot() {
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   const workshop = { ...state.editor.scriptInterface(), ready: false };
   window.kestomar = { ...state.game.scriptInterface(), ready: true, workshop };
+  openHandover();
   const fragment = linkFragment(location.hash);
   if (fragment !== null) await openLink(fragment);
   // A link pasted into this same tab changes only the fragment.

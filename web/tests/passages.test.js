@@ -66,6 +66,40 @@ test('a game file that breaks the format ends in the passage error report, kept 
   await expect.poll(async () => (await screen(page)).columns).toBe(40);
 });
 
+test('a passage error offers the bundled passages and the file in the workshop, its mistake marked', async ({ page }) => {
+  const broken = cp862Lines('broken', '[]בג ]]א[', '^^^');
+  const toReport = async () => {
+    await toMenu(page, { files: [{ name: 'broken.txt', mimeType: 'text/plain', buffer: broken }], query: '?lang=en' });
+    await waitForText(page, 'broken', { row: 3 });
+    await press(page, 'Enter');
+    await press(page, 'k');
+    await expect(page.locator('#ending')).toBeVisible();
+  };
+  await toReport();
+  await expect(page.locator('#ending button:visible')).toHaveText(['New run', 'Bundled passages', 'Open in the workshop']);
+  await page.click('#ending-bundled');
+  await pressUntil(page, ' ', menuLabel);
+  await waitForText(page, ' : עטק רחב');
+
+  await toReport();
+  await page.click('#ending-workshop');
+  await page.waitForURL(/workshop\.html/);
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  // The file in reading order, with the game's message on its line.
+  await expect(page.locator('#source')).toHaveValue(/^broken\n/);
+  await expect(page.locator('#notice')).toContainText('broken.txt is open from the game; its mistake is marked');
+  await expect(page.locator('#mistake')).toBeVisible();
+  await expect(page.locator('#mistake')).toContainText('duplicate ]');
+});
+
+test('a bundled passage ends without the buttons of a passage error', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en' });
+  await press(page, 'Escape');
+  await expect(page.locator('#ending')).toBeVisible();
+  await expect(page.locator('#ending-bundled')).toBeHidden();
+  await expect(page.locator('#ending-workshop')).toBeHidden();
+});
+
 test('a broken file with a Hebrew name is named in the report as it was picked', async ({ page }) => {
   const broken = cp862Lines('broken', '[]בג ]]א[', '^^^');
   await toMenu(page, { files: [{ name: 'סיפור.txt', mimeType: 'text/plain', buffer: broken }] });
