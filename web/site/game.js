@@ -13,6 +13,7 @@ import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
 import { Speaker } from './speaker.js';
 import { glyphsOf, playRun } from './core.js';
 import { colourBlink } from './constants.js';
+import { Mirror } from './mirror.js';
 
 const fontName = 'KestomarMono'; // page.css's font of the screen
 export const fontFamily = `${fontName}, monospace`;
@@ -45,6 +46,7 @@ class Game {
     this.speaker = new Speaker();
     this.module = null;
     this.screen = null;
+    this.mirror = null; // the screen told as text, on a page that has one
     // the key events waiting for the game, and the game's one wait
     this.keyQueue = [];
     this.keyWaiter = null; // resolves the game's wait for a key
@@ -72,6 +74,8 @@ class Game {
     const fit = () => this.screen.fit(this.stage.clientWidth, this.stage.clientHeight);
     fit();
     new ResizeObserver(fit).observe(this.stage);
+    const mirror = document.getElementById('mirror');
+    if (mirror) this.mirror = new Mirror(mirror, () => this.screen.contents());
   }
 
   // --- the device the module calls (web_device.cpp)
@@ -79,6 +83,7 @@ class Game {
     return {
       present: (cells, columns, cursorColumn, cursorRow, cursorVisible) => {
         this.screen.present(cells, columns, cursorColumn, cursorRow, cursorVisible);
+        if (this.mirror) this.mirror.changed();
       },
       keyWaiting: () => this.abandoning || this.keyQueue.length > 0,
       nextKey: () => {

@@ -85,7 +85,7 @@ function listen() {
 
 async function boot() {
   state.game = await openGame({ onStart: (eclipse) => { eclipseSwitch.checked = eclipse; }, onEnding });
-  fillPage($('ending'));
+  fillPage();
   listen();
   if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.

@@ -53,5 +53,27 @@ export const messages = {
     he: '{name} נפתח מהמשחק; הטעות מסומנת',
     en: '{name} is open from the game; its mistake is marked',
   },
+  // --- the key buttons' names for screen readers
+  'key.backspace': { he: 'מחיקה אחורה', en: 'Backspace' },
+  'key.left': { he: 'חץ שמאלה', en: 'Left arrow' },
+  'key.right': { he: 'חץ ימינה', en: 'Right arrow' },
+  'key.up': { he: 'חץ למעלה', en: 'Up arrow' },
+  'key.down': { he: 'חץ למטה', en: 'Down arrow' },
+  'key.escape': { he: 'Esc (יציאה)', en: 'Esc' },
+  'key.enter': { he: 'Enter (אישור)', en: 'Enter' },
+
+  // --- the screen told as text for screen readers
+  'mirror.name': { he: 'המסך בטקסט', en: 'The screen as text' },
+  'mirror.menu': { he: 'רשימת הקטעים', en: 'List of passages' },
+  'mirror.board': { he: 'שורות הקטע', en: 'Lines of the passage' },
+  'mirror.bar': { he: '(נבחר, {n} מתוך {of})', en: '(chosen, {n} of {of})' },
+  'mirror.hidden': {
+    he: { one: '[מילה מוסתרת, אות אחת]', other: '[מילה מוסתרת, {n} אותיות]' },
+    en: { one: '[hidden, 1 letter]', other: '[hidden, {n} letters]' },
+  },
+  'mirror.firstLetter': {
+    he: { one: '[אות ראשונה {letter}, אות אחת]', other: '[אות ראשונה {letter}, {n} אותיות]' },
+    en: { one: '[first letter {letter}, 1 letter]', other: '[first letter {letter}, {n} letters]' },
+  },
   'file.noneTaken': { he: 'אף קובץ לא נפתח', en: 'no passage file opened' },
 };

@@ -1,0 +1,93 @@
+// The pages for players with a screen reader: the screen told as text in
+// reading order (the menu as a list with the bar's place, the board's
+// hidden words), the key buttons named in words, no violations that axe
+// finds on either page, and the high-contrast switch.
+const { test, expect } = require('@playwright/test');
+const { default: AxeBuilder } = require('@axe-core/playwright');
+const { screen, waitForText, press, type, toMenu } = require('./play');
+
+test('screen lines read in reading order, hidden words told', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en' });
+  const told = await page.evaluate(async () => {
+    const m = await import('./mirror.js');
+    return [
+      m.readingOrder("  1 'סמ ףד               : עטק רחב      "),
+      m.readingOrder('                (א המר) התיבה רזחש בלכה '),
+      m.readingOrder('F1-תוארוה F2-עטקל F3-תוא וא F4-הלמ תולגל'),
+      m.readingOrder('  Tom Sawyer :םש '),
+      m.readingOrder('║ר║      ?ךמש המ !םולש  ║ל║'),
+      m.boardLineWords(m.readingOrder('  xxxxx ,xxxx  .xxxx xxxx xxא', { masks: true })),
+      m.readingOrder(' 0%:ינד   המר) התיבה רזחש בלכה '),
+    ];
+  });
+  expect(told).toEqual([
+    "בחר קטע : דף מס' 1",
+    'הכלב שחזר הביתה (רמה א)',
+    'לגלות מלה-F4 או אות-F3 לקטע-F2 הוראות-F1',
+    'שם: Tom Sawyer',
+    'ל שלום! מה שמך? ר',
+    '[first letter א, 3 letters] [hidden, 4 letters] [hidden, 4 letters]. [hidden, 4 letters], [hidden, 5 letters]',
+    'הכלב שחזר הביתה (רמה דני:0%',
+  ]);
+});
+
+test('the mirror tells the menu with the bar, then the game board', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en&seed=5' });
+  const mirror = page.locator('#mirror');
+  await expect(mirror).toHaveAttribute('dir', 'rtl');
+  // The titles as a list, the first under the bar.
+  await expect(mirror.getByRole('list', { name: 'List of passages' })).toBeAttached();
+  await expect(mirror.locator('li[aria-current="true"]')).toHaveText('הכלב שחזר הביתה (רמה א) (chosen, 1 of 19)');
+  await press(page, 'ArrowDown');
+  await expect(mirror.locator('li[aria-current="true"]')).toHaveText(/^השועל והעורב \(רמה א\) \(chosen, 2 of 19\)$/);
+  await expect(mirror.locator('.mirror-news')).toHaveText('השועל והעורב (רמה א)');
+
+  await press(page, 'ArrowUp');
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await press(page, '1');
+  await type(page, 'sbh');
+  await press(page, 'Enter');
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await expect(mirror.getByRole('list', { name: 'Lines of the passage' })).toBeAttached();
+  const snapshot = await mirror.ariaSnapshot();
+  // The title, the board's first line as hidden words, the guess line.
+  expect(snapshot).toContain('heading "הכלב שחזר הביתה (רמה דני:0%" [level=2]');
+  expect(snapshot).toContain('list "Lines of the passage"');
+  expect(snapshot).toContain('listitem: "[hidden, 4 letters] [hidden, 3 letters] [hidden, 3 letters] [hidden, 3 letters] [hidden, 4 letters] [hidden, 4 letters]."');
+  await expect(mirror.locator('.mirror-news')).toHaveText('נחש מלה: לצאת-Esc');
+  // Every board line the screen shows is in the mirror, one item each.
+  const boardRows = (await screen(page)).rows.slice(2, 22).filter((r) => r.text.trim()).length;
+  await expect(mirror.locator('ol > li')).toHaveCount(boardRows);
+});
+
+test('key buttons are named in words, in the page\'s language', async ({ page }) => {
+  for (const [lang, names] of [['en', ['Backspace', 'Left arrow', 'Up arrow']], ['he', ['מחיקה אחורה', 'חץ שמאלה', 'חץ למעלה']]]) {
+    await page.goto(`/?lang=${lang}`);
+    await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    for (const name of names) await expect(page.getByRole('button', { name, exact: true })).toBeAttached();
+  }
+});
+
+async function noViolations(page) {
+  const results = await new AxeBuilder({ page }).analyze();
+  expect(results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)).toEqual([]);
+}
+
+test('axe finds no violations on the game page, at the menu and in a game', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en' });
+  await noViolations(page);
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await press(page, '1');
+  await type(page, 'sbh');
+  await press(page, 'Enter');
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await noViolations(page);
+});
+
+test('axe finds no violations on the workshop', async ({ page }) => {
+  await page.goto('/workshop.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await noViolations(page);
+});
