@@ -15,6 +15,14 @@ import { glyphsOf, playRun } from './core.js';
 import { colourBlink } from './constants.js';
 import { Mirror } from './mirror.js';
 
+const contrastKey = 'kestomar.contrast';
+function stored(key) {
+  try { return localStorage.getItem(key); } catch { return null; }
+}
+function keep(key, value) {
+  try { localStorage.setItem(key, value); } catch { /* not kept: it holds for this page */ }
+}
+
 const fontName = 'KestomarMono'; // page.css's font of the screen
 export const fontFamily = `${fontName}, monospace`;
 
@@ -74,6 +82,7 @@ class Game {
     const fit = () => this.screen.fit(this.stage.clientWidth, this.stage.clientHeight);
     fit();
     new ResizeObserver(fit).observe(this.stage);
+    this.screen.setHighContrast(this.highContrast);
     const mirror = document.getElementById('mirror');
     if (mirror) this.mirror = new Mirror(mirror, () => this.screen.contents());
   }
@@ -233,6 +242,19 @@ class Game {
       });
     }
 
+    // The high-contrast switch, on the pages that have one, kept in storage.
+    this.contrast = document.getElementById('contrast');
+    this.highContrast = stored(contrastKey) === 'on';
+    if (this.contrast) {
+      this.contrast.checked = this.highContrast;
+      this.contrast.addEventListener('change', () => {
+        this.highContrast = this.contrast.checked;
+        keep(contrastKey, this.highContrast ? 'on' : 'off');
+        if (this.screen) this.screen.setHighContrast(this.highContrast);
+        this.canvas.focus();
+      });
+    }
+
     this.mute.checked = this.speaker.muted;
     this.mute.addEventListener('change', () => {
       this.speaker.setMuted(this.mute.checked);
@@ -250,6 +272,8 @@ class Game {
       ended: () => (this.ending.hidden ? null : { code: Number(this.ending.dataset.exitCode), text: this.finalText.textContent }),
       // True while the game waits for a key (and not for a time).
       waitingForKey: () => this.keyWaiter !== null,
+      // The colours a cell of the attribute is painted in now.
+      colours: (attribute) => this.screen.colours(attribute),
       stats: () => ({ cellsPainted: this.screen.cellsPainted, frames: this.screen.frames, framePending: this.screen.frameRequested }),
       onFrame: (callback) => { this.screen.onFrame = callback; },
       // The loaded module, for tests that call its entries through core.js.

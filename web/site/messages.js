@@ -62,6 +62,9 @@ export const messages = {
   'key.escape': { he: 'Esc (יציאה)', en: 'Esc' },
   'key.enter': { he: 'Enter (אישור)', en: 'Enter' },
 
+  // --- the high-contrast switch
+  'contrast.switch': { he: 'ניגודיות גבוהה', en: 'High contrast' },
+
   // --- the screen told as text for screen readers
   'mirror.name': { he: 'המסך בטקסט', en: 'The screen as text' },
   'mirror.menu': { he: 'רשימת הקטעים', en: 'List of passages' },

@@ -91,3 +91,50 @@ test('axe finds no violations on the workshop', async ({ page }) => {
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   await noViolations(page);
 });
+
+// The contrast of two colours (#rrggbb) as the web's guidelines measure it.
+function contrast(a, b) {
+  const luminance = (c) => {
+    const [r, g, bl] = [1, 3, 5].map((i) => parseInt(c.slice(i, i + 2), 16) / 255)
+      .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+test('the high-contrast switch paints every text of the screens at 4.5:1, and is kept', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en' });
+  const attributesShown = async () => [...new Set((await screen(page)).rows.flatMap((r) => r.attributes))];
+  const paint = (attributes) => page.evaluate((list) => list.map((a) => ({ a, ...window.kestomar.colours(a) })), attributes);
+  const shownAtMenu = await attributesShown();
+  // The game's own colours by default: some of them under 4.5:1.
+  const usual = await paint(shownAtMenu);
+  expect(usual.some(({ foreground, background }) => foreground !== background && contrast(foreground, background) < 4.5)).toBe(true);
+
+  await page.getByLabel('High contrast').check();
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await press(page, '1');
+  await type(page, 'sbh');
+  await press(page, 'Enter');
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  const shown = [...new Set([...shownAtMenu, ...(await attributesShown())])];
+  for (const { a, foreground, background } of await paint(shown)) {
+    // Text in its own background's colour is meant to be unseen.
+    if ((a & 15) === ((a >> 4) & 7)) expect(foreground).toBe(background);
+    else expect(contrast(foreground, background), `attribute ${a}`).toBeGreaterThanOrEqual(4.5);
+  }
+  // The canvas is painted so: an empty cell of the board has the board's background.
+  const boardAttribute = (await screen(page)).rows[15].attributes[20];
+  const { background } = (await paint([boardAttribute]))[0];
+  await expect.poll(() => page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const [r, g, b] = canvas.getContext('2d').getImageData(Math.floor(canvas.width / 2), Math.floor((canvas.height * 15.5) / 25), 1, 1).data;
+    return `#${[r, g, b].map((v) => v.toString(16).padStart(2, '0')).join('')}`;
+  })).toBe(background);
+
+  await page.reload();
+  await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  await expect(page.getByLabel('High contrast')).toBeChecked();
+});
