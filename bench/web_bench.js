@@ -29,7 +29,8 @@ const median = (xs) => {
 
 // --- the site as sent
 function sizes() {
-  const files = fs.readdirSync(site).sort().map((name) => {
+  // The compressed copies beside each file are what a host sends instead.
+  const files = fs.readdirSync(site).sort().filter((name) => !/\.(gz|br)$/.test(name)).map((name) => {
     const bytes = fs.readFileSync(path.join(site, name));
     return { name, bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
   });
@@ -69,20 +70,35 @@ async function waitForServer() {
   throw new Error('the bench server did not start');
 }
 
-async function firstFrames(browser) {
+// A phone where the players are: Chromium's Fast 3G (150 ms latency,
+// 1.6 Mbit/s down, 750 kbit/s up), the processor 4 times slower, 390x844.
+const phone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+async function emulatePhone(tab) {
+  const cdp = await tab.context().newCDPSession(tab);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 150, downloadThroughput: (1.6e6 * 0.9) / 8, uploadThroughput: (750e3 * 0.9) / 8,
+  });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+}
+
+async function firstFrames(browser, onPhone = false) {
   const game = [];
   const page = [];
+  const options = onPhone ? phone : {};
   for (let i = 0; i < 5; ++i) {
     // A fresh context each time: nothing cached, no service worker.
-    let context = await browser.newContext({ serviceWorkers: 'block' });
+    let context = await browser.newContext({ serviceWorkers: 'block', ...options });
     let tab = await context.newPage();
+    if (onPhone) await emulatePhone(tab);
     await tab.goto(`${base}/site/index.html`);
     await tab.waitForFunction(() => performance.getEntriesByName('kestomar-first-frame').length > 0);
     game.push(await tab.evaluate(() => performance.getEntriesByName('kestomar-first-frame')[0].startTime));
     await context.close();
 
-    context = await browser.newContext();
+    context = await browser.newContext(options);
     tab = await context.newPage();
+    if (onPhone) await emulatePhone(tab);
     await tab.goto(`${base}/static.html`);
     await tab.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
     page.push(await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
@@ -204,6 +220,7 @@ async function main() {
     const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
     try {
       out.firstFrame = await firstFrames(browser);
+      out.firstFrameOnPhone = await firstFrames(browser, true);
       out.typing = await typing(browser);
       out.idle = await idle(browser);
     } finally {
@@ -214,10 +231,13 @@ async function main() {
   }
   console.log('file                      bytes    gzip');
   for (const f of out.sizes.files) console.log(`${f.name.padEnd(22)} ${String(f.bytes).padStart(8)} ${String(f.gzip).padStart(7)}`);
-  console.log(`total (gzip)              ${(out.sizes.total / 1024).toFixed(1)} KB (goal 600 KB)`);
+  console.log(`total (gzip)              ${(out.sizes.total / 1024).toFixed(1)} KB (goal 150 KB)`);
   const ff = out.firstFrame;
   console.log(`first frame, median of 5: ${ff.gameMedian.toFixed(0)} ms (${ff.game.map((x) => x.toFixed(0)).join(', ')})`);
   console.log(`static page of the same size, median of 5: ${ff.staticMedian.toFixed(0)} ms (${ff.static.map((x) => x.toFixed(0)).join(', ')})`);
+  const fp = out.firstFrameOnPhone;
+  console.log(`on a phone (Fast 3G, processor 4x slower, 390x844): first frame, median of 5: ${fp.gameMedian.toFixed(0)} ms (${fp.game.map((x) => x.toFixed(0)).join(', ')}) (goal 1000 ms)`);
+  console.log(`  static page of the same size there, median of 5: ${fp.staticMedian.toFixed(0)} ms (${fp.static.map((x) => x.toFixed(0)).join(', ')})`);
   const t = out.typing;
   console.log(`keydown to the frame drawing it: median ${t.medianMs.toFixed(1)} ms, worst ${t.worstMs.toFixed(1)} ms over ${t.measured} keys that changed the screen (goal 16 ms)`);
   console.log(`cells painted beyond those changed (cursor cells counted as changed): at most ${t.paintedBeyondChanged}`);

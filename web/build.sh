@@ -72,4 +72,18 @@ list=$(cd "$out" && find . -type f ! -name sw.js -printf '%P\n' | sort)
 version=$(cd "$out" && echo "$list" | xargs sha256sum | sha256sum | cut -c1-16)
 quoted=$( (echo "./"; echo "$list") | sed "s/.*/'&'/" | paste -sd, -)
 sed -i "s|@VERSION@|kestomar-$version|; s|@FILES@|$quoted|" "$out/sw.js"
+# --- compressed copies beside each file, for hosts that send them as they are
+/usr/bin/python3 - "$out" <<'PY'
+import brotli, gzip, os, sys
+out = sys.argv[1]
+for name in sorted(os.listdir(out)):
+    path = os.path.join(out, name)
+    if not os.path.isfile(path) or name.endswith(('.gz', '.br')):
+        continue
+    data = open(path, 'rb').read()
+    with open(path + '.gz', 'wb') as f:
+        f.write(gzip.compress(data, compresslevel=9, mtime=0))
+    with open(path + '.br', 'wb') as f:
+        f.write(brotli.compress(data, quality=11))
+PY
 echo "web edition built in $out"
