@@ -11,13 +11,14 @@ export const vgaPalette = [
 ];
 
 // The high-contrast painting: the same screens with dark backgrounds and
-// light text (every background at a fifth of its light, every text colour
-// 60 % of the way to white), so that each pair reaches at least 4.5:1. Text
-// painted in its own background's colour stays unseen.
+// light text (every background at a fifth of its light, black lifted to a
+// dark grey so that a black bar still stands out from the rest; every text
+// colour 70 % of the way to white), so that each pair reaches at least
+// 4.5:1. Text painted in its own background's colour stays unseen.
 const hex = (rgb) => `#${rgb.map((v) => Math.round(v).toString(16).padStart(2, '0')).join('')}`;
 const channels = (colour) => [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
-export const contrastBackgrounds = vgaPalette.slice(0, 8).map((c) => hex(channels(c).map((v) => v * 0.2)));
-export const contrastForegrounds = vgaPalette.map((c) => hex(channels(c).map((v) => v + (255 - v) * 0.6)));
+export const contrastBackgrounds = vgaPalette.slice(0, 8).map((c, n) => (n === 0 ? '#3a3a3a' : hex(channels(c).map((v) => v * 0.2))));
+export const contrastForegrounds = vgaPalette.map((c) => hex(channels(c).map((v) => v + (255 - v) * 0.7)));
 
 // The PC blinks about 1.9 times a second: each phase lasts 16 of its
 // 60 Hz frames.
