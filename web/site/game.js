@@ -190,6 +190,7 @@ class Game {
     }
     this.ending.hidden = false;
     this.ending.dataset.exitCode = String(code);
+    if (this.mirror) this.mirror.showFinalText(this.finalText.textContent);
     this.onEnding(code, this.finalText.textContent);
     this.newRun.focus();
   }

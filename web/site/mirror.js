@@ -25,6 +25,15 @@ export function readingOrder(cells, { masks = false } = {}) {
   return reversed.replace(masks ? ltrRunBesideMasks : ltrRun, (run) => [...run].reverse().map((c) => mirrored[c] ?? c).join(''));
 }
 
+// A line of a final text: one that begins with a Latin letter reads from
+// the left (the game's own English, as "mistake in file ..."), its Hebrew
+// runs read from the right within it; any other line as a screen line.
+export function finalLineInReadingOrder(line) {
+  const clean = line.replace(/[\u2500-\u259f]/g, ' ').trim().replace(/ {2,}/g, ' ');
+  if (!/^[A-Za-z]/.test(clean)) return readingOrder(clean);
+  return clean.replace(/[\u05d0-\u05ea](?:[\u05d0-\u05ea ]*[\u05d0-\u05ea])?/g, (run) => [...run].reverse().join(''));
+}
+
 // A board line in reading order with its hidden words told.
 export function boardLineWords(line) {
   return line
@@ -121,6 +130,19 @@ export class Mirror {
       for (const line of described.lines) parts.push(el('p', line));
     }
     this.view.replaceChildren(...parts);
+  }
+
+  // An ending's final text (the goodbye screen, a passage error's report),
+  // which the page shows as stored, told line by line in reading order.
+  showFinalText(finalText) {
+    this.lastShown = '';
+    const lines = finalText.split(/\r?\n/).map(finalLineInReadingOrder).filter(Boolean);
+    this.view.replaceChildren(...lines.map((line) => {
+      const p = document.createElement('p');
+      p.textContent = line;
+      return p;
+    }));
+    this.news.textContent = '';
   }
 
   speak(words) {

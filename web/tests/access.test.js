@@ -20,6 +20,10 @@ test('screen lines read in reading order, hidden words told', async ({ page }) =
       m.readingOrder(' 0%:ינד   המר) התיבה רזחש בלכה '),
     ];
   });
+  expect(await page.evaluate(async () => {
+    const m = await import('./mirror.js');
+    return [m.finalLineInReadingOrder('mistake in file broken.txt in line 1 in word []גב ]'), m.finalLineInReadingOrder('  !םולש  ')];
+  })).toEqual(['mistake in file broken.txt in line 1 in word []בג ]', 'שלום!']);
   expect(told).toEqual([
     "בחר קטע : דף מס' 1",
     'הכלב שחזר הביתה (רמה א)',
@@ -59,6 +63,16 @@ test('the mirror tells the menu with the bar, then the game board', async ({ pag
   // Every board line the screen shows is in the mirror, one item each.
   const boardRows = (await screen(page)).rows.slice(2, 22).filter((r) => r.text.trim()).length;
   await expect(mirror.locator('ol > li')).toHaveCount(boardRows);
+});
+
+test('an ending\'s final text is told in the mirror, the page\'s copy as stored hidden from readers', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en' });
+  await press(page, 'Escape');
+  await expect(page.locator('#ending')).toBeVisible();
+  await expect(page.locator('#final-text')).toHaveAttribute('aria-hidden', 'true');
+  const lines = await page.locator('#final-text').evaluate((e) => e.textContent.split(/\r?\n/).filter((l) => l.trim()).length);
+  expect(lines).toBeGreaterThan(0);
+  await expect(page.locator('#mirror .mirror-screen p')).toHaveCount(lines);
 });
 
 test('key buttons are named in words, in the page\'s language', async ({ page }) => {
