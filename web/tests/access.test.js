@@ -4,7 +4,7 @@
 // finds on either page, and the high-contrast switch.
 const { test, expect } = require('@playwright/test');
 const { default: AxeBuilder } = require('@axe-core/playwright');
-const { screen, waitForText, press, type, toMenu } = require('./play');
+const { cp862Lines, screen, waitForText, press, type, pressUntil, menuLabel, toMenu } = require('./play');
 
 test('screen lines read in reading order, hidden words told', async ({ page }) => {
   await toMenu(page, { query: '?lang=en' });
@@ -66,13 +66,23 @@ test('the mirror tells the menu with the bar, then the game board', async ({ pag
 });
 
 test('an ending\'s final text is told in the mirror, the page\'s copy as stored hidden from readers', async ({ page }) => {
-  await toMenu(page, { query: '?lang=en' });
-  await press(page, 'Escape');
+  const broken = cp862Lines('broken', '[]בג ]]א[', '^^^');
+  await toMenu(page, { files: [{ name: 'broken.txt', mimeType: 'text/plain', buffer: broken }], query: '?lang=en' });
+  await press(page, 'Enter');
+  await press(page, 'k');
   await expect(page.locator('#ending')).toBeVisible();
   await expect(page.locator('#final-text')).toHaveAttribute('aria-hidden', 'true');
-  const lines = await page.locator('#final-text').evaluate((e) => e.textContent.split(/\r?\n/).filter((l) => l.trim()).length);
-  expect(lines).toBeGreaterThan(0);
-  await expect(page.locator('#mirror .mirror-screen p')).toHaveCount(lines);
+  // The report's word in reading order, its letters as the author wrote them.
+  await expect(page.locator('#mirror .mirror-screen')).toContainText('mistake in file broken.txt in line 1 in word []גב ]');
+  await expect(page.locator('#mirror .mirror-screen')).toContainText('duplicate ]');
+  // The goodbye screen: its frames are no words.
+  await page.click('#new-run');
+  await pressUntil(page, ' ', menuLabel);
+  await press(page, 'Escape');
+  await expect(page.locator('#ending')).toBeVisible();
+  const told = await page.locator('#mirror .mirror-screen p').allTextContents();
+  expect(told.length).toBeGreaterThan(0);
+  expect(told.join('')).not.toMatch(/[\u2500-\u259f]/);
 });
 
 test('key buttons are named in words, in the page\'s language', async ({ page }) => {
