@@ -7,6 +7,10 @@
 // painted per update against the cells that changed, and what 10 s of
 // waiting at the passage menu cost in JavaScript tasks.
 //
+// The first frame is measured again on an emulated phone (Chromium's Fast
+// 3G, the processor 4 times slower, 390x844), from the plain server and
+// from one that sends the build's compressed copies.
+//
 // Usage: node bench/web_bench.js [--json FILE]   (from the repository root)
 'use strict';
 const { chromium } = require('../web/node_modules/playwright');
@@ -29,7 +33,8 @@ const median = (xs) => {
 
 // --- the site as sent
 function sizes() {
-  const files = fs.readdirSync(site).sort().map((name) => {
+  // The compressed copies beside each file are what a host sends instead.
+  const files = fs.readdirSync(site).sort().filter((name) => !/\.(gz|br)$/.test(name)).map((name) => {
     const bytes = fs.readFileSync(path.join(site, name));
     return { name, bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
   });
@@ -47,6 +52,42 @@ function prepare(rawBytes) {
   let body = '';
   while (head.length + body.length < rawBytes) body += line;
   fs.writeFileSync(path.join(benchRoot, 'static.html'), head + body);
+  fs.writeFileSync(path.join(benchRoot, 'static.html.gz'), zlib.gzipSync(head + body, { level: 9 }));
+  fs.writeFileSync(path.join(benchRoot, 'static.html.br'), zlib.brotliCompressSync(head + body));
+}
+
+// The same folder from a host that sends the compressed copies the build
+// puts beside each file (brotli, else gzip, when the browser accepts it),
+// as docs/web.md asks of a static host.
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json',
+  '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.txt': 'text/plain; charset=utf-8', '.data': 'application/octet-stream',
+};
+function serveCompressed(atPort) {
+  const http = require('node:http');
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/\/$/, '/index.html');
+    const file = path.join(benchRoot, path.normalize(name));
+    if (!file.startsWith(benchRoot) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    const accepted = String(request.headers['accept-encoding'] || '');
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', Vary: 'Accept-Encoding' };
+    let sent = file;
+    for (const [encoding, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+      if (accepted.includes(encoding) && fs.existsSync(file + suffix)) {
+        sent = file + suffix;
+        headers['Content-Encoding'] = encoding;
+        break;
+      }
+    }
+    response.writeHead(200, headers);
+    response.end(fs.readFileSync(sent));
+  });
+  server.listen(atPort, '127.0.0.1');
+  return server;
 }
 
 function serve() {
@@ -69,21 +110,36 @@ async function waitForServer() {
   throw new Error('the bench server did not start');
 }
 
-async function firstFrames(browser) {
+// A phone where the players are: Chromium's Fast 3G (150 ms latency,
+// 1.6 Mbit/s down, 750 kbit/s up), the processor 4 times slower, 390x844.
+const phone = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+async function emulatePhone(tab) {
+  const cdp = await tab.context().newCDPSession(tab);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 150, downloadThroughput: (1.6e6 * 0.9) / 8, uploadThroughput: (750e3 * 0.9) / 8,
+  });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+}
+
+async function firstFrames(browser, onPhone = false, from = base) {
   const game = [];
   const page = [];
+  const options = onPhone ? phone : {};
   for (let i = 0; i < 5; ++i) {
     // A fresh context each time: nothing cached, no service worker.
-    let context = await browser.newContext({ serviceWorkers: 'block' });
+    let context = await browser.newContext({ serviceWorkers: 'block', ...options });
     let tab = await context.newPage();
-    await tab.goto(`${base}/site/index.html`);
-    await tab.waitForFunction(() => performance.getEntriesByName('kestomar-first-frame').length > 0);
+    if (onPhone) await emulatePhone(tab);
+    await tab.goto(`${from}/site/index.html`);
+    await tab.waitForFunction(() => performance.getEntriesByName('kestomar-first-frame').length > 0, null, { timeout: 60_000 });
     game.push(await tab.evaluate(() => performance.getEntriesByName('kestomar-first-frame')[0].startTime));
     await context.close();
 
-    context = await browser.newContext();
+    context = await browser.newContext(options);
     tab = await context.newPage();
-    await tab.goto(`${base}/static.html`);
+    if (onPhone) await emulatePhone(tab);
+    await tab.goto(`${from}/static.html`);
     await tab.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
     page.push(await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
     await context.close();
@@ -204,6 +260,13 @@ async function main() {
     const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
     try {
       out.firstFrame = await firstFrames(browser);
+      out.firstFrameOnPhone = await firstFrames(browser, true);
+      const compressing = serveCompressed(port + 1);
+      try {
+        out.firstFrameOnPhoneCompressed = await firstFrames(browser, true, `http://127.0.0.1:${port + 1}`);
+      } finally {
+        compressing.close();
+      }
       out.typing = await typing(browser);
       out.idle = await idle(browser);
     } finally {
@@ -214,10 +277,15 @@ async function main() {
   }
   console.log('file                      bytes    gzip');
   for (const f of out.sizes.files) console.log(`${f.name.padEnd(22)} ${String(f.bytes).padStart(8)} ${String(f.gzip).padStart(7)}`);
-  console.log(`total (gzip)              ${(out.sizes.total / 1024).toFixed(1)} KB (goal 600 KB)`);
+  console.log(`total (gzip)              ${(out.sizes.total / 1024).toFixed(1)} KB (goal 150 KB)`);
   const ff = out.firstFrame;
   console.log(`first frame, median of 5: ${ff.gameMedian.toFixed(0)} ms (${ff.game.map((x) => x.toFixed(0)).join(', ')})`);
   console.log(`static page of the same size, median of 5: ${ff.staticMedian.toFixed(0)} ms (${ff.static.map((x) => x.toFixed(0)).join(', ')})`);
+  const fp = out.firstFrameOnPhone;
+  console.log(`on a phone (Fast 3G, processor 4x slower, 390x844): first frame, median of 5: ${fp.gameMedian.toFixed(0)} ms (${fp.game.map((x) => x.toFixed(0)).join(', ')}) (goal 1000 ms)`);
+  console.log(`  static page of the same size there, median of 5: ${fp.staticMedian.toFixed(0)} ms (${fp.static.map((x) => x.toFixed(0)).join(', ')})`);
+  const fc = out.firstFrameOnPhoneCompressed;
+  console.log(`  the same from a host sending the compressed copies: first frame ${fc.gameMedian.toFixed(0)} ms (${fc.game.map((x) => x.toFixed(0)).join(', ')}), static page ${fc.staticMedian.toFixed(0)} ms (${fc.static.map((x) => x.toFixed(0)).join(', ')})`);
   const t = out.typing;
   console.log(`keydown to the frame drawing it: median ${t.medianMs.toFixed(1)} ms, worst ${t.worstMs.toFixed(1)} ms over ${t.measured} keys that changed the screen (goal 16 ms)`);
   console.log(`cells painted beyond those changed (cursor cells counted as changed): at most ${t.paintedBeyondChanged}`);

@@ -3,6 +3,7 @@
 
 #include "console/cp862.h"
 #include "fuzz/harness_common.h"
+#include "tools/file_recognition.h"
 #include "tools/kestomar_text.h"
 
 #include <algorithm>
@@ -68,6 +69,23 @@ inline Finding convertBytes(const std::uint8_t* data, std::size_t size) {
                 return "a cell shows another character than its reading position";
         }
     }
+    // Any bytes as a file from an editor: a file taken is the game file of
+    // its text (or itself), a file refused says why.
+    for (const authoring::AsciiFile ascii :
+         {authoring::AsciiFile::gameFile, authoring::AsciiFile::text}) {
+        const authoring::RecognisedFile file = authoring::recognisePassageFile(text, ascii);
+        if (!file.taken() && authoring::refusalText(file).empty())
+            return "a refused file does not say why";
+        if (file.taken() && !file.isText && file.gameFile != text)
+            return "a game file taken is not its own bytes";
+        if (file.taken() && file.isText) {
+            std::vector<authoring::Unconvertible> again;
+            if (authoring::convertText(file.text, again) != file.gameFile || !again.empty())
+                return "a text taken is not converted as its UTF-8 is";
+        }
+        if (file.lastLeftOut < file.firstLeftOut) return "the lines left out end before they begin";
+    }
+    (void)authoring::recogniseScreenFile(text);
     (void)authoring::showText(text);
     (void)authoring::showText(converted);
     std::vector<authoring::Unconvertible> ignored;

@@ -1,6 +1,7 @@
 // The commands of kestomar-text: convert, show and check.
 #include "tools/kestomar_text.h"
 
+#include "tools/file_recognition.h"
 #include "tools/source_check.h"
 
 #include "console/cp862.h"
@@ -46,23 +47,38 @@ std::string printable(std::string_view cp862Text) {
     return utf8FromCp862(plain);
 }
 
+// Tells what the recognition of a file found: its encoding, lines left
+// out, or why it was refused.
+void printNotes(std::ostream& out, const std::string& path, const RecognisedFile& file) {
+    for (const std::string& note : fileNotes(file))
+        out << path << ": " << note << "\n";
+}
+
+void printUnconvertible(std::ostream& err, const std::string& path,
+                        const std::vector<Unconvertible>& bad) {
+    for (const Unconvertible& b : bad)
+        err << path << ":" << b.line << ":" << b.column << ": " << codePoint(b.character)
+            << " has no form in the game's code page\n";
+}
+
 int convertCommand(const std::string& inPath, const std::string& outPath, std::ostream& err) {
     std::optional<std::string> text = readWhole(inPath);
     if (!text) {
         err << "kestomar-text: cannot read " << inPath << "\n";
         return 1;
     }
-    std::vector<Unconvertible> bad;
-    std::string bytes = convertText(*text, bad);
-    if (!bad.empty()) {
-        for (const Unconvertible& b : bad)
-            err << inPath << ":" << b.line << ":" << b.column << ": " << codePoint(b.character)
-                << " has no form in the game's code page\n";
+    const RecognisedFile file = recognisePassageFile(*text, AsciiFile::text);
+    if (!file.taken() && file.refusal != FileRefusal::noPassage) {
+        if (file.refusal == FileRefusal::unconvertible)
+            printUnconvertible(err, inPath, file.bad);
+        else
+            printNotes(err, inPath, file);
         err << "kestomar-text: nothing written to " << outPath << "\n";
         return 1;
     }
+    if (file.taken()) printNotes(err, inPath, file);
     std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
-    out << bytes;
+    out << file.gameFile;
     out.close();
     if (!out) {
         err << "kestomar-text: cannot write " << outPath << "\n";
@@ -134,8 +150,14 @@ bool reportSource(const std::string& path, std::string_view utf8, const Verdict&
 
 bool checkFile(const std::string& path, std::ostream& out) {
     std::optional<std::string> bytes = readWhole(path);
-    if (bytes && isReadingOrderSource(*bytes))
-        return reportSource(path, *bytes, checkSource(*bytes), out);
+    if (!bytes) return checkPassage(path, out); // which reports the failure as the game does
+    const RecognisedFile file = recognisePassageFile(*bytes);
+    if (!file.taken() && !(file.isText && file.refusal == FileRefusal::unconvertible)) {
+        printNotes(out, path, file);
+        return false;
+    }
+    if (file.taken()) printNotes(out, path, file);
+    if (file.isText) return reportSource(path, file.text, checkSource(file.text), out);
     return checkPassage(path, out);
 }
 
@@ -230,19 +252,32 @@ int buildCommand(const std::string& srcDir, const std::string& outDir, std::ostr
             failed = true;
             continue;
         }
-        std::vector<Unconvertible> bad;
-        std::string bytes = convertText(*text, bad);
-        if (isScreenFileName(relative.filename().string())) {
-            for (const Unconvertible& b : bad)
-                err << shown << ":" << b.line << ":" << b.column << ": " << codePoint(b.character)
-                    << " has no form in the game's code page\n";
-            failed = failed || !bad.empty();
-        } else {
-            const Verdict checked = checkSource(*text);
-            failed =
-                !reportSource(shown, *text, checked, checked.accepted ? summaries : err) || failed;
+        const bool screenFile = isScreenFileName(relative.filename().string());
+        RecognisedFile file = screenFile ? recogniseScreenFile(*text, AsciiFile::text)
+                                         : recognisePassageFile(*text, AsciiFile::text);
+        const bool unconvertible = file.refusal == FileRefusal::unconvertible;
+        if (!file.taken() && !unconvertible) {
+            printNotes(err, shown, file);
+            failed = true;
+            continue;
         }
-        made.push_back({fs::path(outDir) / relative, std::move(bytes)});
+        if (screenFile) {
+            printUnconvertible(err, shown, file.bad);
+            failed = failed || unconvertible;
+        } else if (file.isText) {
+            const Verdict checked = checkSource(file.text);
+            std::ostream& to = checked.accepted ? summaries : err;
+            printNotes(to, shown, file);
+            failed = !reportSource(shown, file.text, checked, to) || failed;
+        } else {
+            std::ostringstream report;
+            const bool accepted = checkPassage(shown, report);
+            std::ostream& to = accepted ? summaries : err;
+            printNotes(to, shown, file);
+            to << report.str();
+            failed = !accepted || failed;
+        }
+        made.push_back({fs::path(outDir) / relative, std::move(file.gameFile)});
     }
     if (failed) {
         err << "kestomar-text: nothing written to " << outDir << "\n";

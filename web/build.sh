@@ -26,7 +26,7 @@ for dir in console passages game screens shell; do
     sources+=("$f")
   done
 done
-sources+=("$root/tools/bidi_text.cpp" "$root/web/web_device.cpp" "$root/web/web_main.cpp")
+sources+=("$root/tools/bidi_text.cpp" "$root/tools/file_recognition.cpp" "$root/web/web_device.cpp" "$root/web/web_main.cpp")
 # the workshop: the passage checked and drawn as it is typed
 sources+=("$root/tools/source_check.cpp" "$root/web/workshop_entry.cpp")
 flags=(-std=c++20 -O2 -fexceptions -Wall -Wextra -Wpedantic -I"$root" -isystem "$fribidi/lib")
@@ -56,7 +56,7 @@ cp "$root"/data/TEXT/* "$data/TEXT/"
 em++ -O2 -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out/kestomar-core.js" \
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE=1 -sEXPORT_NAME=createKestomar \
   -sENVIRONMENT=web,worker,node -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 \
-  -sEXPORTED_FUNCTIONS=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopShow,_malloc,_free \
+  -sEXPORTED_FUNCTIONS=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarOpenFile,_kestomarFileReport,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopShow,_malloc,_free \
   -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8 \
   -sFORCE_FILESYSTEM=1 --preload-file "$data@/data"
 
@@ -89,4 +89,18 @@ list=$(cd "$out" && find . -type f ! -name sw.js -printf '%P\n' | sort)
 version=$(cd "$out" && echo "$list" | xargs sha256sum | sha256sum | cut -c1-16)
 quoted=$( (echo "./"; echo "$list") | sed "s/.*/'&'/" | paste -sd, -)
 sed -i "s|@VERSION@|kestomar-$version|; s|@FILES@|$quoted|" "$out/sw.js"
+# --- compressed copies beside each file, for hosts that send them as they are
+/usr/bin/python3 - "$out" <<'PY'
+import brotli, gzip, os, sys
+out = sys.argv[1]
+for name in sorted(os.listdir(out)):
+    path = os.path.join(out, name)
+    if not os.path.isfile(path) or name.endswith(('.gz', '.br')):
+        continue
+    data = open(path, 'rb').read()
+    with open(path + '.gz', 'wb') as f:
+        f.write(gzip.compress(data, compresslevel=9, mtime=0))
+    with open(path + '.br', 'wb') as f:
+        f.write(brotli.compress(data, quality=11))
+PY
 echo "web edition built in $out"

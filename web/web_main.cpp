@@ -6,12 +6,15 @@
 #include "game/game_result.h"
 #include "shell/program.h"
 #include "tools/bidi_text.h"
+#include "tools/file_recognition.h"
 #include "web/json_writer.h"
 #include "web/web_device.h"
 
 #include <emscripten.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <exception>
 #include <sstream>
 #include <string>
@@ -138,4 +141,53 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kestomarConvertText(const char* utf8, int le
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarConvertedText() {
     return converted.c_str();
+}
+
+namespace {
+std::string fileReport; // what the last file opened turned out to be, read by the page
+} // namespace
+
+// Reads a passage file the player opened, as kestomar-text check reads it:
+// its encoding told by its bytes, a text converted into the game's file.
+// Returns the game file's length (kestomarConvertedText gives it), or -1
+// when the file is refused. kestomarFileReport then tells, as JSON:
+// {encoding, refusal (none, empty, binary, badUtf16, badUtf8, noEncoding,
+// unconvertible, noPassage), line, column, character,
+// firstLeftOut, lastLeftOut, notes (the tool's own words)}.
+extern "C" EMSCRIPTEN_KEEPALIVE int kestomarOpenFile(const char* bytes, int length) {
+    using namespace kestomar::authoring;
+    RecognisedFile file =
+        recognisePassageFile(std::string_view(bytes, static_cast<std::size_t>(length)));
+    static constexpr std::array<const char*, 8> refusals = {
+        "none",    "empty",      "binary",        "badUtf16",
+        "badUtf8", "noEncoding", "unconvertible", "noPassage"};
+    kestomar::web::JsonWriter json;
+    json.beginObject()
+        .key("encoding")
+        .value(encodingName(file.encoding))
+        .key("refusal")
+        .value(refusals.at(static_cast<std::size_t>(file.refusal)))
+        .key("line")
+        .value(file.bad.empty() ? 0 : file.bad.front().line)
+        .key("column")
+        .value(file.bad.empty() ? 0 : file.bad.front().column)
+        .key("character")
+        .value(file.bad.empty() ? 0 : static_cast<int>(file.bad.front().character))
+        .key("firstLeftOut")
+        .value(file.firstLeftOut)
+        .key("lastLeftOut")
+        .value(file.lastLeftOut)
+        .key("notes")
+        .beginArray();
+    for (const std::string& note : fileNotes(file))
+        json.value(note);
+    json.endArray().endObject();
+    fileReport = json.text();
+    if (!file.taken()) return -1;
+    converted = std::move(file.gameFile);
+    return static_cast<int>(converted.size());
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarFileReport() {
+    return fileReport.c_str();
 }

@@ -58,3 +58,13 @@ export function checkedScreen(module) {
 export function shownInReadingOrder(module, bytes) {
   return withBytes(module, bytes, (at, n) => module.UTF8ToString(module._kestomarWorkshopShow(at, n)));
 }
+
+// A passage file as the game reads it ({bytes}, none when refused) and the
+// report of what it was ({encoding, refusal, ...}, web_main.cpp).
+export function openPassageFile(module, bytes) {
+  const length = withBytes(module, bytes, (at, n) => module._kestomarOpenFile(at, n));
+  const report = JSON.parse(module.UTF8ToString(module._kestomarFileReport()));
+  if (length < 0) return { report };
+  const output = module._kestomarConvertedText();
+  return { report, bytes: module.HEAPU8.slice(output, output + length) };
+}

@@ -13,6 +13,15 @@ import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
 import { Speaker } from './speaker.js';
 import { glyphsOf, playRun } from './core.js';
 import { colourBlink } from './constants.js';
+import { Mirror } from './mirror.js';
+
+const contrastKey = 'kestomar.contrast';
+function stored(key) {
+  try { return localStorage.getItem(key); } catch { return null; }
+}
+function keep(key, value) {
+  try { localStorage.setItem(key, value); } catch { /* not kept: it holds for this page */ }
+}
 
 const fontName = 'KestomarMono'; // page.css's font of the screen
 export const fontFamily = `${fontName}, monospace`;
@@ -20,9 +29,11 @@ export const fontFamily = `${fontName}, monospace`;
 // Opens the game on the page's stage, once the font and the module are
 // loaded. onStart(eclipse) is told the mode of every run that starts;
 // onResult(result) what each game came to, as its report is shown (the
-// report's figures, the passage's file bytes, the time the game took).
-export async function openGame({ onStart = () => {}, onResult = () => {} } = {}) {
+// report's figures, the passage's file bytes, the time the game took);
+// onEnding(code, text) each ending shown.
+export async function openGame({ onStart = () => {}, onResult = () => {}, onEnding = () => {} } = {}) {
   const game = new Game(onStart, onResult);
+  game.onEnding = onEnding;
   await game.loaded;
   return game;
 }
@@ -41,11 +52,13 @@ class Game {
     this.onStart = onStart;
     this.onResult = onResult;
     this.gameStartedAt = 0; // when the game screen of the game under way was drawn
+    this.onEnding = () => {};
     this.address = new URLSearchParams(location.search);
 
     this.speaker = new Speaker();
     this.module = null;
     this.screen = null;
+    this.mirror = null; // the screen told as text, on a page that has one
     // the key events waiting for the game, and the game's one wait
     this.keyQueue = [];
     this.keyWaiter = null; // resolves the game's wait for a key
@@ -73,6 +86,9 @@ class Game {
     const fit = () => this.screen.fit(this.stage.clientWidth, this.stage.clientHeight);
     fit();
     new ResizeObserver(fit).observe(this.stage);
+    this.screen.setHighContrast(this.highContrast);
+    const mirror = document.getElementById('mirror');
+    if (mirror) this.mirror = new Mirror(mirror, () => this.screen.contents());
   }
 
   // --- the device the module calls (web_device.cpp)
@@ -80,6 +96,7 @@ class Game {
     return {
       present: (cells, columns, cursorColumn, cursorRow, cursorVisible) => {
         this.screen.present(cells, columns, cursorColumn, cursorRow, cursorVisible);
+        if (this.mirror) this.mirror.changed();
       },
       keyWaiting: () => this.abandoning || this.keyQueue.length > 0,
       nextKey: () => {
@@ -188,6 +205,8 @@ class Game {
     }
     this.ending.hidden = false;
     this.ending.dataset.exitCode = String(code);
+    if (this.mirror) this.mirror.showFinalText(this.finalText.textContent);
+    this.onEnding(code, this.finalText.textContent);
     this.newRun.focus();
   }
 
@@ -239,6 +258,19 @@ class Game {
       });
     }
 
+    // The high-contrast switch, on the pages that have one, kept in storage.
+    this.contrast = document.getElementById('contrast');
+    this.highContrast = stored(contrastKey) === 'on';
+    if (this.contrast) {
+      this.contrast.checked = this.highContrast;
+      this.contrast.addEventListener('change', () => {
+        this.highContrast = this.contrast.checked;
+        keep(contrastKey, this.highContrast ? 'on' : 'off');
+        if (this.screen) this.screen.setHighContrast(this.highContrast);
+        this.canvas.focus();
+      });
+    }
+
     this.mute.checked = this.speaker.muted;
     this.mute.addEventListener('change', () => {
       this.speaker.setMuted(this.mute.checked);
@@ -256,6 +288,8 @@ class Game {
       ended: () => (this.ending.hidden ? null : { code: Number(this.ending.dataset.exitCode), text: this.finalText.textContent }),
       // True while the game waits for a key (and not for a time).
       waitingForKey: () => this.keyWaiter !== null,
+      // The colours a cell of the attribute is painted in now.
+      colours: (attribute) => this.screen.colours(attribute),
       stats: () => ({ cellsPainted: this.screen.cellsPainted, frames: this.screen.frames, framePending: this.screen.frameRequested }),
       onFrame: (callback) => { this.screen.onFrame = callback; },
       // The loaded module, for tests that call its entries through core.js.

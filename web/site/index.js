@@ -4,7 +4,9 @@
 import { openGame } from './game.js';
 import { MyResults } from './my_results.js';
 import { passageFiles } from './passages.js';
-import { applyLanguage, listenToSwitch, message, onLanguage, text } from './language.js';
+import { applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage } from './language.js';
+import { shownInReadingOrder } from './core.js';
+import { handoverKey } from './passages.js';
 import { LearningPlatform } from './scorm.js';
 import { packagedPassages } from './scorm_package.js';
 
@@ -15,14 +17,15 @@ const dropHint = $('drop-hint');
 
 const state = {
   game: null, // the game on this page's stage
-  status: null, // the message on the status line, worded again when the language changes
+  status: [], // the messages on the status line, worded again when the language changes
   results: null, // "My results"
   platform: null, // the learning platform the page runs in, if any
+  refusedFile: null, // the file a passage error named, in the module's folder
 };
 
-function say(shown) {
+function say(...shown) {
   state.status = shown;
-  status.textContent = shown ? text(shown.key, shown.params) : '';
+  status.textContent = shown.map((m) => text(m.key, m.params)).join('\n');
 }
 
 function start(options = {}) {
@@ -32,16 +35,42 @@ function start(options = {}) {
 // The files as the next run's catalog, or the problem with them on the
 // status line.
 async function openFiles(fileList) {
-  const { files, problem } = await passageFiles(fileList, state.game.module);
-  if (problem) {
-    say(problem);
+  const { files, notices } = await passageFiles(fileList, state.game.module);
+  if (!files.length) {
+    say(...notices, message('file.noneTaken'));
     return;
   }
-  say(message('game.opened', { n: files.length }));
+  say(...notices, message('game.opened', { n: files.length }));
   start({ files });
 }
 
+// A passage error's report names the file: "mistake in file NAME in line".
+const passageError = /^mistake in file (.+?) in line /;
+
+// After a passage error, the final page offers the bundled passages and the
+// file in the workshop, its mistake marked there.
+function onEnding(code, finalText) {
+  const refused = passageError.exec(finalText);
+  const name = refused && state.game.folder ? refused[1] : null;
+  $('ending-bundled').hidden = name === null;
+  $('ending-workshop').hidden = name === null;
+  state.refusedFile = name;
+}
+
+function toWorkshop() {
+  const { module, folder } = state.game;
+  const bytes = module.FS.readFile(`${folder}/${state.refusedFile}`);
+  try {
+    sessionStorage.setItem(handoverKey, JSON.stringify({ name: state.refusedFile, text: shownInReadingOrder(module, bytes) }));
+  } catch {
+    // storage refused: the workshop opens as it was
+  }
+  location.href = withLanguage('workshop.html');
+}
+
 function listen() {
+  $('ending-bundled').addEventListener('click', () => start({ bundled: true }));
+  $('ending-workshop').addEventListener('click', toWorkshop);
   eclipseSwitch.addEventListener('change', () => start());
   $('bundled').addEventListener('click', () => start({ bundled: true }));
   $('open').addEventListener('change', () => {
@@ -68,7 +97,7 @@ function listen() {
 // The words first, before the game has loaded.
 applyLanguage();
 listenToSwitch();
-onLanguage(() => say(state.status));
+onLanguage(() => say(...state.status));
 
 async function boot() {
   state.results = new MyResults();
@@ -82,6 +111,7 @@ async function boot() {
       state.results.keep(result);
       if (state.platform) state.platform.report(result);
     },
+    onEnding,
   });
   listen();
   if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;

@@ -1,15 +1,19 @@
-// Passages of the player's own: game files (CP862) are taken as they are;
-// a UTF-8 text in reading order is converted by the module exactly as the
-// authoring tool converts it. Nothing of a file is ever shown as markup.
-import { convertText } from './core.js';
+// Passages of the player's own, read by the module as kestomar-text check
+// reads them (tools/file_recognition.h): a game file (CP862, or ASCII) is
+// taken as it is, a text in reading order (UTF-8, UTF-16, Windows-1255) is
+// converted as the authoring tool converts it, and a file that is neither,
+// or holds no passage, is refused by its name. Nothing of a file is ever
+// shown as markup.
+import { openPassageFile } from './core.js';
 import { message } from './language.js';
+
+// Where the game page leaves a refused passage for the workshop to open.
+export const handoverKey = 'kestomar.workshop.handover';
 
 const utf8 = new TextDecoder('utf-8', { fatal: true });
 
-// A UTF-8 text in reading order, as opposed to a game file: valid UTF-8
-// with at least one character beyond ASCII (a game file's Hebrew letters
-// are never valid UTF-8). A text of ASCII alone is the same either way and
-// is taken as it is.
+// A UTF-8 text in reading order, as the workshop's "Open…" takes it: valid
+// UTF-8 with at least one character beyond ASCII.
 export function isReadingOrderText(bytes) {
   if (!bytes.some((b) => b >= 0x80)) return false;
   try {
@@ -37,20 +41,41 @@ export function unplaceable({ line, column, character }) {
   return message('unplaceable', { line, column, code });
 }
 
-// The files as the next run's catalog: [{name, bytes}], or a problem to
-// tell the player (a message of language.js).
+// What the module found in one file, as notices [{key, params}] in the
+// words of messages.js.
+export function fileNotices(name, report) {
+  if (report.refusal !== 'none') {
+    const params = { name };
+    if (report.refusal === 'unconvertible') {
+      Object.assign(params, { line: report.line, column: report.column });
+      params.character = `U+${report.character.toString(16).toUpperCase().padStart(4, '0')}`;
+    }
+    return [{ key: `file.${report.refusal}`, params }];
+  }
+  const notices = [];
+  if (report.encoding === 'UTF-16' || report.encoding === 'Windows-1255') {
+    notices.push({ key: 'file.converted', params: { name, encoding: report.encoding } });
+  }
+  if (report.firstLeftOut > 0) {
+    const many = report.lastLeftOut > report.firstLeftOut;
+    notices.push({
+      key: many ? 'file.leftOutMany' : 'file.leftOut',
+      params: { name, first: report.firstLeftOut, last: report.lastLeftOut },
+    });
+  }
+  return notices;
+}
+
+// The files as the next run's catalog ([{name, bytes}], the refused ones
+// left out) and what to tell of them.
 export async function passageFiles(fileList, module) {
   const files = [];
+  const notices = [];
   const taken = new Set();
   for (const file of fileList) {
-    let bytes = new Uint8Array(await file.arrayBuffer());
-    if (isReadingOrderText(bytes)) {
-      const converted = convertText(module, bytes);
-      if (converted.bad) return { problem: message('game.fileProblem', { file: file.name, problem: unplaceable(converted.bad) }) };
-      bytes = converted.bytes;
-    }
-    files.push({ name: safeName(file.name, taken), bytes });
+    const opened = openPassageFile(module, new Uint8Array(await file.arrayBuffer()));
+    notices.push(...fileNotices(file.name, opened.report));
+    if (opened.bytes) files.push({ name: safeName(file.name, taken), bytes: opened.bytes });
   }
-  if (!files.length) return { problem: message('game.noFiles') };
-  return { files };
+  return { files, notices };
 }

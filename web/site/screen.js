@@ -10,6 +10,16 @@ export const vgaPalette = [
   '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff',
 ];
 
+// The high-contrast painting: the same screens with dark backgrounds and
+// light text (every background at a fifth of its light, black lifted to a
+// dark grey so that a black bar still stands out from the rest; every text
+// colour 70 % of the way to white), so that each pair reaches at least
+// 4.5:1. Text painted in its own background's colour stays unseen.
+const hex = (rgb) => `#${rgb.map((v) => Math.round(v).toString(16).padStart(2, '0')).join('')}`;
+const channels = (colour) => [1, 3, 5].map((i) => parseInt(colour.slice(i, i + 2), 16));
+export const contrastBackgrounds = vgaPalette.slice(0, 8).map((c, n) => (n === 0 ? '#3a3a3a' : hex(channels(c).map((v) => v * 0.2))));
+export const contrastForegrounds = vgaPalette.map((c) => hex(channels(c).map((v) => v + (255 - v) * 0.7)));
+
 // The PC blinks about 1.9 times a second: each phase lasts 16 of its
 // 60 Hz frames.
 export const blinkPhaseMs = 267;
@@ -58,6 +68,7 @@ export class Screen {
     this.blinkTimer = 0;
     this.frameRequested = false;
     this.wholeScreenStale = true;
+    this.highContrast = false;
     this.cellsPainted = 0; // over the life of the page, for the benchmark
     this.frames = 0;
     this.onFrame = null; // called after each frame with the cells painted
@@ -72,6 +83,24 @@ export class Screen {
     }
     this.cells.set(cells);
     this.cursor = { column: cursorColumn, row: cursorRow, visible: cursorVisible };
+    this.requestFrame();
+  }
+
+  // The colours a cell of this attribute is painted in: the VGA palette,
+  // or the high-contrast one when it is on. The attribute is the game's;
+  // only the painting differs.
+  colours(attribute) {
+    const back = (attribute >> 4) & 7;
+    const fore = attribute & 15;
+    if (!this.highContrast) return { background: vgaPalette[back], foreground: vgaPalette[fore] };
+    const background = contrastBackgrounds[back];
+    return { background, foreground: fore === back ? background : contrastForegrounds[fore] };
+  }
+
+  // Turns the high-contrast painting on or off; the whole screen is painted again.
+  setHighContrast(on) {
+    this.highContrast = on;
+    this.wholeScreenStale = true;
     this.requestFrame();
   }
 
@@ -163,8 +192,7 @@ export class Screen {
     const y = row * height;
     const byte = this.cells[n * 2];
     const attribute = this.cells[n * 2 + 1];
-    const background = vgaPalette[(attribute >> 4) & 7];
-    const foreground = vgaPalette[attribute & 15];
+    const { background, foreground } = this.colours(attribute);
     ctx.fillStyle = background;
     ctx.fillRect(x, y, width, height);
     if ((attribute & colourBlink) && !this.blinkOn) return;
@@ -277,7 +305,7 @@ export class Screen {
       const n = (row - 1) * this.columns + (column - 1);
       const width = this.cellWidth * (80 / this.columns);
       const height = this.cellHeight;
-      this.context.fillStyle = vgaPalette[this.cells[n * 2 + 1] & 15];
+      this.context.fillStyle = this.colours(this.cells[n * 2 + 1]).foreground;
       const lines = Math.max(1, Math.round((height * 2) / 16));
       this.context.fillRect((column - 1) * width, row * height - lines, width, lines);
       if (!was.on || moved) painted++;

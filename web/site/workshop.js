@@ -8,7 +8,7 @@ import { ClassResults } from './class_results.js';
 import { download } from './download.js';
 import { openGame } from './game.js';
 import { convertText, shownInReadingOrder } from './core.js';
-import { isReadingOrderText, unplaceable } from './passages.js';
+import { handoverKey, isReadingOrderText, unplaceable } from './passages.js';
 import { workshopFileName } from './constants.js';
 import { applyLanguage, listenToSwitch, message, text } from './language.js';
 import { Editor } from './workshop_editor.js';
@@ -101,6 +101,20 @@ async function openLink(fragment) {
   state.fromLink = text;
   $('to-workshop').hidden = false;
   if (!play(text, false)) forgetLink();
+}
+
+// A passage the game page refused, handed over to be mended here.
+function openHandover() {
+  let handed = null;
+  try {
+    handed = JSON.parse(sessionStorage.getItem(handoverKey));
+    sessionStorage.removeItem(handoverKey);
+  } catch {
+    return;
+  }
+  if (handed && typeof handed.text === 'string') {
+    state.editor.replaceText(handed.text.replace(/\n$/, ''), message('workshop.fromGame', { name: String(handed.name) }));
+  }
 }
 
 // --- the bar
@@ -207,6 +221,7 @@ async function boot() {
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   const workshop = { ...state.editor.scriptInterface(), ready: false };
   window.kestomar = { ...state.game.scriptInterface(), ready: true, workshop };
+  openHandover();
   const fragment = linkFragment(location.hash);
   if (fragment !== null) await openLink(fragment);
   await openResultLink();

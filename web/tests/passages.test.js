@@ -7,7 +7,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { cp862Lines, screen, row, waitForText, press, type, openGame, toMenu, expectWordsFromTable } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, type, pressUntil, menuLabel, openGame, toMenu, expectWordsFromTable } = require('./play');
 
 const root = path.join(__dirname, '..', '..');
 const tool = process.env.KESTOMAR_TEXT || path.join(root, 'build', 'kestomar-text');
@@ -67,6 +67,40 @@ test('a game file that breaks the format ends in the passage error report, kept 
   await expect.poll(async () => (await screen(page)).columns).toBe(40);
 });
 
+test('a passage error offers the bundled passages and the file in the workshop, its mistake marked', async ({ page }) => {
+  const broken = cp862Lines('broken', '[]בג ]]א[', '^^^');
+  const toReport = async () => {
+    await toMenu(page, { files: [{ name: 'broken.txt', mimeType: 'text/plain', buffer: broken }], query: '?lang=en' });
+    await waitForText(page, 'broken', { row: 3 });
+    await press(page, 'Enter');
+    await press(page, 'k');
+    await expect(page.locator('#ending')).toBeVisible();
+  };
+  await toReport();
+  await expect(page.locator('#ending button:visible')).toHaveText(['New run', 'Bundled passages', 'Open in the workshop']);
+  await page.click('#ending-bundled');
+  await pressUntil(page, ' ', menuLabel);
+  await waitForText(page, ' : עטק רחב');
+
+  await toReport();
+  await page.click('#ending-workshop');
+  await page.waitForURL(/workshop\.html/);
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  // The file in reading order, with the game's message on its line.
+  await expect(page.locator('#source')).toHaveValue(/^broken\n/);
+  await expect(page.locator('#notice')).toContainText('broken.txt is open from the game; its mistake is marked');
+  await expect(page.locator('#mistake')).toBeVisible();
+  await expect(page.locator('#mistake')).toContainText('duplicate ]');
+});
+
+test('a bundled passage ends without the buttons of a passage error', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en' });
+  await press(page, 'Escape');
+  await expect(page.locator('#ending')).toBeVisible();
+  await expect(page.locator('#ending-bundled')).toBeHidden();
+  await expect(page.locator('#ending-workshop')).toBeHidden();
+});
+
 test('a broken file with a Hebrew name is named in the report as it was picked', async ({ page }) => {
   const broken = cp862Lines('broken', '[]בג ]]א[', '^^^');
   await toMenu(page, { files: [{ name: 'סיפור.txt', mimeType: 'text/plain', buffer: broken }] });
@@ -90,14 +124,65 @@ test('a title of HTML and script is shown as plain glyphs', async ({ page }) => 
 });
 
 test('a text with a character the code page lacks is refused with its place', async ({ page }) => {
-  await toMenu(page);
-  for (const [text, message] of [['כותרת\nשלום é\n', 'line 2, column 6: U+00E9 has no place in the game\'s code page'], ['כותרת\nא\u0001ב\nג\u05B0\n', 'line 3, column 2: U+05B0 has no place in the game\'s code page']]) {
+  await toMenu(page, { query: '?lang=en' });
+  for (const [text, message] of [['כותרת\nשלום é\n', 'line 2, column 6: U+00E9 has no form in the game\'s code page'], ['כותרת\nא\u0001ב\nג\u05B0\n', 'line 3, column 2: U+05B0 has no form in the game\'s code page']]) {
     await page.setInputFiles('#open', [{ name: 'x.txt', mimeType: 'text/plain', buffer: Buffer.from(text, 'utf-8') }]);
-    await expect(page.locator('#status')).toHaveText(`x.txt: ${message}`);
+    await expect(page.locator('#status')).toContainText(`x.txt: ${message}`);
     await expectWordsFromTable(page);
   }
   // The run on the bundled passages goes on.
   await waitForText(page, ' : עטק רחב');
+});
+
+// The reading-order text in other encodings, as editors save it.
+function utf16(text, bigEndian) {
+  const bytes = [bigEndian ? 0xfe : 0xff, bigEndian ? 0xff : 0xfe];
+  for (let i = 0; i < text.length; ++i) {
+    const unit = text.charCodeAt(i);
+    bytes.push(...(bigEndian ? [unit >> 8, unit & 0xff] : [unit & 0xff, unit >> 8]));
+  }
+  return Buffer.from(bytes);
+}
+const windows1255 = (text) => Buffer.from([...text].map((c) => {
+  const code = c.codePointAt(0);
+  return code >= 0x5d0 ? 0xe0 + code - 0x5d0 : code;
+}));
+
+test('files from any editor are read by their bytes, and the others refused by name', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en' });
+  const crlf = readingOrder.replace(/\n/g, '\r\n');
+  const taken = [
+    ['bom.txt', Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(crlf, 'utf-8')]), ''],
+    ['unicode.txt', utf16(crlf, false), 'unicode.txt: converted from UTF-16'],
+    ['unicode-be.txt', utf16(crlf, true), 'unicode-be.txt: converted from UTF-16'],
+    ['ansi.txt', windows1255(crlf), 'ansi.txt: converted from Windows-1255'],
+  ];
+  for (const [name, buffer, note] of taken) {
+    await page.setInputFiles('#open', [{ name, mimeType: 'text/plain', buffer }]);
+    await expect(page.locator('#status')).toHaveText(note ? `${note} 1 passage file opened` : '1 passage file opened');
+    // The menu of the new run lists the one passage under its title.
+    await pressUntil(page, ' ', menuLabel);
+    await waitForText(page, 'םירפס', { row: 3 });
+  }
+  const longer = ['כותרת', ...Array.from({ length: 23 }, () => 'מילה[]')].join('\n');
+  await page.setInputFiles('#open', [{ name: 'long.txt', mimeType: 'text/plain', buffer: Buffer.from(longer, 'utf-8') }]);
+  await expect(page.locator('#status')).toContainText('long.txt: file lines 22 to 24 left out: a board takes 20 lines');
+
+  const refused = [
+    ['empty.txt', Buffer.alloc(0), 'empty.txt: empty file: no title and no passage'],
+    ['picture.png', Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d]), 'picture.png: not a text file: it holds NUL bytes, which no text has'],
+    ['title.txt', Buffer.from('כותרת\n', 'utf-8'), 'title.txt: no passage in it: a title and no passage line after it'],
+    ['frames.txt', Buffer.from([0x74, 0x0d, 0x0a, 0xb0, 0xb1, 0xb2, 0x5b, 0x5d]), "frames.txt: not a passage file: its bytes are neither UTF-8, UTF-16, Windows-1255 nor the game's CP862"],
+  ];
+  for (const [name, buffer, why] of refused) {
+    await page.setInputFiles('#open', [{ name, mimeType: 'text/plain', buffer }]);
+    await expect(page.locator('#status')).toHaveText(`${why} no passage file opened`);
+  }
+  // In Hebrew the same refusal names the file in the page's words.
+  await page.goto('/?lang=he');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  await page.setInputFiles('#open', [{ name: 'empty.txt', mimeType: 'text/plain', buffer: Buffer.alloc(0) }]);
+  await expect(page.locator('#status')).toContainText('empty.txt: הקובץ ריק');
 });
 
 // Every file under a folder, as [{name, bytes}].

@@ -28,3 +28,15 @@ test('start-up runs through the intro, title and instructions to the menu', asyn
   await page.screenshot({ path: 'test-results/menu.png' });
   await expectWordsFromTable(page);
 });
+
+test('every file of the site has gzip and brotli copies of its own bytes beside it', () => {
+  const zlib = require('node:zlib');
+  const site = process.env.KESTOMAR_SITE || path.join(__dirname, '..', '..', 'build-web', 'site');
+  const files = fs.readdirSync(site).filter((n) => !/\.(gz|br)$/.test(n));
+  expect(files).toEqual(expect.arrayContaining(['index.html', 'kestomar-core.wasm', 'kestomar-core.data', 'sw.js']));
+  for (const name of files) {
+    const bytes = fs.readFileSync(path.join(site, name));
+    expect(zlib.gunzipSync(fs.readFileSync(path.join(site, `${name}.gz`))).equals(bytes), `${name}.gz`).toBe(true);
+    expect(zlib.brotliDecompressSync(fs.readFileSync(path.join(site, `${name}.br`))).equals(bytes), `${name}.br`).toBe(true);
+  }
+});

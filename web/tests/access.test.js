@@ -1,0 +1,164 @@
+// The pages for players with a screen reader: the screen told as text in
+// reading order (the menu as a list with the bar's place, the board's
+// hidden words), the key buttons named in words, no violations that axe
+// finds on either page, and the high-contrast switch.
+const { test, expect } = require('@playwright/test');
+const { default: AxeBuilder } = require('@axe-core/playwright');
+const { cp862Lines, screen, waitForText, press, type, pressUntil, menuLabel, toMenu } = require('./play');
+
+test('screen lines read in reading order, hidden words told', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en' });
+  const told = await page.evaluate(async () => {
+    const m = await import('./mirror.js');
+    return [
+      m.readingOrder("  1 'סמ ףד               : עטק רחב      "),
+      m.readingOrder('                (א המר) התיבה רזחש בלכה '),
+      m.readingOrder('F1-תוארוה F2-עטקל F3-תוא וא F4-הלמ תולגל'),
+      m.readingOrder('  Tom Sawyer :םש '),
+      m.readingOrder('║ר║      ?ךמש המ !םולש  ║ל║'),
+      m.boardLineWords(m.readingOrder('  xxxxx ,xxxx  .xxxx xxxx xxא', { masks: true })),
+      m.readingOrder(' 0%:ינד   המר) התיבה רזחש בלכה '),
+    ];
+  });
+  expect(await page.evaluate(async () => {
+    const m = await import('./mirror.js');
+    return [m.finalLineInReadingOrder('mistake in file broken.txt in line 1 in word []גב ]'), m.finalLineInReadingOrder('  !םולש  ')];
+  })).toEqual(['mistake in file broken.txt in line 1 in word []בג ]', 'שלום!']);
+  expect(told).toEqual([
+    "בחר קטע : דף מס' 1",
+    'הכלב שחזר הביתה (רמה א)',
+    'לגלות מלה-F4 או אות-F3 לקטע-F2 הוראות-F1',
+    'שם: Tom Sawyer',
+    'ל שלום! מה שמך? ר',
+    '[first letter א, 3 letters] [hidden, 4 letters] [hidden, 4 letters]. [hidden, 4 letters], [hidden, 5 letters]',
+    'הכלב שחזר הביתה (רמה דני:0%',
+  ]);
+});
+
+test('the mirror tells the menu with the bar, then the game board', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en&seed=5' });
+  const mirror = page.locator('#mirror');
+  await expect(mirror).toHaveAttribute('dir', 'rtl');
+  // The titles as a list, the first under the bar.
+  await expect(mirror.getByRole('list', { name: 'List of passages' })).toBeAttached();
+  await expect(mirror.locator('li[aria-current="true"]')).toHaveText('הכלב שחזר הביתה (רמה א) (chosen, 1 of 19)');
+  await press(page, 'ArrowDown');
+  await expect(mirror.locator('li[aria-current="true"]')).toHaveText(/^השועל והעורב \(רמה א\) \(chosen, 2 of 19\)$/);
+  await expect(mirror.locator('.mirror-news')).toHaveText('השועל והעורב (רמה א)');
+
+  await press(page, 'ArrowUp');
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await press(page, '1');
+  await type(page, 'sbh');
+  await press(page, 'Enter');
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await expect(mirror.getByRole('list', { name: 'Lines of the passage' })).toBeAttached();
+  const snapshot = await mirror.ariaSnapshot();
+  // The title, the board's first line as hidden words, the guess line.
+  expect(snapshot).toContain('heading "הכלב שחזר הביתה (רמה דני:0%" [level=2]');
+  expect(snapshot).toContain('list "Lines of the passage"');
+  expect(snapshot).toContain('listitem: "[hidden, 4 letters] [hidden, 3 letters] [hidden, 3 letters] [hidden, 3 letters] [hidden, 4 letters] [hidden, 4 letters]."');
+  await expect(mirror.locator('.mirror-news')).toHaveText('נחש מלה: לצאת-Esc');
+  // Every board line the screen shows is in the mirror, one item each.
+  const boardRows = (await screen(page)).rows.slice(2, 22).filter((r) => r.text.trim()).length;
+  await expect(mirror.locator('ol > li')).toHaveCount(boardRows);
+});
+
+test('an ending\'s final text is told in the mirror, the page\'s copy as stored hidden from readers', async ({ page }) => {
+  const broken = cp862Lines('broken', '[]בג ]]א[', '^^^');
+  await toMenu(page, { files: [{ name: 'broken.txt', mimeType: 'text/plain', buffer: broken }], query: '?lang=en' });
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await expect(page.locator('#ending')).toBeVisible();
+  await expect(page.locator('#final-text')).toHaveAttribute('aria-hidden', 'true');
+  // The report's word in reading order, its letters as the author wrote them.
+  await expect(page.locator('#mirror .mirror-screen')).toContainText('mistake in file broken.txt in line 1 in word []גב ]');
+  await expect(page.locator('#mirror .mirror-screen')).toContainText('duplicate ]');
+  // The goodbye screen: its frames are no words.
+  await page.click('#new-run');
+  await pressUntil(page, ' ', menuLabel);
+  await press(page, 'Escape');
+  await expect(page.locator('#ending')).toBeVisible();
+  const told = await page.locator('#mirror .mirror-screen p').allTextContents();
+  expect(told.length).toBeGreaterThan(0);
+  expect(told.join('')).not.toMatch(/[\u2500-\u259f]/);
+});
+
+test('key buttons are named in words, in the page\'s language', async ({ page }) => {
+  for (const [lang, names] of [['en', ['Backspace', 'Left arrow', 'Up arrow']], ['he', ['מחיקה אחורה', 'חץ שמאלה', 'חץ למעלה']]]) {
+    await page.goto(`/?lang=${lang}`);
+    await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    for (const name of names) await expect(page.getByRole('button', { name, exact: true })).toBeAttached();
+  }
+});
+
+async function noViolations(page) {
+  const results = await new AxeBuilder({ page }).analyze();
+  expect(results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)).toEqual([]);
+}
+
+test('axe finds no violations on the game page, at the menu and in a game', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en' });
+  await noViolations(page);
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await press(page, '1');
+  await type(page, 'sbh');
+  await press(page, 'Enter');
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await noViolations(page);
+});
+
+test('axe finds no violations on the workshop', async ({ page }) => {
+  await page.goto('/workshop.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await noViolations(page);
+});
+
+// The contrast of two colours (#rrggbb) as the web's guidelines measure it.
+function contrast(a, b) {
+  const luminance = (c) => {
+    const [r, g, bl] = [1, 3, 5].map((i) => parseInt(c.slice(i, i + 2), 16) / 255)
+      .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+test('the high-contrast switch paints every text of the screens at 4.5:1, and is kept', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en' });
+  const attributesShown = async () => [...new Set((await screen(page)).rows.flatMap((r) => r.attributes))];
+  const paint = (attributes) => page.evaluate((list) => list.map((a) => ({ a, ...window.kestomar.colours(a) })), attributes);
+  const shownAtMenu = await attributesShown();
+  // The game's own colours by default: some of them under 4.5:1.
+  const usual = await paint(shownAtMenu);
+  expect(usual.some(({ foreground, background }) => foreground !== background && contrast(foreground, background) < 4.5)).toBe(true);
+
+  await page.getByLabel('High contrast').check();
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await press(page, '1');
+  await type(page, 'sbh');
+  await press(page, 'Enter');
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  const shown = [...new Set([...shownAtMenu, ...(await attributesShown())])];
+  for (const { a, foreground, background } of await paint(shown)) {
+    // Text in its own background's colour is meant to be unseen.
+    if ((a & 15) === ((a >> 4) & 7)) expect(foreground).toBe(background);
+    else expect(contrast(foreground, background), `attribute ${a}`).toBeGreaterThanOrEqual(4.5);
+  }
+  // The canvas is painted so: an empty cell of the board has the board's background.
+  const boardAttribute = (await screen(page)).rows[15].attributes[20];
+  const { background } = (await paint([boardAttribute]))[0];
+  await expect.poll(() => page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const [r, g, b] = canvas.getContext('2d').getImageData(Math.floor(canvas.width / 2), Math.floor((canvas.height * 15.5) / 25), 1, 1).data;
+    return `#${[r, g, b].map((v) => v.toString(16).padStart(2, '0')).join('')}`;
+  })).toBe(background);
+
+  await page.reload();
+  await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  await expect(page.getByLabel('High contrast')).toBeChecked();
+});
