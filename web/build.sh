@@ -93,9 +93,10 @@ sed -i "s|@VERSION@|kestomar-$version|; s|@FILES@|$quoted|" "$out/sw.js"
 /usr/bin/python3 - "$out" <<'PY'
 import brotli, gzip, os, sys
 out = sys.argv[1]
-for name in sorted(os.listdir(out)):
-    path = os.path.join(out, name)
-    if not os.path.isfile(path) or name.endswith(('.gz', '.br')):
+for folder, _, names in sorted(os.walk(out)):
+  for name in sorted(names):
+    path = os.path.join(folder, name)
+    if name.endswith(('.gz', '.br')):
         continue
     data = open(path, 'rb').read()
     with open(path + '.gz', 'wb') as f:

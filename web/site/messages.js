@@ -28,7 +28,7 @@ export const messages = {
   'key.Escape': { he: 'Esc', en: 'Esc' },
   'key.Enter': { he: 'Enter', en: 'Enter' },
   'key.Backspace': { he: '⌫', en: '⌫' },
-  'key.Backspace.name': { he: 'מחיקה', en: 'Backspace' },
+  'key.Backspace.name': { he: 'מחיקה אחורה', en: 'Backspace' },
   'key.ArrowLeft': { he: '←', en: '←' },
   'key.ArrowLeft.name': { he: 'חץ שמאלה', en: 'Left arrow' },
   'key.ArrowUp': { he: '↑', en: '↑' },

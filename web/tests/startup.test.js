@@ -32,7 +32,8 @@ test('start-up runs through the intro, title and instructions to the menu', asyn
 test('every file of the site has gzip and brotli copies of its own bytes beside it', () => {
   const zlib = require('node:zlib');
   const site = process.env.KESTOMAR_SITE || path.join(__dirname, '..', '..', 'build-web', 'site');
-  const files = fs.readdirSync(site).filter((n) => !/\.(gz|br)$/.test(n));
+  const files = fs.readdirSync(site, { recursive: true })
+    .filter((n) => !/\.(gz|br)$/.test(n) && fs.statSync(path.join(site, n)).isFile());
   expect(files).toEqual(expect.arrayContaining(['index.html', 'kestomar-core.wasm', 'kestomar-core.data', 'sw.js']));
   for (const name of files) {
     const bytes = fs.readFileSync(path.join(site, name));
