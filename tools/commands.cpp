@@ -81,19 +81,6 @@ int showCommand(const std::string& path, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-// Passage lines longer than the loader reads lose their beginning without
-// a word from the game, so the author hears of it here.
-void warnOfLongLines(std::string_view bytes, const std::string& path, std::ostream& out) {
-    const std::vector<std::string_view> lines = fileLines(bytes);
-    for (std::size_t n = 1; n < lines.size(); ++n) {
-        if (lines[n].find("^^^") != std::string_view::npos) return;
-        if (lines[n].size() > lineLimit)
-            out << path << ": warning: file line " << n + 1 << " has " << lines[n].size()
-                << " characters; the game keeps the left " << lineLimit
-                << ", so the start of the line in reading order is lost\n";
-    }
-}
-
 void printSummary(std::ostream& out, const std::string& path, const std::string& title, int lines,
                   int words, bool categoryMarks) {
     out << path << ": \"" << title << "\", " << lines << (lines == 1 ? " line, " : " lines, ")
@@ -281,7 +268,9 @@ bool checkPassage(const std::string& path, std::ostream& out) {
         if (shownTitle.ends_with('\n')) shownTitle.pop_back();
         printSummary(out, path, shownTitle, passage.board.linesUsed(), passage.wordsToFind,
                      passage.hasCategoryMarks);
-        if (std::optional<std::string> whole = readWhole(path)) warnOfLongLines(*whole, path, out);
+        if (std::optional<std::string> whole = readWhole(path))
+            for (const SourceNote& note : passageWarnings(*whole, "", &passage))
+                printNote(out, path, note, {}, true);
         return true;
     } catch (const ProgramExit& exit) {
         // A file name is printed as the file system holds it, the rest as the
