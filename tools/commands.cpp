@@ -1,6 +1,7 @@
 // The commands of kestomar-text: convert, show and check.
 #include "tools/kestomar_text.h"
 
+#include "tools/plain_text.h"
 #include "tools/source_check.h"
 
 #include "console/cp862.h"
@@ -25,7 +26,23 @@ constexpr std::string_view usage =
     "usage: kestomar-text convert IN OUT   UTF-8 in reading order to a CP862 game file\n"
     "       kestomar-text show FILE       a CP862 game file as UTF-8 in reading order\n"
     "       kestomar-text check FILE...   load passages as the game does\n"
-    "       kestomar-text build SRC OUT   sources to game files, all or none\n";
+    "       kestomar-text build SRC OUT   sources to game files, all or none\n"
+    "       --plain (with convert, check, build) first rewrites niqqud, maqaf,\n"
+    "       gershayim, geresh, typographic quotes and direction marks as the game shows them\n";
+
+// Whether sources are rewritten in plain characters before anything else
+// (--plain).
+bool plainSources = false;
+
+// A source as the command works on it: with --plain, rewritten, and what
+// changed said on out.
+std::string sourceText(std::string text, const std::string& path, std::ostream& out) {
+    if (!plainSources) return text;
+    std::vector<PlainChange> changes;
+    std::string plain = plainText(text, changes);
+    if (!changes.empty()) out << path << ": plain: " << describeChanges(changes) << "\n";
+    return plain;
+}
 
 std::optional<std::string> readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -46,12 +63,14 @@ std::string printable(std::string_view cp862Text) {
     return utf8FromCp862(plain);
 }
 
-int convertCommand(const std::string& inPath, const std::string& outPath, std::ostream& err) {
+int convertCommand(const std::string& inPath, const std::string& outPath, std::ostream& out,
+                   std::ostream& err) {
     std::optional<std::string> text = readWhole(inPath);
     if (!text) {
         err << "kestomar-text: cannot read " << inPath << "\n";
         return 1;
     }
+    text = sourceText(std::move(*text), inPath, out);
     std::vector<Unconvertible> bad;
     std::string bytes = convertText(*text, bad);
     if (!bad.empty()) {
@@ -61,10 +80,19 @@ int convertCommand(const std::string& inPath, const std::string& outPath, std::o
         err << "kestomar-text: nothing written to " << outPath << "\n";
         return 1;
     }
-    std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    out.close();
-    if (!out) {
+    // The folder of the game file is made when it is not there yet.
+    const std::filesystem::path folder = std::filesystem::path(outPath).parent_path();
+    std::error_code noFolder;
+    if (!folder.empty()) std::filesystem::create_directories(folder, noFolder);
+    if (noFolder) {
+        err << "kestomar-text: cannot make the folder " << folder.string() << " for " << outPath
+            << ": " << noFolder.message() << "\n";
+        return 1;
+    }
+    std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
+    file << bytes;
+    file.close();
+    if (!file) {
         err << "kestomar-text: cannot write " << outPath << "\n";
         return 1;
     }
@@ -121,6 +149,7 @@ bool reportSource(const std::string& path, std::string_view utf8, const Verdict&
 
 bool checkFile(const std::string& path, std::ostream& out) {
     std::optional<std::string> bytes = readWhole(path);
+    if (bytes && isReadingOrderSource(*bytes)) bytes = sourceText(std::move(*bytes), path, out);
     if (bytes && isReadingOrderSource(*bytes))
         return reportSource(path, *bytes, checkSource(*bytes), out);
     return checkPassage(path, out);
@@ -217,6 +246,7 @@ int buildCommand(const std::string& srcDir, const std::string& outDir, std::ostr
             failed = true;
             continue;
         }
+        if (isReadingOrderSource(*text)) text = sourceText(std::move(*text), shown, out);
         std::vector<Unconvertible> bad;
         std::string bytes = convertText(*text, bad);
         if (isScreenFileName(relative.filename().string())) {
@@ -287,8 +317,17 @@ bool checkPassage(const std::string& path, std::ostream& out) {
     }
 }
 
-int runKestomarText(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() == 3 && args[0] == "convert") return convertCommand(args[1], args[2], err);
+int runKestomarText(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args;
+    plainSources = false;
+    for (const std::string& arg : given) {
+        if (arg == "--plain")
+            plainSources = true;
+        else
+            args.push_back(arg);
+    }
+    if (plainSources && !args.empty() && args[0] == "show") args.clear(); // nothing to rewrite
+    if (args.size() == 3 && args[0] == "convert") return convertCommand(args[1], args[2], out, err);
     if (args.size() == 2 && args[0] == "show") return showCommand(args[1], out, err);
     if (args.size() == 3 && args[0] == "build") return buildCommand(args[1], args[2], out, err);
     if (args.size() >= 2 && args[0] == "check") {

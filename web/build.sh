@@ -28,7 +28,7 @@ for dir in console passages game screens shell; do
 done
 sources+=("$root/tools/bidi_text.cpp" "$root/web/web_device.cpp" "$root/web/web_main.cpp")
 # the workshop: the passage checked and drawn as it is typed
-sources+=("$root/tools/source_check.cpp" "$root/web/workshop_entry.cpp")
+sources+=("$root/tools/source_check.cpp" "$root/tools/plain_text.cpp" "$root/web/workshop_entry.cpp")
 flags=(-std=c++20 -O2 -fexceptions -Wall -Wextra -Wpedantic -I"$root" -isystem "$fribidi/lib")
 objects=()
 pids=()
