@@ -56,7 +56,7 @@ cp "$root"/data/TEXT/* "$data/TEXT/"
 em++ -O2 -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out/kestomar-core.js" \
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE=1 -sEXPORT_NAME=createKestomar \
   -sENVIRONMENT=web,worker,node -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 \
-  -sEXPORTED_FUNCTIONS=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopShow,_malloc,_free \
+  -sEXPORTED_FUNCTIONS=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopShow,_kestomarWorkshopPlain,_malloc,_free \
   -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8 \
   -sFORCE_FILESYSTEM=1 --preload-file "$data@/data"
 

@@ -57,3 +57,10 @@ export function checkedScreen(module) {
 export function shownInReadingOrder(module, bytes) {
   return withBytes(module, bytes, (at, n) => module.UTF8ToString(module._kestomarWorkshopShow(at, n)));
 }
+
+// The text with the pasted characters the game has no place for rewritten
+// as it can show them: {text, changes: [{kind, count}]}.
+export function plainText(module, text) {
+  const json = withBytes(module, encoder.encode(text), (at, n) => module.UTF8ToString(module._kestomarWorkshopPlain(at, n)));
+  return JSON.parse(json);
+}

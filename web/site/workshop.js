@@ -9,7 +9,8 @@ import { convertText, shownInReadingOrder } from './core.js';
 import { isReadingOrderText } from './passages.js';
 import { workshopFileName } from './constants.js';
 import { Editor } from './workshop_editor.js';
-import { linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
+import { LinkError, linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
+import { text as words } from './language.js';
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -100,7 +101,7 @@ async function openLink(fragment) {
       forgetLink();
       await backToWorkshop();
     }
-    state.editor.say(`This link's passage is damaged and cannot be read (${error.message || 'its packing is broken'}). Nothing was changed; ask for the link again.`);
+    state.editor.say(`This link's passage is damaged and cannot be read (${error instanceof LinkError ? error.message : words('link.cut')}). Nothing was changed; ask for the link again.`);
     return;
   }
   state.fromLink = text;

@@ -3,23 +3,43 @@
 // the text on every change (the board, the verdict, what a word accepts).
 // Passage text reaches the page only as text nodes and form values.
 import { Screen } from './screen.js';
-import { checkPassage, checkedScreen, glyphsOf } from './core.js';
+import { checkPassage, checkedScreen, glyphsOf, plainText } from './core.js';
+import { language, onLanguage, text as words } from './language.js';
 import { screenRows } from './constants.js';
 import { fontFamily } from './game.js';
 
 const $ = (id) => document.getElementById(id);
 const storeKey = 'kestomar.workshop.text';
 const previousKey = 'kestomar.workshop.previous';
+const replacedKey = 'kestomar.workshop.replaced'; // the texts Open, a link or a set replaced
+const replacedKept = 8;
 const boardColumns = 40; // the game screen's mode
 const boardTopRow = 3; // the board's first line, under the title and its rule
 
 // --- keeping the text
+// True only when the storage holds the text afterwards: a full or
+// forbidden storage keeps nothing (the text area still has it).
 function store(key, text) {
   try {
     localStorage.setItem(key, text);
+    return localStorage.getItem(key) === text;
   } catch {
-    // A full or forbidden storage keeps nothing; the text area still has it.
+    return false;
   }
+}
+
+function replacedTexts() {
+  try {
+    const list = JSON.parse(stored(replacedKey) ?? '[]');
+    return Array.isArray(list) ? list.filter((e) => typeof e?.text === 'string' && typeof e?.time === 'number') : [];
+  } catch {
+    return [];
+  }
+}
+
+function timeOf(ms) {
+  return new Date(ms).toLocaleString(language() === 'he' ? 'he-IL' : 'en-GB',
+    { hour: '2-digit', minute: '2-digit', day: 'numeric', month: 'short' });
 }
 
 function stored(key) {
@@ -69,6 +89,12 @@ export class Editor {
     this.source.value = stored(storeKey) ?? '';
     this.source.addEventListener('input', () => this.update());
     this.source.addEventListener('scroll', () => this.followScroll());
+    $('plain').addEventListener('click', () => this.makePlain());
+    window.addEventListener('storage', (event) => {
+      if (event.key === storeKey) this.otherTabChanged(event.newValue);
+    });
+    onLanguage(() => { this.showHistory(); this.update(); });
+    this.showHistory();
     this.update();
   }
 
@@ -76,26 +102,87 @@ export class Editor {
     return this.source.value;
   }
 
-  // Puts text in the text area in place of the author's, which is kept to
-  // be put back.
+  // Puts text in the text area in place of the author's, which is kept
+  // among the replaced texts (the last several, with their time), any of
+  // which can be put back.
   replaceText(text, what) {
     const before = this.source.value;
     if (before === text) return;
+    if (before.trim() !== '') this.keepReplaced(before);
     if (before.trim() !== '') store(previousKey, before);
     this.source.value = text;
     this.update();
     this.say(`${what}.`, before.trim() !== '' ? 'Put my text back' : null,
-      () => this.replaceText(stored(previousKey) ?? '', 'Your text is back'));
+      () => this.replaceText(before, 'Your text is back'));
   }
 
-  say(text, action = null, onAction = null) {
-    this.notice.replaceChildren(document.createTextNode(text));
-    if (action) {
+  // Adds a text to the replaced ones; true when the storage keeps it.
+  keepReplaced(text) {
+    const list = replacedTexts().filter((e) => e.text !== text);
+    list.unshift({ text, time: Date.now() });
+    const ok = store(replacedKey, JSON.stringify(list.slice(0, replacedKept)));
+    this.showHistory();
+    return ok;
+  }
+
+  showHistory() {
+    const list = replacedTexts();
+    const box = $('history');
+    box.hidden = list.length === 0;
+    $('history-title').textContent = words('history.title');
+    $('history-list').replaceChildren(...list.map((entry) => {
+      const item = document.createElement('li');
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'button';
-      button.textContent = action;
-      button.addEventListener('click', onAction);
+      const start = (entry.text.split('\n')[0] || '').slice(0, 30);
+      button.textContent = words('history.entry', { time: timeOf(entry.time), start, n: Array.from(entry.text).length });
+      button.addEventListener('click', () => {
+        this.replaceText(entry.text, words('history.back', { time: timeOf(entry.time) }).replace(/\.$/, ''));
+      });
+      item.append(button);
+      return item;
+    }));
+  }
+
+  // Another tab of the workshop changed the kept text: the author chooses.
+  otherTabChanged(text) {
+    if (text === null || text === this.source.value) return;
+    this.say(words('tabs.changed'), words('tabs.take'), () => {
+      this.replaceText(text, words('tabs.taken').replace(/\.$/, ''));
+    }, words('tabs.keep'), () => {
+      this.keptOk(store(storeKey, this.source.value));
+      this.say('');
+    });
+  }
+
+  keptOk(ok) {
+    const warning = $('storage-warning');
+    warning.hidden = ok;
+    warning.textContent = ok ? '' : words('storage.full');
+  }
+
+  // Rewrites the characters the game has no place for, as it can show them.
+  makePlain() {
+    const plain = plainText(this.module, this.source.value);
+    if (plain.changes.length === 0) {
+      this.say(words('plain.none'));
+      return;
+    }
+    const list = plain.changes.map((c) => words(`plain.kind.${c.kind}`, { n: c.count })).join(', ');
+    this.replaceText(plain.text, words('plain.done', { list }).replace(/\.$/, ''));
+  }
+
+  // A notice, with buttons as pairs of a label and what it does.
+  say(text, ...actions) {
+    this.notice.replaceChildren(document.createTextNode(text));
+    for (let i = 0; i + 1 < actions.length; i += 2) {
+      if (!actions[i]) continue;
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'button';
+      button.textContent = actions[i];
+      button.addEventListener('click', actions[i + 1]);
       this.notice.append(' ', button);
     }
   }
@@ -105,33 +192,66 @@ export class Editor {
   }
 
   // --- the text with its line numbers and the marked mistake
-  drawMarks(mistake) {
+  // marks: [{line, first, end, warn}], the characters of a line to mark.
+  drawMarks(marks) {
     const lines = this.source.value.split('\n');
     const numbers = [];
     const layer = [];
     lines.forEach((line, i) => {
       const n = i + 1;
-      const bad = mistake && mistake.line === n;
+      const here = marks.filter((m) => m.line === n);
       const number = document.createElement('span');
       number.textContent = String(n);
-      if (bad) number.className = 'bad';
+      if (here.length) number.className = here.some((m) => !m.warn) ? 'bad' : 'warn';
       numbers.push(number, document.createTextNode('\n'));
-      if (!bad) {
+      if (!here.length) {
         layer.push(document.createTextNode(`${line}\n`));
         return;
       }
-      const first = codeUnitsOf(line, mistake.first);
-      const end = Math.max(first, codeUnitsOf(line, mistake.end));
       const span = document.createElement('span');
-      span.className = 'line-bad';
-      const mark = document.createElement('mark');
-      mark.textContent = line.slice(first, end);
-      span.append(document.createTextNode(line.slice(0, first)), mark, document.createTextNode(line.slice(end)));
+      span.className = here.some((m) => !m.warn) ? 'line-bad' : 'line-warn';
+      // The marked runs in order, each once; overlapping runs join.
+      const runs = here.filter((m) => m.end > m.first)
+        .map((m) => ({ first: codeUnitsOf(line, m.first), end: codeUnitsOf(line, m.end), warn: m.warn }))
+        .sort((a, b) => a.first - b.first);
+      let at = 0;
+      for (const run of runs) {
+        const first = Math.max(at, run.first);
+        if (run.end <= first) continue;
+        span.append(document.createTextNode(line.slice(at, first)));
+        const mark = document.createElement('mark');
+        if (run.warn) mark.className = 'warn';
+        mark.textContent = line.slice(first, run.end);
+        span.append(mark);
+        at = run.end;
+      }
+      span.append(document.createTextNode(line.slice(at)));
       layer.push(span, document.createTextNode('\n'));
     });
     this.gutter.replaceChildren(...numbers);
     this.marks.replaceChildren(...layer);
     this.followScroll();
+  }
+
+  // What the game passes over without a word, each on its line.
+  showWarnings(result) {
+    const list = $('warnings');
+    const warnings = result.warnings ?? [];
+    list.replaceChildren(...warnings.map((w) => {
+      const item = document.createElement('li');
+      const line = document.createElement('b');
+      line.textContent = `${words('check.line', { n: w.line })}: `;
+      const said = document.createElement('bdi');
+      said.textContent = words(`check.warn.${w.kind}`, { n: w.count, text: w.text });
+      item.append(line, said);
+      return item;
+    }));
+    list.hidden = warnings.length === 0;
+    const closing = result.closing ?? [];
+    $('closing').hidden = closing.length === 0;
+    $('closing-title').textContent = words('check.closing');
+    $('closing-lines').textContent = closing.join('\n');
+    return warnings.map((w) => ({ line: w.line, first: w.first, end: w.end, warn: true }));
   }
 
   followScroll() {
@@ -155,18 +275,27 @@ export class Editor {
     const typed = document.createElement('bdi');
     typed.dir = 'rtl';
     typed.append(document.createTextNode(line.slice(0, first)), mark, document.createTextNode(line.slice(end)));
-    place.replaceChildren(document.createTextNode(`Line ${result.line}: `), typed);
+    place.replaceChildren(document.createTextNode(`${words('check.line', { n: result.line })}: `), typed);
+    // First what it means and its mend in the page's words, then the
+    // game's own message; the line is the author's.
+    const problem = result.unconvertible ? 'character' : result.problem;
     const hint = $('mistake-hint');
-    hint.textContent = result.hint ?? '';
-    hint.hidden = !result.hint;
+    hint.textContent = problem ? words(`check.problem.${problem}`) : (result.hint ?? '');
+    hint.hidden = hint.textContent === '';
+    const message = $('mistake-message');
+    message.textContent = `${words('check.gameSays')} ${result.unconvertible ? result.report : result.message}`;
+    message.hidden = !(result.message || result.unconvertible);
     $('mistake-report').textContent = result.report;
+    const plain = $('plain');
+    plain.hidden = !(result.unconvertible && plainText(this.module, this.source.value).changes.length > 0);
+    plain.textContent = words('plain.action');
     $('mistake').hidden = false;
   }
 
   // Checks the text and shows the outcome; called on every change.
   update() {
     const text = this.source.value;
-    store(storeKey, text);
+    this.keptOk(store(storeKey, text));
     const began = performance.now();
     const result = checkPassage(this.module, text);
     this.checkMs = performance.now() - began;
@@ -177,14 +306,15 @@ export class Editor {
       this.verdict.className = '';
       this.verdict.textContent = `${result.words} word${result.words === 1 ? '' : 's'} to find`;
       $('mistake').hidden = true;
-      this.drawMarks(null);
+      this.drawMarks(this.showWarnings(result));
     } else {
       // The last board the game took stays, faded, until the text is whole again.
       this.preview.classList.add('stale');
       this.verdict.className = 'bad';
       this.verdict.textContent = result.message || result.report;
       this.showMistake(result);
-      this.drawMarks(result);
+      this.drawMarks([{ line: result.line, first: result.first, end: result.end, warn: false },
+        ...this.showWarnings(result)]);
     }
     // The frame that shows this update: the board's paint was asked for above.
     if (this.updated) requestAnimationFrame(() => this.updated(performance.now()));

@@ -7,6 +7,10 @@ const passageLimit = 65536; // bytes a link's passage may unpack to
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 
+// What is wrong with a link, in words; anything else that fails in
+// reading one is the browser's and is not shown as it is.
+export class LinkError extends Error {}
+
 function base64url(bytes) {
   let binary = '';
   for (const b of bytes) binary += String.fromCharCode(b);
@@ -14,7 +18,7 @@ function base64url(bytes) {
 }
 
 function fromBase64url(text) {
-  if (!/^[A-Za-z0-9_-]*$/.test(text)) throw new Error('the link holds characters that are not its code');
+  if (!/^[A-Za-z0-9_-]*$/.test(text)) throw new LinkError('the link holds characters that are not its code');
   const binary = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
   return Uint8Array.from(binary, (c) => c.charCodeAt(0));
 }
@@ -29,7 +33,7 @@ async function streamBytes(stream, limit) {
     size += value.length;
     if (size > limit) {
       reader.cancel();
-      throw new Error('it unpacks to more than a passage can hold');
+      throw new LinkError('it unpacks to more than a passage can hold');
     }
     parts.push(value);
   }
@@ -61,9 +65,9 @@ export async function linkOf(text) {
 // with what is wrong with a damaged one.
 export async function textOfLink(fragment) {
   const carried = fromBase64url(fragment);
-  if (carried.length < 5) throw new Error('it is too short to hold a passage');
+  if (carried.length < 5) throw new LinkError('it is too short to hold a passage');
   const bytes = await streamBytes(new Blob([carried.subarray(4)]).stream().pipeThrough(new DecompressionStream('deflate-raw')), passageLimit);
-  if (checkOf(bytes).some((b, i) => b !== carried[i])) throw new Error('its check does not match its text');
+  if (checkOf(bytes).some((b, i) => b !== carried[i])) throw new LinkError('its check does not match its text');
   return strictUtf8.decode(bytes);
 }
 
