@@ -145,7 +145,8 @@ std::vector<std::string> shownClosingLines(std::string_view gameFile) {
 }
 
 std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_view source,
-                                        const LoadedPassage* passage) {
+                                        const LoadedPassage* passage,
+                                        std::vector<std::vector<int>>* boardFileLines) {
     std::vector<SourceNote> notes;
     const std::vector<std::string_view> lines = fileLines(gameFile);
     const std::vector<std::string_view> typed =
@@ -247,6 +248,7 @@ std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_v
                 Cells{0, line.size() - closingLineShown});
         }
     }
+    if (boardFileLines != nullptr) *boardFileLines = fileLinesOf;
     if (passage == nullptr) return notes;
 
     for (const DroppedWord& dropped : passage->droppedWords) {
@@ -357,7 +359,7 @@ Verdict checkConverted(std::string_view source, std::string_view gameFile,
     }
     result.accepted = true;
     result.passage = std::move(std::get<LoadedPassage>(load));
-    result.warnings = passageWarnings(gameFile, source, &*result.passage);
+    result.warnings = passageWarnings(gameFile, source, &*result.passage, &result.boardFileLines);
     return result;
 }
 

@@ -61,13 +61,14 @@ struct SourceMark {
 // What the game makes of a source.
 struct Verdict {
     bool accepted = false;
-    std::string title;                    // the title line in reading order
-    std::optional<LoadedPassage> passage; // the board the loader made, when accepted
-    std::optional<PassageError> refusal;  // the loader's refusal, as it gave it
-    SourceMark mark;                      // where the refusal stands in the source
-    std::vector<SourceNote> errors;       // why the game refuses it; empty when accepted
-    std::vector<SourceNote> warnings;     // what the game passes over without a word
-    std::vector<std::string> closing;     // the closing lines as the report shows them
+    std::string title;                            // the title line in reading order
+    std::optional<LoadedPassage> passage;         // the board the loader made, when accepted
+    std::optional<PassageError> refusal;          // the loader's refusal, as it gave it
+    SourceMark mark;                              // where the refusal stands in the source
+    std::vector<SourceNote> errors;               // why the game refuses it; empty when accepted
+    std::vector<SourceNote> warnings;             // what the game passes over without a word
+    std::vector<std::string> closing;             // the closing lines as the report shows them
+    std::vector<std::vector<int>> boardFileLines; // per board line (from 1) its file lines
 
     [[nodiscard]] int boardLines() const { return passage ? passage->board.linesUsed() : 0; }
     [[nodiscard]] int wordsToFind() const { return passage ? passage->wordsToFind : 0; }
@@ -105,8 +106,11 @@ inline Verdict checkSource(std::string_view source) {
 // the game's file; source, when given, the text it was made from, whose
 // characters the warnings then mark; passage the board the loader made
 // of it, when it took it.
+// boardFileLines, when given, gets for each board line (from 1; entry 0
+// empty) the file lines that fill it.
 std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_view source,
-                                        const LoadedPassage* passage);
+                                        const LoadedPassage* passage,
+                                        std::vector<std::vector<int>>* boardFileLines = nullptr);
 
 // The closing lines of a game file as the report shows them, in reading
 // order.

@@ -191,6 +191,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
     json.key("categoryMarks").value(game.hasCategoryMarks);
     writeTokens(json, game.board);
     writeWarnings(json, verdict);
+    json.key("boardFileLines").beginArray();
+    for (const std::vector<int>& lines : verdict.boardFileLines) {
+        json.beginArray();
+        for (int line : lines)
+            json.value(line);
+        json.endArray();
+    }
+    json.endArray();
     json.endObject();
     result = json.text();
     return result.c_str();

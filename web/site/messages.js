@@ -42,6 +42,7 @@ export const messages = {
     en: { one: 'The answer "{text}" has {n} letters and a guess holds 15 at most: no player can type it. Shorten it or leave it out.', other: 'The answer "{text}" has {n} letters and a guess holds 15 at most: no player can type it. Shorten it or leave it out.' },
   },
   'check.line': { he: 'שורה {n}', en: 'Line {n}' },
+  'check.report': { he: 'הדוח של המשחק (בו שורות הלוח נספרות)', en: 'The game\'s report (it counts the board\'s lines)' },
   'check.gameSays': { he: 'הודעת המשחק:', en: 'The game says:' },
   'check.closing': { he: 'שורות הסיום, כפי שהדוח יראה אותן:', en: 'The closing lines, as the report shows them:' },
   'check.problem.wordTooWide': {
@@ -111,4 +112,23 @@ export const messages = {
   'tabs.keep': { he: 'להשאיר את שלי', en: 'Keep mine' },
   'tabs.taken': { he: 'הטקסט מהלשונית האחרת כאן; שלכם נשמר בטקסטים שהוחלפו.', en: 'The other tab\'s text is here; yours is kept among the replaced texts.' },
   'link.cut': { he: 'הקישור נקטע או השתבש בדרך', en: 'the link was cut short or changed on the way' },
+
+  // --- the workshop: hiding words by clicking
+  'hide.layout': { he: 'לסדר טקסט רגיל בשורות של הלוח', en: 'Lay out a plain text in board lines' },
+  'hide.laidOut': { he: 'הטקסט סודר בשורות של הלוח, וכל מילה מוצגת. לחצו על מילה בלוח כדי להסתיר אותה', en: 'The text is laid out in board lines, every word shown. Click a word on the board to hide it' },
+  'hide.nth': { he: 'להסתיר כל מילה n־ית, n =', en: 'Hide every n-th word, n =' },
+  'hide.longer': { he: 'להסתיר מילים ארוכות מ־n אותיות, n =', en: 'Hide words longer than n letters, n =' },
+  'hide.showAll': { he: 'להציג את כל המילים', en: 'Show all words' },
+  'hide.done': { he: 'המילים הוסתרו והוצגו', en: 'Words hidden and shown' },
+  'hide.word': { he: 'המילה "{word}": {state}', en: 'The word "{word}": {state}' },
+  'hide.stateShown': { he: 'מוצגת (הסימן &: במצב ליקוי היא גלויה מההתחלה; במצב רגיל כל מילה נשארת לניחוש)', en: 'shown (the mark &: eclipse mode shows it from the start; in normal mode every word is to be found)' },
+  'hide.stateHidden': { he: 'מוסתרת, לניחוש', en: 'hidden, to be found' },
+  'hide.stateSplit': { he: 'מילה מפוצלת: עורכים אותה בטקסט', en: 'a split word: edit it in the text' },
+  'hide.hide': { he: 'להסתיר', en: 'Hide' },
+  'hide.show': { he: 'להציג', en: 'Show' },
+  'hide.prefix': { he: 'להפריד את "{prefix}": {prefix} + {stem}', en: 'Split off "{prefix}": {prefix} + {stem}' },
+  'hide.spelling': { he: 'לקבל גם "{answer}"', en: 'Also accept "{answer}"' },
+  'hide.hidden': { he: 'המילה "{word}" מוסתרת', en: '"{word}" is hidden' },
+  'hide.shown': { he: 'המילה "{word}" מוצגת', en: '"{word}" is shown' },
+  'hide.added': { he: 'הקבוצה של "{word}" עודכנה', en: 'The group of "{word}" was changed' },
 };

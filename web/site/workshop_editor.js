@@ -5,6 +5,7 @@
 import { Screen } from './screen.js';
 import { checkPassage, checkedScreen, glyphsOf, plainText } from './core.js';
 import { language, onLanguage, text as words } from './language.js';
+import { groupOf, isPlainText, isShown, layOut, likelyAnswers, withAnswer, withEveryWord, withShown, wordsOf } from './workshop_hiding.js';
 import { screenRows } from './constants.js';
 import { fontFamily } from './game.js';
 
@@ -90,10 +91,12 @@ export class Editor {
     this.source.addEventListener('input', () => this.update());
     this.source.addEventListener('scroll', () => this.followScroll());
     $('plain').addEventListener('click', () => this.makePlain());
+    this.listenForHiding();
     window.addEventListener('storage', (event) => {
       if (event.key === storeKey) this.otherTabChanged(event.newValue);
     });
-    onLanguage(() => { this.showHistory(); this.update(); });
+    onLanguage(() => { this.showHistory(); this.labelHiding(); this.update(); });
+    this.labelHiding();
     this.showHistory();
     this.update();
   }
@@ -286,6 +289,7 @@ export class Editor {
     message.textContent = `${words('check.gameSays')} ${result.unconvertible ? result.report : result.message}`;
     message.hidden = !(result.message || result.unconvertible);
     $('mistake-report').textContent = result.report;
+    $('mistake-report-title').textContent = words('check.report');
     const plain = $('plain');
     plain.hidden = !(result.unconvertible && plainText(this.module, this.source.value).changes.length > 0);
     plain.textContent = words('plain.action');
@@ -300,6 +304,7 @@ export class Editor {
     const result = checkPassage(this.module, text);
     this.checkMs = performance.now() - began;
     this.lastCheck = result;
+    $('layout').hidden = !isPlainText(text);
     if (result.accepted) {
       this.board.present(checkedScreen(this.module), boardColumns, 1, 1, false);
       this.preview.classList.remove('stale');
@@ -357,6 +362,123 @@ export class Editor {
     this.tip.style.left = `${Math.min(event.clientX - box.left + 12, box.width - 160)}px`;
     this.tip.style.top = `${event.clientY - box.top + 16}px`;
     this.tip.hidden = false;
+  }
+
+  // --- hiding words by clicking
+  listenForHiding() {
+    this.picked = null; // the word of the board whose panel is open: {line, word, index}
+    this.boardCanvas.addEventListener('click', (event) => this.pickWord(this.tokenAt(event)));
+    $('layout').addEventListener('click', () => {
+      this.replaceText(layOut(this.source.value), words('hide.laidOut'));
+    });
+    const count = (id, fallback) => Math.max(1, Math.floor(Number($(id).value)) || fallback);
+    $('hide-nth').addEventListener('click', () => {
+      const n = Math.max(2, count('nth', 5));
+      this.edit(withEveryWord(this.source.value, (w, i) => (i + 1) % n !== 0), words('hide.done'));
+    });
+    $('hide-longer').addEventListener('click', () => {
+      const n = count('longer', 4);
+      this.edit(withEveryWord(this.source.value, (w) => Array.from(w.word.replace(/["']/g, '')).length <= n), words('hide.done'));
+    });
+    $('show-all').addEventListener('click', () => {
+      this.edit(withEveryWord(this.source.value, () => true), words('hide.done'));
+    });
+    // Ctrl+click (or Alt+click) on a word of the text hides it or shows it again.
+    this.source.addEventListener('click', (event) => {
+      if (!event.ctrlKey && !event.altKey) return;
+      const at = this.source.selectionStart;
+      const before = this.source.value.slice(0, at).split('\n');
+      const line = before.length;
+      const column = before[before.length - 1].length;
+      const word = wordsOf(this.source.value).find((w) => w.line === line && column >= w.open - w.word.length && column <= w.close);
+      if (!word || word.group.includes('{')) return;
+      const shown = isShown(word.group);
+      this.edit(withShown(this.source.value, word, !shown), words(shown ? 'hide.hidden' : 'hide.shown', { word: word.word }));
+    });
+  }
+
+  labelHiding() {
+    $('layout').textContent = words('hide.layout');
+    $('hide-nth').textContent = words('hide.nth');
+    $('hide-longer').textContent = words('hide.longer');
+    $('show-all').textContent = words('hide.showAll');
+  }
+
+  // Changes the text as typing would, so that Ctrl+Z takes the change back.
+  edit(next, said) {
+    if (next === null || next === this.source.value) return;
+    const { scrollTop, selectionStart, selectionEnd } = this.source;
+    this.source.focus();
+    this.source.select();
+    if (!document.execCommand('insertText', false, next) || this.source.value !== next) this.source.value = next;
+    this.source.setSelectionRange(Math.min(selectionStart, next.length), Math.min(selectionEnd, next.length));
+    this.source.scrollTop = scrollTop;
+    this.update();
+    if (said) this.say(said);
+  }
+
+  // The word of a board token in the text: its group's place, or null for
+  // a split word or a mark.
+  placeOf(picked) {
+    const check = this.lastCheck;
+    if (!picked || !check || !check.accepted) return null;
+    const fileLines = check.boardFileLines?.[picked.line] ?? [];
+    return groupOf(this.source.value, fileLines, picked.word, picked.index);
+  }
+
+  pickWord(token) {
+    if (!token || !token.word) {
+      this.picked = null;
+      $('word-panel').hidden = true;
+      return;
+    }
+    const same = this.lastCheck.tokens.filter((t) => t.line === token.line && t.word === token.word);
+    this.picked = { line: token.line, word: token.word, index: same.indexOf(token) };
+    this.showWordPanel();
+  }
+
+  // The picked word: hidden or shown, the button that changes it, and for a
+  // hidden word its likely answers.
+  showWordPanel() {
+    const panel = $('word-panel');
+    const picked = this.picked;
+    const place = this.placeOf(picked);
+    if (!picked) {
+      panel.hidden = true;
+      return;
+    }
+    const line = place ? this.source.value.split('\n')[place.line - 1] : '';
+    const group = place ? line.slice(place.open + 1, place.close) : '';
+    const split = !place || group.includes('{');
+    const shown = !split && isShown(group);
+    const state = words(split ? 'hide.stateSplit' : shown ? 'hide.stateShown' : 'hide.stateHidden');
+    $('word-panel-title').textContent = words('hide.word', { word: picked.word, state });
+    const actions = [];
+    const action = (label, run) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'button';
+      button.textContent = label;
+      button.addEventListener('click', () => { run(); this.showWordPanel(); });
+      actions.push(button);
+    };
+    if (!split) {
+      action(words(shown ? 'hide.hide' : 'hide.show'), () => {
+        this.edit(withShown(this.source.value, place, !shown), words(shown ? 'hide.hidden' : 'hide.shown', { word: picked.word }));
+      });
+    }
+    if (!split && !shown) {
+      const answers = group.trim().split(/\s+/);
+      for (const likely of likelyAnswers(picked.word)) {
+        if (likely.kind === 'spelling' && answers.includes(likely.answer)) continue;
+        const label = likely.kind === 'prefix' ? words('hide.prefix', likely) : words('hide.spelling', likely);
+        action(label, () => {
+          this.edit(withAnswer(this.source.value, place, likely), words('hide.added', { word: picked.word }));
+        });
+      }
+    }
+    $('word-panel-actions').replaceChildren(...actions);
+    panel.hidden = false;
   }
 
   // The editor's interface for scripts (the browser tests, the benchmark).
