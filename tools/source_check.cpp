@@ -293,18 +293,6 @@ std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_v
     return notes;
 }
 
-std::string_view problemOf(std::string_view message) {
-    if (message == wordTooWide) return "wordTooWide";
-    if (message == markTooWide) return "markTooWide";
-    if (message == groupMissing) return "groupMissing";
-    if (message == groupWithoutWord) return "groupWithoutWord";
-    if (message == duplicateBracket) return "duplicateBracket";
-    if (message == missingBracket) return "missingBracket";
-    if (message == tooManyItems) return "tooManyItems";
-    if (message == tooManyParts) return "tooManyParts";
-    return {};
-}
-
 std::string codePoint(char32_t ch) {
     std::ostringstream text;
     text << "U+" << std::uppercase << std::hex << std::setw(4) << std::setfill('0')

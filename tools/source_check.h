@@ -75,11 +75,6 @@ struct Verdict {
     [[nodiscard]] bool categoryMarks() const { return passage && passage->hasCategoryMarks; }
 };
 
-// A short name for one of the loader's messages ("groupMissing" for a
-// word followed by a mark, ...), for pages that tell it in their own
-// words; empty for a message that is none of them.
-std::string_view problemOf(std::string_view message);
-
 // Whether a file is a source in reading order rather than a game file:
 // valid UTF-8 that holds at least one Hebrew character (U+0590 .. U+05FF).
 // A game file's Hebrew letters are the bytes 0x80 .. 0x9A, which UTF-8

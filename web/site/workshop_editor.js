@@ -1,21 +1,36 @@
 // The workshop's editor: the text area with its line numbers and the
 // marked mistake, the notice under it, and the preview the module draws of
 // the text on every change (the board, the verdict, what a word accepts).
-// Passage text reaches the page only as text nodes and form values.
+// Passage text reaches the page only as text nodes and form values; every
+// word of the editor's own is a message of language.js, worded again when
+// the language changes.
 import { Screen } from './screen.js';
 import { checkPassage, checkedScreen, glyphsOf, plainText } from './core.js';
-import { language, onLanguage, text as words } from './language.js';
-import { groupOf, isPlainText, isShown, layOut, likelyAnswers, withAnswer, withEveryWord, withShown, wordsOf } from './workshop_hiding.js';
-import { screenRows } from './constants.js';
+import * as constants from './constants.js';
 import { fontFamily } from './game.js';
+import { language, message, onLanguage, text } from './language.js';
+import { groupOf, isPlainText, isShown, layOut, likelyAnswers, withAnswer, withEveryWord, withShown, wordsOf } from './workshop_hiding.js';
+import { unplaceable } from './passages.js';
 
 const $ = (id) => document.getElementById(id);
 const storeKey = 'kestomar.workshop.text';
 const previousKey = 'kestomar.workshop.previous';
 const replacedKey = 'kestomar.workshop.replaced'; // the texts Open, a link or a set replaced
 const replacedKept = 8;
+const words = (key, params) => text(key, params);
 const boardColumns = 40; // the game screen's mode
 const boardTopRow = 3; // the board's first line, under the title and its rule
+
+// The loader's messages the workshop explains, by the name of each
+// (constants.js has their texts, read from the loader's header).
+const explained = ['wordTooWide', 'markTooWide', 'groupMissing', 'groupWithoutWord', 'duplicateBracket',
+  'missingBracket', 'tooManyItems', 'tooManyParts'];
+
+// The key of the explanation of a loader's message, or null.
+function hintOf(gameMessage) {
+  const name = explained.find((n) => constants[n] === gameMessage);
+  return name ? `hint.${name}` : null;
+}
 
 // --- keeping the text
 // True only when the storage holds the text afterwards: a full or
@@ -86,19 +101,28 @@ export class Editor {
       if (event.pointerType !== 'touch') this.tip.hidden = true;
     });
 
-    this.source.placeholder = 'כותרת\nספר[] טוב[טובה].\n^^^';
+    this.shownNotice = null; // the notice and its button, to word them again
     this.source.value = stored(storeKey) ?? '';
     this.source.addEventListener('input', () => this.update());
     this.source.addEventListener('scroll', () => this.followScroll());
+    this.kept = true; // whether the storage keeps the text
     $('plain').addEventListener('click', () => this.makePlain());
-    this.listenForHiding();
     window.addEventListener('storage', (event) => {
       if (event.key === storeKey) this.otherTabChanged(event.newValue);
     });
-    onLanguage(() => { this.showHistory(); this.labelHiding(); this.update(); });
+    this.listenForHiding();
     this.labelHiding();
     this.showHistory();
     this.update();
+    onLanguage(() => {
+      this.show(this.lastCheck);
+      this.sayAgain();
+      this.tip.hidden = true;
+      this.showHistory();
+      this.labelHiding();
+      this.keptOk(this.kept);
+      this.showWordPanel();
+    });
   }
 
   get text() {
@@ -107,16 +131,18 @@ export class Editor {
 
   // Puts text in the text area in place of the author's, which is kept
   // among the replaced texts (the last several, with their time), any of
-  // which can be put back.
+  // which can be put back; what (a message) tells what came in.
   replaceText(text, what) {
     const before = this.source.value;
     if (before === text) return;
-    if (before.trim() !== '') this.keepReplaced(before);
-    if (before.trim() !== '') store(previousKey, before);
+    if (before.trim() !== '') {
+      this.keepReplaced(before);
+      store(previousKey, before);
+    }
     this.source.value = text;
     this.update();
-    this.say(`${what}.`, before.trim() !== '' ? 'Put my text back' : null,
-      () => this.replaceText(before, 'Your text is back'));
+    this.say(what, before.trim() !== '' ? 'workshop.putBack' : null,
+      () => this.replaceText(before, message('workshop.textBack')));
   }
 
   // Adds a text to the replaced ones; true when the storage keeps it.
@@ -141,7 +167,7 @@ export class Editor {
       const start = (entry.text.split('\n')[0] || '').slice(0, 30);
       button.textContent = words('history.entry', { time: timeOf(entry.time), start, n: Array.from(entry.text).length });
       button.addEventListener('click', () => {
-        this.replaceText(entry.text, words('history.back', { time: timeOf(entry.time) }).replace(/\.$/, ''));
+        this.replaceText(entry.text, message('history.back', { time: timeOf(entry.time) }));
       });
       item.append(button);
       return item;
@@ -151,15 +177,16 @@ export class Editor {
   // Another tab of the workshop changed the kept text: the author chooses.
   otherTabChanged(text) {
     if (text === null || text === this.source.value) return;
-    this.say(words('tabs.changed'), words('tabs.take'), () => {
-      this.replaceText(text, words('tabs.taken').replace(/\.$/, ''));
-    }, words('tabs.keep'), () => {
+    this.say(message('tabs.changed'), 'tabs.take', () => {
+      this.replaceText(text, message('tabs.taken'));
+    }, 'tabs.keep', () => {
       this.keptOk(store(storeKey, this.source.value));
-      this.say('');
+      this.say(null);
     });
   }
 
   keptOk(ok) {
+    this.kept = ok;
     const warning = $('storage-warning');
     warning.hidden = ok;
     warning.textContent = ok ? '' : words('storage.full');
@@ -169,22 +196,30 @@ export class Editor {
   makePlain() {
     const plain = plainText(this.module, this.source.value);
     if (plain.changes.length === 0) {
-      this.say(words('plain.none'));
+      this.say(message('plain.none'));
       return;
     }
     const list = plain.changes.map((c) => words(`plain.kind.${c.kind}`, { n: c.count })).join(', ');
-    this.replaceText(plain.text, words('plain.done', { list }).replace(/\.$/, ''));
+    this.replaceText(plain.text, message('plain.done', { list }));
   }
 
-  // A notice, with buttons as pairs of a label and what it does.
-  say(text, ...actions) {
-    this.notice.replaceChildren(document.createTextNode(text));
+  // The notice: said (a message of language.js), with buttons given as
+  // pairs of a message (their words) and what they do.
+  say(said, ...actions) {
+    this.shownNotice = { said, actions };
+    this.sayAgain();
+  }
+
+  sayAgain() {
+    if (!this.shownNotice) return;
+    const { said, actions } = this.shownNotice;
+    this.notice.replaceChildren(document.createTextNode(said ? text(said.key, said.params) : ''));
     for (let i = 0; i + 1 < actions.length; i += 2) {
       if (!actions[i]) continue;
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'button';
-      button.textContent = actions[i];
+      button.textContent = text(actions[i]);
       button.addEventListener('click', actions[i + 1]);
       this.notice.append(' ', button);
     }
@@ -243,7 +278,7 @@ export class Editor {
     list.replaceChildren(...warnings.map((w) => {
       const item = document.createElement('li');
       const line = document.createElement('b');
-      line.textContent = `${words('check.line', { n: w.line })}: `;
+      line.textContent = words('workshop.line', { line: w.line });
       const said = document.createElement('bdi');
       said.textContent = words(`check.warn.${w.kind}`, { n: w.count, text: w.text });
       item.append(line, said);
@@ -277,50 +312,76 @@ export class Editor {
     mark.textContent = line.slice(first, end);
     const typed = document.createElement('bdi');
     typed.dir = 'rtl';
+    typed.translate = false; // the author's own words
     typed.append(document.createTextNode(line.slice(0, first)), mark, document.createTextNode(line.slice(end)));
-    place.replaceChildren(document.createTextNode(`${words('check.line', { n: result.line })}: `), typed);
-    // First what it means and its mend in the page's words, then the
-    // game's own message; the line is the author's.
-    const problem = result.unconvertible ? 'character' : result.problem;
+    place.replaceChildren(document.createTextNode(text('workshop.line', { line: result.line })), typed);
+    // First what it means and its mend in the page's words (the order of
+    // the elements), then the game's own message; the line is the author's.
     const hint = $('mistake-hint');
-    hint.textContent = problem ? words(`check.problem.${problem}`) : (result.hint ?? '');
-    hint.hidden = hint.textContent === '';
-    const message = $('mistake-message');
-    message.textContent = `${words('check.gameSays')} ${result.unconvertible ? result.report : result.message}`;
-    message.hidden = !(result.message || result.unconvertible);
-    $('mistake-report').textContent = result.report;
-    $('mistake-report-title').textContent = words('check.report');
+    const hintKey = hintOf(result.message);
+    hint.textContent = hintKey ? text(hintKey) : '';
+    hint.hidden = !hintKey;
+    const said = $('mistake-message');
+    said.textContent = result.message ? `${text('check.gameSays')} ${result.message}` : '';
+    said.hidden = !result.message;
     const plain = $('plain');
     plain.hidden = !(result.unconvertible && plainText(this.module, this.source.value).changes.length > 0);
-    plain.textContent = words('plain.action');
+    plain.textContent = text('plain.action');
+    $('mistake-report-title').textContent = text('check.report');
+    // The report as the game writes it; a character the code page lacks
+    // stops the text before the game sees it, and has none.
+    const report = $('mistake-report');
+    report.textContent = result.report ?? '';
+    $('mistake-report-box').hidden = !result.report;
     $('mistake').hidden = false;
   }
 
-  // Checks the text and shows the outcome; called on every change.
-  update() {
-    const text = this.source.value;
-    this.keptOk(store(storeKey, text));
-    const began = performance.now();
-    const result = checkPassage(this.module, text);
-    this.checkMs = performance.now() - began;
-    this.lastCheck = result;
-    $('layout').hidden = !isPlainText(text);
+  // The verdict: the words to find, or what is wrong. The game's own
+  // message stays as the game writes it (left to right, in its words).
+  showVerdict(result) {
     if (result.accepted) {
-      this.board.present(checkedScreen(this.module), boardColumns, 1, 1, false);
+      this.verdict.replaceChildren(document.createTextNode(text('workshop.words', { n: result.words })));
+    } else if (result.unconvertible) {
+      const { key, params } = unplaceable(result);
+      this.verdict.replaceChildren(document.createTextNode(text(key, params)));
+    } else {
+      const said = document.createElement('bdi');
+      said.dir = 'ltr';
+      said.translate = false;
+      said.textContent = result.message || result.report;
+      this.verdict.replaceChildren(said);
+    }
+  }
+
+  // Shows the module's verdict on the text: the board, or the mistake.
+  show(result) {
+    this.showVerdict(result);
+    if (result.accepted) {
       this.preview.classList.remove('stale');
       this.verdict.className = '';
-      this.verdict.textContent = `${result.words} word${result.words === 1 ? '' : 's'} to find`;
       $('mistake').hidden = true;
       this.drawMarks(this.showWarnings(result));
     } else {
       // The last board the game took stays, faded, until the text is whole again.
       this.preview.classList.add('stale');
       this.verdict.className = 'bad';
-      this.verdict.textContent = result.message || result.report;
       this.showMistake(result);
       this.drawMarks([{ line: result.line, first: result.first, end: result.end, warn: false },
         ...this.showWarnings(result)]);
     }
+  }
+
+  // Checks the text and shows the outcome; called on every change.
+  update() {
+    const text = this.source.value;
+    this.keptOk(store(storeKey, text));
+    $('layout').hidden = !isPlainText(text);
+    const began = performance.now();
+    const result = checkPassage(this.module, text);
+    this.checkMs = performance.now() - began;
+    this.lastCheck = result;
+    if (result.accepted) this.board.present(checkedScreen(this.module), boardColumns, 1, 1, false);
+    this.show(result);
     // The frame that shows this update: the board's paint was asked for above.
     if (this.updated) requestAnimationFrame(() => this.updated(performance.now()));
   }
@@ -330,7 +391,7 @@ export class Editor {
     if (!this.lastCheck || !this.lastCheck.accepted) return null;
     const box = this.boardCanvas.getBoundingClientRect();
     const column = Math.floor(((event.clientX - box.left) / box.width) * boardColumns) + 1;
-    const row = Math.floor(((event.clientY - box.top) / box.height) * screenRows) + 1;
+    const row = Math.floor(((event.clientY - box.top) / box.height) * constants.screenRows) + 1;
     const line = row - boardTopRow + 1;
     return this.lastCheck.tokens.find((t) => t.line === line && column >= t.column && column < t.column + t.width) || null;
   }
@@ -345,6 +406,7 @@ export class Editor {
     const word = document.createElement('div');
     word.className = 'tip-word';
     word.dir = 'rtl';
+    word.translate = false; // the passage's own words
     word.textContent = token.word;
     const others = token.answers.filter((answer) => answer !== token.word);
     const rest = document.createElement('div');
@@ -352,10 +414,11 @@ export class Editor {
     if (others.length) {
       const list = document.createElement('bdi');
       list.dir = 'rtl';
+      list.translate = false;
       list.textContent = others.join(' · ');
-      rest.append(document.createTextNode('also accepts: '), list);
+      rest.append(document.createTextNode(text('workshop.alsoAccepts')), list);
     } else {
-      rest.textContent = 'no other answer';
+      rest.textContent = text('workshop.noOtherAnswer');
     }
     this.tip.replaceChildren(word, rest);
     const box = this.boardCanvas.getBoundingClientRect();
@@ -369,19 +432,19 @@ export class Editor {
     this.picked = null; // the word of the board whose panel is open: {line, word, index}
     this.boardCanvas.addEventListener('click', (event) => this.pickWord(this.tokenAt(event)));
     $('layout').addEventListener('click', () => {
-      this.replaceText(layOut(this.source.value), words('hide.laidOut'));
+      this.replaceText(layOut(this.source.value), message('hide.laidOut'));
     });
     const count = (id, fallback) => Math.max(1, Math.floor(Number($(id).value)) || fallback);
     $('hide-nth').addEventListener('click', () => {
       const n = Math.max(2, count('nth', 5));
-      this.edit(withEveryWord(this.source.value, (w, i) => (i + 1) % n !== 0), words('hide.done'));
+      this.edit(withEveryWord(this.source.value, (w, i) => (i + 1) % n !== 0), message('hide.done'));
     });
     $('hide-longer').addEventListener('click', () => {
       const n = count('longer', 4);
-      this.edit(withEveryWord(this.source.value, (w) => Array.from(w.word.replace(/["']/g, '')).length <= n), words('hide.done'));
+      this.edit(withEveryWord(this.source.value, (w) => Array.from(w.word.replace(/["']/g, '')).length <= n), message('hide.done'));
     });
     $('show-all').addEventListener('click', () => {
-      this.edit(withEveryWord(this.source.value, () => true), words('hide.done'));
+      this.edit(withEveryWord(this.source.value, () => true), message('hide.done'));
     });
     // Ctrl+click (or Alt+click) on a word of the text hides it or shows it again.
     this.source.addEventListener('click', (event) => {
@@ -393,7 +456,7 @@ export class Editor {
       const word = wordsOf(this.source.value).find((w) => w.line === line && column >= w.open - w.word.length && column <= w.close);
       if (!word || word.group.includes('{')) return;
       const shown = isShown(word.group);
-      this.edit(withShown(this.source.value, word, !shown), words(shown ? 'hide.hidden' : 'hide.shown', { word: word.word }));
+      this.edit(withShown(this.source.value, word, !shown), message(shown ? 'hide.hidden' : 'hide.shown', { word: word.word }));
     });
   }
 
@@ -464,7 +527,7 @@ export class Editor {
     };
     if (!split) {
       action(words(shown ? 'hide.hide' : 'hide.show'), () => {
-        this.edit(withShown(this.source.value, place, !shown), words(shown ? 'hide.hidden' : 'hide.shown', { word: picked.word }));
+        this.edit(withShown(this.source.value, place, !shown), message(shown ? 'hide.hidden' : 'hide.shown', { word: picked.word }));
       });
     }
     if (!split && !shown) {
@@ -473,7 +536,7 @@ export class Editor {
         if (likely.kind === 'spelling' && answers.includes(likely.answer)) continue;
         const label = likely.kind === 'prefix' ? words('hide.prefix', likely) : words('hide.spelling', likely);
         action(label, () => {
-          this.edit(withAnswer(this.source.value, place, likely), words('hide.added', { word: picked.word }));
+          this.edit(withAnswer(this.source.value, place, likely), message('hide.added', { word: picked.word }));
         });
       }
     }

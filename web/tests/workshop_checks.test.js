@@ -3,6 +3,7 @@
 // saying exactly what the game accepts; pasted characters made plain; the
 // text kept, its replaced versions put back, two tabs told of each other.
 const { test, expect } = require('@playwright/test');
+const { expectWordsFromTable } = require('./play');
 
 async function openWorkshop(page, address = 'workshop.html?lang=en') {
   await page.goto(address);
@@ -36,6 +37,7 @@ test('what the game passes over is warned on its line, its characters marked', a
       await expect(page.locator('#warnings li')).toContainText(c.says);
       await expect(page.locator('#gutter .warn')).toHaveText(String(c.line));
       if (c.marked) await expect(page.locator('#source-marks mark.warn')).toHaveText(c.marked);
+      await expectWordsFromTable(page);
     });
   }
   // A passage the game takes whole has none, and the report's closing lines are shown as it shows them.
@@ -67,8 +69,8 @@ test('the tip lists what the game accepts, and no category mark', async ({ page 
 
 test('a mistake is explained first in plain words, the game\'s message after, in the page\'s language', async ({ page }) => {
   for (const [lang, explained, line] of [
-    ['en', 'Every word is followed at once by its answer group', 'Line 2: '],
-    ['he', 'אחרי כל מילה באים מיד הסוגריים של התשובות שלה', 'שורה 2: '],
+    ['en', 'a word must be followed by its answer group', 'Line 2: '],
+    ['he', 'אחרי כל מילה צריכה לבוא קבוצת התשובות שלה', 'שורה 2: '],
   ]) {
     await test.step(lang, async () => {
       await openWorkshop(page, `workshop.html?lang=${lang}`);
@@ -79,6 +81,7 @@ test('a mistake is explained first in plain words, the game\'s message after, in
       // the explanation stands before the game's message
       const order = await page.evaluate(() => [...document.querySelectorAll('#mistake > *')].map((e) => e.id));
       expect(order.indexOf('mistake-hint')).toBeLessThan(order.indexOf('mistake-message'));
+      await expectWordsFromTable(page);
     });
   }
 });
@@ -110,6 +113,7 @@ test('a browser that cannot keep the text says so at once', async ({ page }) => 
   await page.fill('#source', `כותרת\n${'טוב[] '.repeat(40)}`);
   await expect(page.locator('#storage-warning')).toBeVisible();
   await expect(page.locator('#storage-warning')).toContainText('This browser is not keeping your text');
+  await expectWordsFromTable(page);
 });
 
 test('every text that Open replaced can be put back, not only the last', async ({ page }) => {
@@ -130,6 +134,8 @@ test('every text that Open replaced can be put back, not only the last', async (
   await page.reload();
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   await expect(page.locator('#history-list button')).toHaveCount(3);
+  await page.click('#history-title');
+  await expectWordsFromTable(page);
 });
 
 test('a second tab is told when the text changes in the first, and chooses', async ({ page, context }) => {
@@ -143,6 +149,7 @@ test('a second tab is told when the text changes in the first, and chooses', asy
   await page.fill('#source', 'שתיים\nרע[]');
   await expect(other.locator('#notice')).toContainText('The text was changed in another tab');
   expect(await other.inputValue('#source')).toBe('אחת\nטוב[]'); // nothing taken unasked
+  await expectWordsFromTable(other);
   await other.locator('#notice button', { hasText: 'Take that text' }).click();
   expect(await other.inputValue('#source')).toBe('שתיים\nרע[]');
 });

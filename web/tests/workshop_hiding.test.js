@@ -2,6 +2,7 @@
 // a word hidden or shown by a click on the board or in the text, its
 // likely answers offered, and the quick actions over all words.
 const { test, expect } = require('@playwright/test');
+const { expectWordsFromTable } = require('./play');
 
 async function openWorkshop(page) {
   await page.goto('workshop.html?lang=en');
@@ -78,6 +79,7 @@ test('a click on a word of the board hides it or shows it, and offers its likely
   await clickWord(page, 'ולבית');
   await page.locator('#word-panel button', { hasText: 'Hide' }).click();
   await expect(page.locator('#word-panel button', { hasText: 'Split off "ול": ול + בית' })).toBeVisible();
+  await expectWordsFromTable(page);
   await page.locator('#word-panel button', { hasText: 'Split off "ו": ו + לבית' }).click();
   expect(await page.inputValue('#source')).toBe('כותרת\nהילדים[&] למדו[&] שמונה[] שעות[&] ולבית[{}{}].');
   await expect(page.locator('#verdict')).toHaveText('6 words to find');

@@ -146,10 +146,8 @@ TEST(BundledData, EveryAnswerWritesFinalLettersAtItsEndOnly) {
     const std::string regulars = cp862("כמנפצ");
     for (const fs::path& file : passages()) {
         test::Scene scene;
-        scene.game.catalog.passageDir = ShortText<255>(file.parent_path().string() + "/");
-        scene.game.catalog.fileName(1) = file.filename().string();
-        scene.game.catalog.passageCount = 1;
-        scene.game.catalog.selectedPassage = 1;
+        listOnePassage(scene.game.catalog, file.parent_path().string() + "/",
+                       file.filename().string(), "");
         loadChosenPassage(scene.game);
         for (int line = 1; line <= boardLines; ++line)
             for (int slot = 1; slot <= lineSlots; ++slot) {
