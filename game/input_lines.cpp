@@ -16,11 +16,14 @@ namespace {
 
 constexpr std::uint8_t attrTyped = 0x74; // red on light grey
 constexpr std::size_t nameLimit = 6;
-constexpr std::size_t guessLimit = 15;
+
+} // namespace
 
 bool acceptedInGuess(std::uint8_t c) {
     return isHebrewLetter(c) || c == '/' || c == '.' || c == '\'' || (c >= '0' && c <= '9');
 }
+
+namespace {
 
 bool acceptedInName(std::uint8_t c) {
     return acceptedInGuess(c) || c == ' ';

@@ -3,6 +3,7 @@
 
 #include "game/game_state.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kestomar {
@@ -15,6 +16,13 @@ enum GuessAction : std::uint8_t {
     actionGuess = 4,        // Enter with a text
     actionInstructions = 5, // F1
 };
+
+// The most characters a guess holds.
+inline constexpr std::size_t guessLimit = 15;
+
+// Whether the guess line takes the character (CP862): the Hebrew letters,
+// digits, "/", "." and "'".
+bool acceptedInGuess(std::uint8_t c);
 
 // Reads a name into region 5 when name is not empty on entry, else region 6.
 void readNameLine(Game& game, ShortText<15>& name);

@@ -4,6 +4,9 @@
 
 #include "console/screen_model.h"
 #include "console/text_output.h"
+#include "game/input_lines.h"
+
+#include <algorithm>
 
 namespace kestomar {
 
@@ -58,6 +61,14 @@ struct Search {
     ShortText<guessCapacity> plainGuess;
     ShortText<guessCapacity> plainVariant;
 
+    explicit Search(std::string_view typed) {
+        const ShortText<guessCapacity> shortened(typed);
+        plainGuess = shortened;
+        plainVariant = finalFormVariant(shortened);
+        guess = spaced(shortened.view());
+        variant = spaced(plainVariant.view());
+    }
+
     [[nodiscard]] bool accepts(const BoardToken& token) const {
         return token.answers.contains(guess) || token.answers.contains(variant);
     }
@@ -65,6 +76,28 @@ struct Search {
         return token.word == plainGuess || token.word == plainVariant;
     }
 };
+
+// The entries of a hidden token's answers that the game's test accepts,
+// each once, in their order.
+std::vector<std::string> acceptedEntries(const BoardToken& token) {
+    std::vector<std::string> entries;
+    if (!token.hidden()) return entries;
+    std::string_view rest = token.answers.view();
+    while (!rest.empty()) {
+        const std::size_t blank = rest.find(' ');
+        const std::string_view entry = rest.substr(0, blank);
+        rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
+        if (entry.empty()) continue;
+        // Longer than the search holds: no guess reaches it, but the author
+        // hears of it.
+        const bool accepted = entry.size() > guessCapacity ? token.answers.contains(spaced(entry))
+                                                           : Search(entry).accepts(token);
+        if (!accepted) continue;
+        if (std::find(entries.begin(), entries.end(), entry) == entries.end())
+            entries.emplace_back(entry);
+    }
+    return entries;
+}
 
 // A solved word that equals the guess sets the result, unless a hidden
 // token was found; the last such token in board order decides.
@@ -91,11 +124,7 @@ std::uint8_t revealMatches(Game& game, std::string_view guessIn, bool clearAnswe
     std::uint8_t result = notFound;
     setRegion(console, regionBoard, false);
 
-    Search search;
-    search.plainGuess = guess;
-    search.plainVariant = finalFormVariant(guess);
-    search.guess = spaced(guess.view());
-    search.variant = spaced(search.plainVariant.view());
+    const Search search(guess.view());
 
     for (int line = 1; line <= boardLines; ++line) {
         for (int slot = 1; slot <= lineSlots; ++slot) {
@@ -161,6 +190,28 @@ bool isGameOver(Game& game) {
         }
     }
     return true;
+}
+
+bool acceptsGuess(const BoardToken& token, std::string_view guess) {
+    return !guess.empty() && guess.size() <= guessCapacity && Search(guess).accepts(token);
+}
+
+std::vector<std::string> acceptedAnswers(const BoardToken& token) {
+    std::vector<std::string> typeable;
+    for (std::string& entry : acceptedEntries(token)) {
+        const bool typed = std::all_of(entry.begin(), entry.end(), [](char c) {
+            return acceptedInGuess(static_cast<std::uint8_t>(c));
+        });
+        if (typed && entry.size() <= guessLimit) typeable.push_back(std::move(entry));
+    }
+    return typeable;
+}
+
+std::vector<std::string> untypeableAnswers(const BoardToken& token) {
+    std::vector<std::string> tooLong;
+    for (std::string& entry : acceptedEntries(token))
+        if (entry.size() > guessLimit) tooLong.push_back(std::move(entry));
+    return tooLong;
 }
 
 TokenClass classifyToken(const Game& game, int token, int line) {

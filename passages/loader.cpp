@@ -152,10 +152,18 @@ void loadLines(LoaderState& s) {
                 break;
             case groupToken:
                 refuse(s, s.lineNumber, {s.tokenText.view(), s.lineCopy.view(), groupWithoutWord});
-            case lineEnd:
+            case lineEnd: {
                 // blanks, or a word that reached the line's left end without
                 // a group: dropped
+                std::string_view word = s.tokenText.view();
+                while (!word.empty() && word.front() == ' ')
+                    word.remove_prefix(1);
+                while (!word.empty() && word.back() == ' ')
+                    word.remove_suffix(1);
+                if (!word.empty())
+                    s.passage.droppedWords.push_back({s.fileLine, std::string(word)});
                 break;
+            }
             }
         }
         ++s.lineNumber;

@@ -29,11 +29,19 @@ inline constexpr std::size_t lineLimit = 80;
 // The run of x a hidden word shows, cut to the word's length.
 inline constexpr std::string_view hiddenPattern = "xxxxxxxxxxxxxx";
 
+// A word that reached the start of its line (in screen order) without an
+// answer group: the loader passes over it, and it is not on the board.
+struct DroppedWord {
+    int fileLine = 0; // the file line it stands in, from 1 (the title)
+    std::string text; // the word, storage order
+};
+
 // A passage the loader took: the board and what the game needs of it.
 struct LoadedPassage {
     Board board;
     WordCount wordsToFind = 0;
     bool hasCategoryMarks = false;
+    std::vector<DroppedWord> droppedWords; // for the authors' tools; the game shows none
 };
 
 // Where and why a passage was refused: what the passage error report

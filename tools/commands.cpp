@@ -2,6 +2,7 @@
 #include "tools/kestomar_text.h"
 
 #include "tools/file_recognition.h"
+#include "tools/plain_text.h"
 #include "tools/source_check.h"
 
 #include "console/cp862.h"
@@ -26,7 +27,23 @@ constexpr std::string_view usage =
     "usage: kestomar-text convert IN OUT   UTF-8 in reading order to a CP862 game file\n"
     "       kestomar-text show FILE       a CP862 game file as UTF-8 in reading order\n"
     "       kestomar-text check FILE...   load passages as the game does\n"
-    "       kestomar-text build SRC OUT   sources to game files, all or none\n";
+    "       kestomar-text build SRC OUT   sources to game files, all or none\n"
+    "       --plain (with convert, check, build) first rewrites niqqud, maqaf,\n"
+    "       gershayim, geresh, typographic quotes and direction marks as the game shows them\n";
+
+// Whether sources are rewritten in plain characters before anything else
+// (--plain).
+bool plainSources = false;
+
+// A source as the command works on it: with --plain, rewritten, and what
+// changed said on out.
+std::string sourceText(std::string text, const std::string& path, std::ostream& out) {
+    if (!plainSources) return text;
+    std::vector<PlainChange> changes;
+    std::string plain = plainText(text, changes);
+    if (!changes.empty()) out << path << ": plain: " << describeChanges(changes) << "\n";
+    return plain;
+}
 
 std::optional<std::string> readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -61,13 +78,17 @@ void printUnconvertible(std::ostream& err, const std::string& path,
             << " has no form in the game's code page\n";
 }
 
-int convertCommand(const std::string& inPath, const std::string& outPath, std::ostream& err) {
+int convertCommand(const std::string& inPath, const std::string& outPath, std::ostream& out,
+                   std::ostream& err) {
     std::optional<std::string> text = readWhole(inPath);
     if (!text) {
         err << "kestomar-text: cannot read " << inPath << "\n";
         return 1;
     }
-    const RecognisedFile file = recognisePassageFile(*text, AsciiFile::text);
+    const RecognisedFile file =
+        recognisePassageFile(*text, AsciiFile::text, [&](std::string source) {
+            return sourceText(std::move(source), inPath, out);
+        });
     if (!file.taken() && file.refusal != FileRefusal::noPassage) {
         if (file.refusal == FileRefusal::unconvertible)
             printUnconvertible(err, inPath, file.bad);
@@ -77,10 +98,19 @@ int convertCommand(const std::string& inPath, const std::string& outPath, std::o
         return 1;
     }
     if (file.taken()) printNotes(err, inPath, file);
-    std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
-    out << file.gameFile;
-    out.close();
-    if (!out) {
+    // The folder of the game file is made when it is not there yet.
+    const std::filesystem::path folder = std::filesystem::path(outPath).parent_path();
+    std::error_code noFolder;
+    if (!folder.empty()) std::filesystem::create_directories(folder, noFolder);
+    if (noFolder) {
+        err << "kestomar-text: cannot make the folder " << folder.string() << " for " << outPath
+            << ": " << noFolder.message() << "\n";
+        return 1;
+    }
+    std::ofstream written(outPath, std::ios::binary | std::ios::trunc);
+    written << file.gameFile;
+    written.close();
+    if (!written) {
         err << "kestomar-text: cannot write " << outPath << "\n";
         return 1;
     }
@@ -95,19 +125,6 @@ int showCommand(const std::string& path, std::ostream& out, std::ostream& err) {
     }
     out << showText(*bytes);
     return 0;
-}
-
-// Passage lines longer than the loader reads lose their beginning without
-// a word from the game, so the author hears of it here.
-void warnOfLongLines(std::string_view bytes, const std::string& path, std::ostream& out) {
-    const std::vector<std::string_view> lines = fileLines(bytes);
-    for (std::size_t n = 1; n < lines.size(); ++n) {
-        if (lines[n].find("^^^") != std::string_view::npos) return;
-        if (lines[n].size() > lineLimit)
-            out << path << ": warning: file line " << n + 1 << " has " << lines[n].size()
-                << " characters; the game keeps the left " << lineLimit
-                << ", so the start of the line in reading order is lost\n";
-    }
 }
 
 void printSummary(std::ostream& out, const std::string& path, const std::string& title, int lines,
@@ -151,7 +168,10 @@ bool reportSource(const std::string& path, std::string_view utf8, const Verdict&
 bool checkFile(const std::string& path, std::ostream& out) {
     std::optional<std::string> bytes = readWhole(path);
     if (!bytes) return checkPassage(path, out); // which reports the failure as the game does
-    const RecognisedFile file = recognisePassageFile(*bytes);
+    const RecognisedFile file =
+        recognisePassageFile(*bytes, AsciiFile::gameFile, [&](std::string source) {
+            return sourceText(std::move(source), path, out);
+        });
     if (!file.taken() && !(file.isText && file.refusal == FileRefusal::unconvertible)) {
         printNotes(out, path, file);
         return false;
@@ -253,8 +273,11 @@ int buildCommand(const std::string& srcDir, const std::string& outDir, std::ostr
             continue;
         }
         const bool screenFile = isScreenFileName(relative.filename().string());
-        RecognisedFile file = screenFile ? recogniseScreenFile(*text, AsciiFile::text)
-                                         : recognisePassageFile(*text, AsciiFile::text);
+        const PrepareText plain = [&](std::string source) {
+            return sourceText(std::move(source), shown, out);
+        };
+        RecognisedFile file = screenFile ? recogniseScreenFile(*text, AsciiFile::text, plain)
+                                         : recognisePassageFile(*text, AsciiFile::text, plain);
         const bool unconvertible = file.refusal == FileRefusal::unconvertible;
         if (!file.taken() && !unconvertible) {
             printNotes(err, shown, file);
@@ -316,7 +339,9 @@ bool checkPassage(const std::string& path, std::ostream& out) {
         if (shownTitle.ends_with('\n')) shownTitle.pop_back();
         printSummary(out, path, shownTitle, passage.board.linesUsed(), passage.wordsToFind,
                      passage.hasCategoryMarks);
-        if (std::optional<std::string> whole = readWhole(path)) warnOfLongLines(*whole, path, out);
+        if (std::optional<std::string> whole = readWhole(path))
+            for (const SourceNote& note : passageWarnings(*whole, "", &passage))
+                printNote(out, path, note, {}, true);
         return true;
     } catch (const ProgramExit& exit) {
         // A file name is printed as the file system holds it, the rest as the
@@ -333,8 +358,17 @@ bool checkPassage(const std::string& path, std::ostream& out) {
     }
 }
 
-int runKestomarText(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() == 3 && args[0] == "convert") return convertCommand(args[1], args[2], err);
+int runKestomarText(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args;
+    plainSources = false;
+    for (const std::string& arg : given) {
+        if (arg == "--plain")
+            plainSources = true;
+        else
+            args.push_back(arg);
+    }
+    if (plainSources && !args.empty() && args[0] == "show") args.clear(); // nothing to rewrite
+    if (args.size() == 3 && args[0] == "convert") return convertCommand(args[1], args[2], out, err);
     if (args.size() == 2 && args[0] == "show") return showCommand(args[1], out, err);
     if (args.size() == 3 && args[0] == "build") return buildCommand(args[1], args[2], out, err);
     if (args.size() >= 2 && args[0] == "check") {

@@ -137,7 +137,8 @@ void checkPassageLines(RecognisedFile& file) {
     if (!anyPassage) file.refusal = FileRefusal::noPassage;
 }
 
-RecognisedFile recognise(std::string_view bytes, bool passage, AsciiFile ascii) {
+RecognisedFile recognise(std::string_view bytes, bool passage, AsciiFile ascii,
+                         const PrepareText& prepare) {
     RecognisedFile file;
     const bool utf16Le = bytes.starts_with("\xFF\xFE");
     const bool utf16Be = bytes.starts_with("\xFE\xFF");
@@ -207,6 +208,7 @@ RecognisedFile recognise(std::string_view bytes, bool passage, AsciiFile ascii) 
     file.isText = file.encoding != FileEncoding::cp862 &&
                   (file.encoding != FileEncoding::ascii || ascii == AsciiFile::text);
     if (file.isText) {
+        if (prepare) text = prepare(std::move(text));
         file.gameFile = convertText(text, file.bad);
         file.text = std::move(text);
         if (!file.bad.empty()) {
@@ -242,12 +244,14 @@ std::string_view encodingName(FileEncoding encoding) {
     return "";
 }
 
-RecognisedFile recognisePassageFile(std::string_view bytes, AsciiFile ascii) {
-    return recognise(bytes, true, ascii);
+RecognisedFile recognisePassageFile(std::string_view bytes, AsciiFile ascii,
+                                    const PrepareText& prepare) {
+    return recognise(bytes, true, ascii, prepare);
 }
 
-RecognisedFile recogniseScreenFile(std::string_view bytes, AsciiFile ascii) {
-    return recognise(bytes, false, ascii);
+RecognisedFile recogniseScreenFile(std::string_view bytes, AsciiFile ascii,
+                                   const PrepareText& prepare) {
+    return recognise(bytes, false, ascii, prepare);
 }
 
 std::string refusalText(const RecognisedFile& file) {

@@ -10,6 +10,7 @@
 #include "tools/bidi_text.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,12 +65,18 @@ struct RecognisedFile {
 // (whose brackets the conversion mirrors).
 enum class AsciiFile { gameFile, text };
 
+// What is done to a text's UTF-8 before it is converted (kestomar-text
+// --plain rewrites pasted characters there); none: nothing.
+using PrepareText = std::function<std::string(std::string)>;
+
 // Reads the bytes of a passage file.
-RecognisedFile recognisePassageFile(std::string_view bytes, AsciiFile ascii = AsciiFile::gameFile);
+RecognisedFile recognisePassageFile(std::string_view bytes, AsciiFile ascii = AsciiFile::gameFile,
+                                    const PrepareText& prepare = {});
 
 // The same for a screen file, which may hold no passage and whose frames
 // are all beyond ASCII: only the encoding is recognised and a text converted.
-RecognisedFile recogniseScreenFile(std::string_view bytes, AsciiFile ascii = AsciiFile::gameFile);
+RecognisedFile recogniseScreenFile(std::string_view bytes, AsciiFile ascii = AsciiFile::gameFile,
+                                   const PrepareText& prepare = {});
 
 // What to tell of a file, each a line without its name in front:
 // "converted from Windows-1255", "file lines 23 to 30 left out: a board

@@ -3,6 +3,8 @@
 #include "tools/source_check.h"
 
 #include "console/cp862.h"
+#include "game/input_lines.h"
+#include "game/matching.h"
 #include "tools/bidi_text.h"
 
 #include <algorithm>
@@ -103,7 +105,193 @@ void markCells(SourceMark& mistake, std::string_view sourceLine, Cells cells) {
     mistake.end = *high + 1;
 }
 
+// A stored line without the blanks at its right end, its start in reading
+// order, as the screens trim a text before they cut it.
+std::string_view rightTrimmed(std::string_view line) {
+    while (!line.empty() && line.back() == ' ')
+        line.remove_suffix(1);
+    return line;
+}
+
+bool isBlank(std::string_view line) {
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
+}
+
+// Whether an answer group is still open at the left end of a stored line
+// (its end in reading order), the loader reading from the right: "]"
+// opens a group, "[" closes it.
+bool groupLeftOpen(std::string_view line, bool open) {
+    for (std::size_t i = line.size(); i-- > 0;) {
+        if (line[i] == ']') open = true;
+        if (line[i] == '[') open = false;
+    }
+    return open;
+}
+
 } // namespace
+
+std::vector<std::string> shownClosingLines(std::string_view gameFile) {
+    std::vector<std::string> shown;
+    const std::vector<std::string_view> lines = fileLines(gameFile);
+    std::size_t n = 0;
+    while (n < lines.size() && lines[n].find("^^^") == std::string_view::npos)
+        ++n;
+    for (++n; n < lines.size() && shown.size() < closingLinesShown; ++n) {
+        std::string_view line = rightTrimmed(lines[n]);
+        if (line.size() > closingLineShown) line.remove_prefix(line.size() - closingLineShown);
+        shown.push_back(readingOrder(line));
+    }
+    return shown;
+}
+
+std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_view source,
+                                        const LoadedPassage* passage,
+                                        std::vector<std::vector<int>>* boardFileLines) {
+    std::vector<SourceNote> notes;
+    const std::vector<std::string_view> lines = fileLines(gameFile);
+    const std::vector<std::string_view> typed =
+        source.empty() ? std::vector<std::string_view>() : sourceLines(source);
+    if (lines.empty()) return notes;
+    // A note on file line n (from 1), the characters shown in cells of
+    // that line marked in the author's line.
+    auto add = [&](int n, std::string_view kind, int count, std::string message, std::string hint,
+                   std::optional<Cells> cells = std::nullopt, std::string text = {}) {
+        SourceNote note;
+        note.line = n;
+        note.kind = kind;
+        note.count = count;
+        note.message = std::move(message);
+        note.hint = std::move(hint);
+        note.text = std::move(text);
+        if (cells && n >= 1 && static_cast<std::size_t>(n) <= typed.size()) {
+            SourceMark mark;
+            markCells(mark, typed[static_cast<std::size_t>(n - 1)], *cells);
+            note.first = mark.first;
+            note.end = mark.end;
+        }
+        notes.push_back(std::move(note));
+    };
+
+    const std::string_view title = rightTrimmed(lines.front());
+    if (title.size() > titleShown)
+        add(1, warnLongTitle, static_cast<int>(title.size()),
+            "title of " + std::to_string(title.size()) + " characters",
+            "the game screen shows the first " + std::to_string(titleShown) +
+                " characters of the title in reading order and cuts the rest (the menu shows "
+                "37)",
+            Cells{0, title.size() - titleShown});
+
+    // The passage's lines: which board line each fills, and those the
+    // loader never reads once the board's lines are full.
+    std::vector<std::vector<int>> fileLinesOf(boardLines + 1);
+    int board = 0;
+    bool groupOpen = false;
+    std::size_t n = 1;
+    for (; n < lines.size(); ++n) {
+        const std::string_view line = lines[n].substr(0, lineLimit);
+        if (lines[n].size() > lineLimit) {
+            const std::size_t lost = lines[n].size() - lineLimit;
+            add(static_cast<int>(n + 1), warnLongLine, static_cast<int>(lines[n].size()),
+                "line of " + std::to_string(lines[n].size()) + " characters",
+                "the game reads " + std::to_string(lineLimit) +
+                    " characters of a line, so the first " + std::to_string(lost) +
+                    " in reading order are lost: carry the rest on the next line, begun with "
+                    "\"@\"",
+                Cells{lineLimit, lines[n].size()});
+        }
+        if (line.find("^^^") != std::string_view::npos) break;
+        if (groupOpen) { // the rest of a group, read with the line before
+            fileLinesOf[static_cast<std::size_t>(board)].push_back(static_cast<int>(n + 1));
+            groupOpen = groupLeftOpen(line, true);
+            continue;
+        }
+        if (board == boardLines) {
+            std::size_t end = n;
+            int unread = 0;
+            std::size_t firstUnread = 0;
+            for (; end < lines.size() && lines[end].find("^^^") == std::string_view::npos; ++end) {
+                if (isBlank(lines[end])) continue;
+                if (unread++ == 0) firstUnread = end;
+            }
+            if (unread > 0)
+                add(static_cast<int>(firstUnread + 1), warnUnreadLines, unread,
+                    std::to_string(unread) + (unread == 1 ? " line" : " lines") +
+                        " after the board's " + std::to_string(boardLines) + " lines",
+                    "the board has " + std::to_string(boardLines) +
+                        " lines and the game does not read the lines after them, from this one "
+                        "to \"^^^\": shorten the passage or make it two");
+            n = end;
+            break;
+        }
+        if (!(line.ends_with('@') && board > 0)) ++board;
+        fileLinesOf[static_cast<std::size_t>(board)].push_back(static_cast<int>(n + 1));
+        groupOpen = groupLeftOpen(line, false);
+    }
+
+    // The closing lines: the report shows two, each cut to its width.
+    std::size_t closingLine = 0;
+    for (++n; n < lines.size(); ++n) {
+        ++closingLine;
+        const std::string_view line = rightTrimmed(lines[n]);
+        const int at = static_cast<int>(n + 1);
+        if (closingLine > closingLinesShown) {
+            if (!isBlank(line))
+                add(at, warnHiddenClosing, static_cast<int>(closingLine),
+                    "closing line " + std::to_string(closingLine) + " is not shown",
+                    "the report shows the first " + std::to_string(closingLinesShown) +
+                        " lines after \"^^^\"; this one is never seen");
+        } else if (line.size() > closingLineShown) {
+            add(at, warnLongClosing, static_cast<int>(line.size()),
+                "closing line of " + std::to_string(line.size()) + " characters",
+                "the report shows " + std::to_string(closingLineShown) +
+                    " characters of a closing line and cuts the rest in reading order",
+                Cells{0, line.size() - closingLineShown});
+        }
+    }
+    if (boardFileLines != nullptr) *boardFileLines = fileLinesOf;
+    if (passage == nullptr) return notes;
+
+    for (const DroppedWord& dropped : passage->droppedWords) {
+        const auto at = static_cast<std::size_t>(dropped.fileLine - 1);
+        std::optional<Cells> cells = at < lines.size()
+                                         ? find(lines[at].substr(0, lineLimit), dropped.text, true)
+                                         : std::nullopt;
+        add(dropped.fileLine, warnDroppedWord, 0, "word without an answer group",
+            "the last word of a line needs its group too ([] for none); without one the game "
+            "leaves the word out of the board",
+            cells, readingOrder(dropped.text));
+    }
+
+    for (int line = 1; line <= boardLines; ++line) {
+        const std::vector<int>& from = fileLinesOf[static_cast<std::size_t>(line)];
+        if (from.empty()) continue;
+        for (int slot = 1; slot <= lineSlots; ++slot) {
+            for (const std::string& answer : untypeableAnswers(passage->board.token(line, slot))) {
+                int where = from.front();
+                std::optional<Cells> cells;
+                for (int f : from) {
+                    cells = find(lines[static_cast<std::size_t>(f - 1)].substr(0, lineLimit),
+                                 answer, true);
+                    if (cells) {
+                        where = f;
+                        break;
+                    }
+                }
+                std::string text = readingOrder(answer);
+                const bool told = std::any_of(notes.begin(), notes.end(), [&](const SourceNote& o) {
+                    return o.kind == warnLongAnswer && o.line == where && o.text == text;
+                });
+                if (told) continue;
+                add(where, warnLongAnswer, static_cast<int>(answer.size()),
+                    "answer of " + std::to_string(answer.size()) + " letters",
+                    "a guess holds at most " + std::to_string(guessLimit) +
+                        " letters, so no player can type this answer: shorten it or leave it out",
+                    cells, std::move(text));
+            }
+        }
+    }
+    return notes;
+}
 
 std::string codePoint(char32_t ch) {
     std::ostringstream text;
@@ -135,40 +323,31 @@ Verdict checkConverted(std::string_view source, std::string_view gameFile,
                        const std::vector<Unconvertible>& bad) {
     Verdict result;
     for (const Unconvertible& b : bad) {
-        result.errors.push_back(
-            {b.line, b.column, codePoint(b.character) + " has no form in the game's code page", "",
-             "the game's code page has the Hebrew letters without niqqud, "
-             "digits, Latin letters and common punctuation"});
+        SourceNote note;
+        note.line = b.line;
+        note.column = b.column;
+        note.message = codePoint(b.character) + " has no form in the game's code page";
+        note.hint = "the game's code page has the Hebrew letters without niqqud, digits, Latin "
+                    "letters and common punctuation";
+        result.errors.push_back(std::move(note));
     }
     if (!result.errors.empty()) return result;
 
     const std::vector<std::string_view> lines = fileLines(gameFile);
     if (!lines.empty()) result.title = readingOrder(lines.front());
-    for (std::size_t n = 1; n < lines.size(); ++n) {
-        if (lines[n].find("^^^") != std::string_view::npos) break;
-        if (lines[n].size() > lineLimit) {
-            const std::size_t lost = lines[n].size() - lineLimit;
-            result.warnings.push_back({static_cast<int>(n + 1), 0,
-                                       "line of " + std::to_string(lines[n].size()) + " characters",
-                                       "",
-                                       "the game reads " + std::to_string(lineLimit) +
-                                           " characters of a line, so the "
-                                           "first " +
-                                           std::to_string(lost) +
-                                           " in reading order are lost: carry the "
-                                           "rest on the next line, begun with \"@\""});
-        }
-    }
+    result.closing = shownClosingLines(gameFile);
 
     PassageLoad load = loadPassage(gameFile);
     if (PassageError* refused = std::get_if<PassageError>(&load)) {
         result.errors.push_back(noteOf(*refused));
         result.mark = markOf(source, gameFile, *refused);
         result.refusal = std::move(*refused);
+        result.warnings = passageWarnings(gameFile, source, nullptr);
         return result;
     }
     result.accepted = true;
     result.passage = std::move(std::get<LoadedPassage>(load));
+    result.warnings = passageWarnings(gameFile, source, &*result.passage, &result.boardFileLines);
     return result;
 }
 

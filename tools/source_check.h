@@ -26,7 +26,30 @@ struct SourceNote {
     std::string message; // the game's message ("num of lettr > 40"), or the tool's
     std::string text;    // the offending text in reading order (UTF-8), blanks trimmed
     std::string hint;    // what the message means in reading order, and the mend
+    // For a warning: what kind it is (one of the names below), a count it
+    // tells (the characters of a line, the letters of an answer, the lines
+    // not read) and the characters of the line it is about, in reading
+    // order, first to end (end 0: none marked).
+    std::string_view kind;
+    int count = 0;
+    std::size_t first = 0;
+    std::size_t end = 0;
 };
+
+// The kinds of warning: what the game passes over without a word.
+inline constexpr std::string_view warnLongLine = "longLine";           // past the 80 it reads
+inline constexpr std::string_view warnLongTitle = "longTitle";         // past the 20 it shows
+inline constexpr std::string_view warnUnreadLines = "unreadLines";     // after the 20th board line
+inline constexpr std::string_view warnHiddenClosing = "hiddenClosing"; // a 3rd closing line on
+inline constexpr std::string_view warnLongClosing = "longClosing";     // past the 37 it shows
+inline constexpr std::string_view warnDroppedWord = "droppedWord"; // a last word without a group
+inline constexpr std::string_view warnLongAnswer = "longAnswer";   // more letters than a guess
+
+// What the screens show of a passage: the title on the game screen, and
+// of the closing text the lines and characters the report shows.
+inline constexpr std::size_t titleShown = 20;
+inline constexpr std::size_t closingLinesShown = 2;
+inline constexpr std::size_t closingLineShown = 37;
 
 // The characters of the author's text a refusal is about.
 struct SourceMark {
@@ -38,12 +61,14 @@ struct SourceMark {
 // What the game makes of a source.
 struct Verdict {
     bool accepted = false;
-    std::string title;                    // the title line in reading order
-    std::optional<LoadedPassage> passage; // the board the loader made, when accepted
-    std::optional<PassageError> refusal;  // the loader's refusal, as it gave it
-    SourceMark mark;                      // where the refusal stands in the source
-    std::vector<SourceNote> errors;       // why the game refuses it; empty when accepted
-    std::vector<SourceNote> warnings;     // lines longer than the game reads
+    std::string title;                            // the title line in reading order
+    std::optional<LoadedPassage> passage;         // the board the loader made, when accepted
+    std::optional<PassageError> refusal;          // the loader's refusal, as it gave it
+    SourceMark mark;                              // where the refusal stands in the source
+    std::vector<SourceNote> errors;               // why the game refuses it; empty when accepted
+    std::vector<SourceNote> warnings;             // what the game passes over without a word
+    std::vector<std::string> closing;             // the closing lines as the report shows them
+    std::vector<std::vector<int>> boardFileLines; // per board line (from 1) its file lines
 
     [[nodiscard]] int boardLines() const { return passage ? passage->board.linesUsed() : 0; }
     [[nodiscard]] int wordsToFind() const { return passage ? passage->wordsToFind : 0; }
@@ -68,6 +93,23 @@ inline Verdict checkSource(std::string_view source) {
     const std::string gameFile = convertText(source, bad);
     return checkConverted(source, gameFile, bad);
 }
+
+// What the game passes over in a passage without a word: lines longer
+// than it reads, a title longer than the game screen shows, lines after
+// the board is full, closing lines the report does not show or cuts, a
+// last word without its group, answers longer than a guess. gameFile is
+// the game's file; source, when given, the text it was made from, whose
+// characters the warnings then mark; passage the board the loader made
+// of it, when it took it.
+// boardFileLines, when given, gets for each board line (from 1; entry 0
+// empty) the file lines that fill it.
+std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_view source,
+                                        const LoadedPassage* passage,
+                                        std::vector<std::vector<int>>* boardFileLines = nullptr);
+
+// The closing lines of a game file as the report shows them, in reading
+// order.
+std::vector<std::string> shownClosingLines(std::string_view gameFile);
 
 // Where the refusal of gameFile (made from source) stands in source.
 SourceMark markOf(std::string_view source, std::string_view gameFile, const PassageError& refusal);

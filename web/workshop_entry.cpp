@@ -7,8 +7,10 @@
 #include "console/memory_device.h"
 #include "console/screen_model.h"
 #include "game/game_state.h"
+#include "game/matching.h"
 #include "screens/game_screen.h"
 #include "tools/bidi_text.h"
+#include "tools/plain_text.h"
 #include "tools/source_check.h"
 #include "web/json_writer.h"
 #include "web/web_device.h"
@@ -60,22 +62,46 @@ void writeTokens(JsonWriter& json, const kestomar::Board& board) {
                 .value(readingOrder(token.display.view()))
                 .key("answers")
                 .beginArray();
+            // What the game's own test accepts, as the player types it.
             std::vector<std::string> answers;
-            std::string_view rest = token.answers.view();
-            while (!rest.empty()) {
-                std::size_t blank = rest.find(' ');
-                std::string_view entry = rest.substr(0, blank);
-                rest.remove_prefix(blank == std::string_view::npos ? rest.size() : blank + 1);
-                if (entry.empty()) continue;
+            for (const std::string& entry : kestomar::acceptedAnswers(token)) {
                 std::string answer = readingOrder(entry);
                 if (std::find(answers.begin(), answers.end(), answer) == answers.end())
-                    answers.push_back(answer);
+                    answers.push_back(std::move(answer));
             }
             for (const std::string& answer : answers)
                 json.value(answer);
             json.endArray().endObject();
         }
     }
+    json.endArray();
+}
+
+// The warnings of a verdict, and the closing lines as the report shows
+// them.
+void writeWarnings(JsonWriter& json, const kestomar::authoring::Verdict& verdict) {
+    json.key("warnings").beginArray();
+    for (const kestomar::authoring::SourceNote& note : verdict.warnings) {
+        json.beginObject()
+            .key("kind")
+            .value(note.kind)
+            .key("line")
+            .value(note.line)
+            .key("count")
+            .value(note.count)
+            .key("first")
+            .value(note.first)
+            .key("end")
+            .value(note.end)
+            .key("text")
+            .value(note.text)
+            .key("message")
+            .value(note.message)
+            .endObject();
+    }
+    json.endArray().key("closing").beginArray();
+    for (const std::string& line : verdict.closing)
+        json.value(line);
     json.endArray();
 }
 
@@ -135,8 +161,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
             .key("message")
             .value(refusal.message())
             .key("report")
-            .value(kestomar::web::shownText(report))
-            .endObject();
+            .value(kestomar::web::shownText(report));
+        writeWarnings(json, verdict);
+        json.endObject();
         result = json.text();
         return result.c_str();
     }
@@ -156,6 +183,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
     json.key("words").value(static_cast<int>(game.wordsToFind));
     json.key("categoryMarks").value(game.hasCategoryMarks);
     writeTokens(json, game.board);
+    writeWarnings(json, verdict);
+    json.key("boardFileLines").beginArray();
+    for (const std::vector<int>& lines : verdict.boardFileLines) {
+        json.beginArray();
+        for (int line : lines)
+            json.value(line);
+        json.endArray();
+    }
+    json.endArray();
     json.endObject();
     result = json.text();
     return result.c_str();
@@ -175,4 +211,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopShow(const char* byt
     shown =
         kestomar::authoring::showText(std::string_view(bytes, static_cast<std::size_t>(length)));
     return shown.c_str();
+}
+
+namespace {
+std::string plain; // the last text rewritten in plain characters, as JSON
+} // namespace
+
+// The text in utf8 with the pasted characters the game has no place for
+// rewritten as it can show them: a JSON text {text, changes: [{kind, count}]}.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopPlain(const char* utf8, int length) {
+    using namespace kestomar;
+    std::vector<authoring::PlainChange> changes;
+    const std::string text =
+        authoring::plainText(std::string_view(utf8, static_cast<std::size_t>(length)), changes);
+    JsonWriter json;
+    json.beginObject().key("text").value(text).key("changes").beginArray();
+    for (const authoring::PlainChange& change : changes)
+        json.beginObject()
+            .key("kind")
+            .value(change.kind)
+            .key("count")
+            .value(change.count)
+            .endObject();
+    json.endArray().endObject();
+    plain = json.text();
+    return plain.c_str();
 }

@@ -68,3 +68,10 @@ export function openPassageFile(module, bytes) {
   const output = module._kestomarConvertedText();
   return { report, bytes: module.HEAPU8.slice(output, output + length) };
 }
+
+// The text with the pasted characters the game has no place for rewritten
+// as it can show them: {text, changes: [{kind, count}]}.
+export function plainText(module, text) {
+  const json = withBytes(module, encoder.encode(text), (at, n) => module.UTF8ToString(module._kestomarWorkshopPlain(at, n)));
+  return JSON.parse(json);
+}

@@ -5,15 +5,19 @@
 // word of the editor's own is a message of language.js, worded again when
 // the language changes.
 import { Screen } from './screen.js';
-import { checkPassage, checkedScreen, glyphsOf } from './core.js';
+import { checkPassage, checkedScreen, glyphsOf, plainText } from './core.js';
 import * as constants from './constants.js';
 import { fontFamily } from './game.js';
-import { message, onLanguage, text } from './language.js';
+import { language, message, onLanguage, text } from './language.js';
+import { groupOf, isPlainText, isShown, layOut, likelyAnswers, withAnswer, withEveryWord, withShown, wordsOf } from './workshop_hiding.js';
 import { unplaceable } from './passages.js';
 
 const $ = (id) => document.getElementById(id);
 const storeKey = 'kestomar.workshop.text';
 const previousKey = 'kestomar.workshop.previous';
+const replacedKey = 'kestomar.workshop.replaced'; // the texts Open, a link or a set replaced
+const replacedKept = 8;
+const words = (key, params) => text(key, params);
 const boardColumns = 40; // the game screen's mode
 const boardTopRow = 3; // the board's first line, under the title and its rule
 
@@ -29,12 +33,29 @@ function hintOf(gameMessage) {
 }
 
 // --- keeping the text
+// True only when the storage holds the text afterwards: a full or
+// forbidden storage keeps nothing (the text area still has it).
 function store(key, text) {
   try {
     localStorage.setItem(key, text);
+    return localStorage.getItem(key) === text;
   } catch {
-    // A full or forbidden storage keeps nothing; the text area still has it.
+    return false;
   }
+}
+
+function replacedTexts() {
+  try {
+    const list = JSON.parse(stored(replacedKey) ?? '[]');
+    return Array.isArray(list) ? list.filter((e) => typeof e?.text === 'string' && typeof e?.time === 'number') : [];
+  } catch {
+    return [];
+  }
+}
+
+function timeOf(ms) {
+  return new Date(ms).toLocaleString(language() === 'he' ? 'he-IL' : 'en-GB',
+    { hour: '2-digit', minute: '2-digit', day: 'numeric', month: 'short' });
 }
 
 function stored(key) {
@@ -84,11 +105,23 @@ export class Editor {
     this.source.value = stored(storeKey) ?? '';
     this.source.addEventListener('input', () => this.update());
     this.source.addEventListener('scroll', () => this.followScroll());
+    this.kept = true; // whether the storage keeps the text
+    $('plain').addEventListener('click', () => this.makePlain());
+    window.addEventListener('storage', (event) => {
+      if (event.key === storeKey) this.otherTabChanged(event.newValue);
+    });
+    this.listenForHiding();
+    this.labelHiding();
+    this.showHistory();
     this.update();
     onLanguage(() => {
       this.show(this.lastCheck);
       this.sayAgain();
       this.tip.hidden = true;
+      this.showHistory();
+      this.labelHiding();
+      this.keptOk(this.kept);
+      this.showWordPanel();
     });
   }
 
@@ -96,35 +129,98 @@ export class Editor {
     return this.source.value;
   }
 
-  // Puts text in the text area in place of the author's, which is kept to
-  // be put back; what (a message) tells what came in.
+  // Puts text in the text area in place of the author's, which is kept
+  // among the replaced texts (the last several, with their time), any of
+  // which can be put back; what (a message) tells what came in.
   replaceText(text, what) {
     const before = this.source.value;
     if (before === text) return;
-    if (before.trim() !== '') store(previousKey, before);
+    if (before.trim() !== '') {
+      this.keepReplaced(before);
+      store(previousKey, before);
+    }
     this.source.value = text;
     this.update();
     this.say(what, before.trim() !== '' ? 'workshop.putBack' : null,
-      () => this.replaceText(stored(previousKey) ?? '', message('workshop.textBack')));
+      () => this.replaceText(before, message('workshop.textBack')));
   }
 
-  // The notice: said (a message of language.js), with a button whose
-  // words are the message action when given.
-  say(said, action = null, onAction = null) {
-    this.shownNotice = { said, action, onAction };
+  // Adds a text to the replaced ones; true when the storage keeps it.
+  keepReplaced(text) {
+    const list = replacedTexts().filter((e) => e.text !== text);
+    list.unshift({ text, time: Date.now() });
+    const ok = store(replacedKey, JSON.stringify(list.slice(0, replacedKept)));
+    this.showHistory();
+    return ok;
+  }
+
+  showHistory() {
+    const list = replacedTexts();
+    const box = $('history');
+    box.hidden = list.length === 0;
+    $('history-title').textContent = words('history.title');
+    $('history-list').replaceChildren(...list.map((entry) => {
+      const item = document.createElement('li');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'button';
+      const start = (entry.text.split('\n')[0] || '').slice(0, 30);
+      button.textContent = words('history.entry', { time: timeOf(entry.time), start, n: Array.from(entry.text).length });
+      button.addEventListener('click', () => {
+        this.replaceText(entry.text, message('history.back', { time: timeOf(entry.time) }));
+      });
+      item.append(button);
+      return item;
+    }));
+  }
+
+  // Another tab of the workshop changed the kept text: the author chooses.
+  otherTabChanged(text) {
+    if (text === null || text === this.source.value) return;
+    this.say(message('tabs.changed'), 'tabs.take', () => {
+      this.replaceText(text, message('tabs.taken'));
+    }, 'tabs.keep', () => {
+      this.keptOk(store(storeKey, this.source.value));
+      this.say(null);
+    });
+  }
+
+  keptOk(ok) {
+    this.kept = ok;
+    const warning = $('storage-warning');
+    warning.hidden = ok;
+    warning.textContent = ok ? '' : words('storage.full');
+  }
+
+  // Rewrites the characters the game has no place for, as it can show them.
+  makePlain() {
+    const plain = plainText(this.module, this.source.value);
+    if (plain.changes.length === 0) {
+      this.say(message('plain.none'));
+      return;
+    }
+    const list = plain.changes.map((c) => words(`plain.kind.${c.kind}`, { n: c.count })).join(', ');
+    this.replaceText(plain.text, message('plain.done', { list }));
+  }
+
+  // The notice: said (a message of language.js), with buttons given as
+  // pairs of a message (their words) and what they do.
+  say(said, ...actions) {
+    this.shownNotice = { said, actions };
     this.sayAgain();
   }
 
   sayAgain() {
     if (!this.shownNotice) return;
-    const { said, action, onAction } = this.shownNotice;
-    this.notice.replaceChildren(document.createTextNode(text(said.key, said.params)));
-    if (action) {
+    const { said, actions } = this.shownNotice;
+    this.notice.replaceChildren(document.createTextNode(said ? text(said.key, said.params) : ''));
+    for (let i = 0; i + 1 < actions.length; i += 2) {
+      if (!actions[i]) continue;
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'button';
-      button.textContent = text(action);
-      button.addEventListener('click', onAction);
+      button.textContent = text(actions[i]);
+      button.addEventListener('click', actions[i + 1]);
       this.notice.append(' ', button);
     }
   }
@@ -134,33 +230,66 @@ export class Editor {
   }
 
   // --- the text with its line numbers and the marked mistake
-  drawMarks(mistake) {
+  // marks: [{line, first, end, warn}], the characters of a line to mark.
+  drawMarks(marks) {
     const lines = this.source.value.split('\n');
     const numbers = [];
     const layer = [];
     lines.forEach((line, i) => {
       const n = i + 1;
-      const bad = mistake && mistake.line === n;
+      const here = marks.filter((m) => m.line === n);
       const number = document.createElement('span');
       number.textContent = String(n);
-      if (bad) number.className = 'bad';
+      if (here.length) number.className = here.some((m) => !m.warn) ? 'bad' : 'warn';
       numbers.push(number, document.createTextNode('\n'));
-      if (!bad) {
+      if (!here.length) {
         layer.push(document.createTextNode(`${line}\n`));
         return;
       }
-      const first = codeUnitsOf(line, mistake.first);
-      const end = Math.max(first, codeUnitsOf(line, mistake.end));
       const span = document.createElement('span');
-      span.className = 'line-bad';
-      const mark = document.createElement('mark');
-      mark.textContent = line.slice(first, end);
-      span.append(document.createTextNode(line.slice(0, first)), mark, document.createTextNode(line.slice(end)));
+      span.className = here.some((m) => !m.warn) ? 'line-bad' : 'line-warn';
+      // The marked runs in order, each once; overlapping runs join.
+      const runs = here.filter((m) => m.end > m.first)
+        .map((m) => ({ first: codeUnitsOf(line, m.first), end: codeUnitsOf(line, m.end), warn: m.warn }))
+        .sort((a, b) => a.first - b.first);
+      let at = 0;
+      for (const run of runs) {
+        const first = Math.max(at, run.first);
+        if (run.end <= first) continue;
+        span.append(document.createTextNode(line.slice(at, first)));
+        const mark = document.createElement('mark');
+        if (run.warn) mark.className = 'warn';
+        mark.textContent = line.slice(first, run.end);
+        span.append(mark);
+        at = run.end;
+      }
+      span.append(document.createTextNode(line.slice(at)));
       layer.push(span, document.createTextNode('\n'));
     });
     this.gutter.replaceChildren(...numbers);
     this.marks.replaceChildren(...layer);
     this.followScroll();
+  }
+
+  // What the game passes over without a word, each on its line.
+  showWarnings(result) {
+    const list = $('warnings');
+    const warnings = result.warnings ?? [];
+    list.replaceChildren(...warnings.map((w) => {
+      const item = document.createElement('li');
+      const line = document.createElement('b');
+      line.textContent = words('workshop.line', { line: w.line });
+      const said = document.createElement('bdi');
+      said.textContent = words(`check.warn.${w.kind}`, { n: w.count, text: w.text });
+      item.append(line, said);
+      return item;
+    }));
+    list.hidden = warnings.length === 0;
+    const closing = result.closing ?? [];
+    $('closing').hidden = closing.length === 0;
+    $('closing-title').textContent = words('check.closing');
+    $('closing-lines').textContent = closing.join('\n');
+    return warnings.map((w) => ({ line: w.line, first: w.first, end: w.end, warn: true }));
   }
 
   followScroll() {
@@ -186,15 +315,24 @@ export class Editor {
     typed.translate = false; // the author's own words
     typed.append(document.createTextNode(line.slice(0, first)), mark, document.createTextNode(line.slice(end)));
     place.replaceChildren(document.createTextNode(text('workshop.line', { line: result.line })), typed);
+    // First what it means and its mend in the page's words (the order of
+    // the elements), then the game's own message; the line is the author's.
     const hint = $('mistake-hint');
     const hintKey = hintOf(result.message);
     hint.textContent = hintKey ? text(hintKey) : '';
     hint.hidden = !hintKey;
+    const said = $('mistake-message');
+    said.textContent = result.message ? `${text('check.gameSays')} ${result.message}` : '';
+    said.hidden = !result.message;
+    const plain = $('plain');
+    plain.hidden = !(result.unconvertible && plainText(this.module, this.source.value).changes.length > 0);
+    plain.textContent = text('plain.action');
+    $('mistake-report-title').textContent = text('check.report');
     // The report as the game writes it; a character the code page lacks
     // stops the text before the game sees it, and has none.
     const report = $('mistake-report');
     report.textContent = result.report ?? '';
-    report.hidden = !result.report;
+    $('mistake-report-box').hidden = !result.report;
     $('mistake').hidden = false;
   }
 
@@ -222,20 +360,22 @@ export class Editor {
       this.preview.classList.remove('stale');
       this.verdict.className = '';
       $('mistake').hidden = true;
-      this.drawMarks(null);
+      this.drawMarks(this.showWarnings(result));
     } else {
       // The last board the game took stays, faded, until the text is whole again.
       this.preview.classList.add('stale');
       this.verdict.className = 'bad';
       this.showMistake(result);
-      this.drawMarks(result);
+      this.drawMarks([{ line: result.line, first: result.first, end: result.end, warn: false },
+        ...this.showWarnings(result)]);
     }
   }
 
   // Checks the text and shows the outcome; called on every change.
   update() {
     const text = this.source.value;
-    store(storeKey, text);
+    this.keptOk(store(storeKey, text));
+    $('layout').hidden = !isPlainText(text);
     const began = performance.now();
     const result = checkPassage(this.module, text);
     this.checkMs = performance.now() - began;
@@ -285,6 +425,123 @@ export class Editor {
     this.tip.style.left = `${Math.min(event.clientX - box.left + 12, box.width - 160)}px`;
     this.tip.style.top = `${event.clientY - box.top + 16}px`;
     this.tip.hidden = false;
+  }
+
+  // --- hiding words by clicking
+  listenForHiding() {
+    this.picked = null; // the word of the board whose panel is open: {line, word, index}
+    this.boardCanvas.addEventListener('click', (event) => this.pickWord(this.tokenAt(event)));
+    $('layout').addEventListener('click', () => {
+      this.replaceText(layOut(this.source.value), message('hide.laidOut'));
+    });
+    const count = (id, fallback) => Math.max(1, Math.floor(Number($(id).value)) || fallback);
+    $('hide-nth').addEventListener('click', () => {
+      const n = Math.max(2, count('nth', 5));
+      this.edit(withEveryWord(this.source.value, (w, i) => (i + 1) % n !== 0), message('hide.done'));
+    });
+    $('hide-longer').addEventListener('click', () => {
+      const n = count('longer', 4);
+      this.edit(withEveryWord(this.source.value, (w) => Array.from(w.word.replace(/["']/g, '')).length <= n), message('hide.done'));
+    });
+    $('show-all').addEventListener('click', () => {
+      this.edit(withEveryWord(this.source.value, () => true), message('hide.done'));
+    });
+    // Ctrl+click (or Alt+click) on a word of the text hides it or shows it again.
+    this.source.addEventListener('click', (event) => {
+      if (!event.ctrlKey && !event.altKey) return;
+      const at = this.source.selectionStart;
+      const before = this.source.value.slice(0, at).split('\n');
+      const line = before.length;
+      const column = before[before.length - 1].length;
+      const word = wordsOf(this.source.value).find((w) => w.line === line && column >= w.open - w.word.length && column <= w.close);
+      if (!word || word.group.includes('{')) return;
+      const shown = isShown(word.group);
+      this.edit(withShown(this.source.value, word, !shown), message(shown ? 'hide.hidden' : 'hide.shown', { word: word.word }));
+    });
+  }
+
+  labelHiding() {
+    $('layout').textContent = words('hide.layout');
+    $('hide-nth').textContent = words('hide.nth');
+    $('hide-longer').textContent = words('hide.longer');
+    $('show-all').textContent = words('hide.showAll');
+  }
+
+  // Changes the text as typing would, so that Ctrl+Z takes the change back.
+  edit(next, said) {
+    if (next === null || next === this.source.value) return;
+    const { scrollTop, selectionStart, selectionEnd } = this.source;
+    this.source.focus();
+    this.source.select();
+    if (!document.execCommand('insertText', false, next) || this.source.value !== next) this.source.value = next;
+    this.source.setSelectionRange(Math.min(selectionStart, next.length), Math.min(selectionEnd, next.length));
+    this.source.scrollTop = scrollTop;
+    this.update();
+    if (said) this.say(said);
+  }
+
+  // The word of a board token in the text: its group's place, or null for
+  // a split word or a mark.
+  placeOf(picked) {
+    const check = this.lastCheck;
+    if (!picked || !check || !check.accepted) return null;
+    const fileLines = check.boardFileLines?.[picked.line] ?? [];
+    return groupOf(this.source.value, fileLines, picked.word, picked.index);
+  }
+
+  pickWord(token) {
+    if (!token || !token.word) {
+      this.picked = null;
+      $('word-panel').hidden = true;
+      return;
+    }
+    const same = this.lastCheck.tokens.filter((t) => t.line === token.line && t.word === token.word);
+    this.picked = { line: token.line, word: token.word, index: same.indexOf(token) };
+    this.showWordPanel();
+  }
+
+  // The picked word: hidden or shown, the button that changes it, and for a
+  // hidden word its likely answers.
+  showWordPanel() {
+    const panel = $('word-panel');
+    const picked = this.picked;
+    const place = this.placeOf(picked);
+    if (!picked) {
+      panel.hidden = true;
+      return;
+    }
+    const line = place ? this.source.value.split('\n')[place.line - 1] : '';
+    const group = place ? line.slice(place.open + 1, place.close) : '';
+    const split = !place || group.includes('{');
+    const shown = !split && isShown(group);
+    const state = words(split ? 'hide.stateSplit' : shown ? 'hide.stateShown' : 'hide.stateHidden');
+    $('word-panel-title').textContent = words('hide.word', { word: picked.word, state });
+    const actions = [];
+    const action = (label, run) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'button';
+      button.textContent = label;
+      button.addEventListener('click', () => { run(); this.showWordPanel(); });
+      actions.push(button);
+    };
+    if (!split) {
+      action(words(shown ? 'hide.hide' : 'hide.show'), () => {
+        this.edit(withShown(this.source.value, place, !shown), message(shown ? 'hide.hidden' : 'hide.shown', { word: picked.word }));
+      });
+    }
+    if (!split && !shown) {
+      const answers = group.trim().split(/\s+/);
+      for (const likely of likelyAnswers(picked.word)) {
+        if (likely.kind === 'spelling' && answers.includes(likely.answer)) continue;
+        const label = likely.kind === 'prefix' ? words('hide.prefix', likely) : words('hide.spelling', likely);
+        action(label, () => {
+          this.edit(withAnswer(this.source.value, place, likely), message('hide.added', { word: picked.word }));
+        });
+      }
+    }
+    $('word-panel-actions').replaceChildren(...actions);
+    panel.hidden = false;
   }
 
   // The editor's interface for scripts (the browser tests, the benchmark).

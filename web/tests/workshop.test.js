@@ -216,6 +216,9 @@ test('a link with a damaged fragment says so and changes nothing', async ({ page
       await page.goto('about:blank');
       await openWorkshop(page, `workshop.html#passage=${fragment}`);
       await expect(page.locator('#notice')).toContainText("This link's passage is damaged and cannot be read");
+      // What happened, in words, never the browser's own error.
+      expect(await page.locator('#notice').textContent()).toMatch(
+        /\((its packing is broken|what it holds is no text|its check does not match its text|it is too short to hold a passage|the link holds characters that are not its code)\)/);
       await expect(page.locator('#stage')).toBeHidden();
       expect(await page.inputValue('#source')).toBe(books);
       await expectWordsFromTable(page);
@@ -254,7 +257,10 @@ test('a passage title of markup is plain text in the workshop and on the board',
   expect(await page.locator('#source-marks img, #source-marks b, #tip b').count()).toBe(0);
   const box = await page.locator('#board').boundingBox();
   await page.mouse.move(box.x + (box.width / 40) * 38.5, box.y + (box.height / 25) * 2.5);
-  await expect(page.locator('#tip')).toContainText('<b>');
+  // No guess can type "<b>", so the tip does not offer it, as text or as markup.
+  await expect(page.locator('#tip .tip-word')).toHaveText('ספר');
+  await expect(page.locator('#tip .tip-answers')).toHaveText('no other answer');
+  expect(await page.locator('#tip b').count()).toBe(0);
 });
 
 test('a split word tells each of its parts apart: the stem and each prefix letter accept their own', async ({ page }) => {

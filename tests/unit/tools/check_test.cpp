@@ -109,8 +109,9 @@ TEST(Check, LineLongerThanTheLoaderReadsIsWarnedAbout) {
     EXPECT_EQ(out.str(),
               longLine.string() + ": \"ארוך\", 1 line, 1 word to find, no category marks\n" +
                   longLine.string() +
-                  ": warning: file line 2 has 86 characters; the game keeps the left 80, "
-                  "so the start of the line in reading order is lost\n");
+                  ":2: warning: line of 86 characters\n  the game reads 80 characters of a line, "
+                  "so the first 6 in reading order are lost: carry the rest on the next line, "
+                  "begun with \"@\"\n");
 }
 
 } // namespace

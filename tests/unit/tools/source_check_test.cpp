@@ -22,8 +22,8 @@ using authoring::checkSource;
 using authoring::convertText;
 using authoring::isReadingOrderSource;
 using authoring::runKestomarText;
-using authoring::Verdict;
 using authoring::Unconvertible;
+using authoring::Verdict;
 using test::TempDir;
 
 std::string letters(const char* letter, int n) {
@@ -96,11 +96,14 @@ TEST(SourceCheck, AnAcceptedSourceGetsItsFiguresAndItsLongLinesWhateverTheLineEn
         EXPECT_EQ(checked.boardLines(), 3);
         EXPECT_EQ(checked.wordsToFind(), 3 + 1 + 1);
         EXPECT_TRUE(checked.categoryMarks());
-        // the trailer after "^^^" is not the loader's, however long
-        ASSERT_EQ(checked.warnings.size(), 1u);
+        // the trailer after "^^^" is not the loader's, however long, but
+        // the report cuts it
+        ASSERT_EQ(checked.warnings.size(), 2u);
         EXPECT_EQ(checked.warnings[0].line, 4);
         EXPECT_EQ(checked.warnings[0].message, "line of 86 characters");
         EXPECT_NE(checked.warnings[0].hint.find("first 6"), std::string::npos);
+        EXPECT_EQ(checked.warnings[1].line, 6);
+        EXPECT_EQ(checked.warnings[1].message, "closing line of 90 characters");
     }
 }
 
@@ -176,7 +179,7 @@ TEST(CheckCommand, GameFilesLongLinesAreFoundWhateverTheLineEnds) {
         auto file = dir.write("long.txt", cp862("ךורא") + end + line + end + "^^^" + end);
         Ran ran = run({"check", file.string()});
         EXPECT_EQ(ran.exitCode, 0);
-        EXPECT_NE(ran.out.find(file.string() + ": warning: file line 2 has 86 characters"),
+        EXPECT_NE(ran.out.find(file.string() + ":2: warning: line of 86 characters"),
                   std::string::npos)
             << ran.out;
     }
