@@ -2,14 +2,18 @@
 // in the editor (workshop_editor.js), which the module checks and draws on
 // every change; from here the passage is played on this same page (the
 // game of game.js), downloaded, opened again and shared as a link that
-// carries it (workshop_links.js). Passage text reaches the page only as
-// text nodes and form values, never as markup.
+// carries it (workshop_links.js); the set of passages for a class, its zip
+// and its worksheets are workshop_class.js's. Passage text reaches the page
+// only as text nodes and form values, never as markup.
 import { openGame } from './game.js';
 import { convertText, shownInReadingOrder } from './core.js';
 import { isReadingOrderText } from './passages.js';
 import { workshopFileName } from './constants.js';
 import { Editor } from './workshop_editor.js';
-import { linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
+import { linkLimit, linkOf, linkOfHash, passagesOfLink, textOfLink } from './workshop_links.js';
+import { ClassPanel } from './workshop_class.js';
+import { safeFileName, titleOf } from './workshop_set.js';
+import { text as message } from './language.js';
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -18,7 +22,8 @@ const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 const state = {
   game: null, // the game on this page's stage
   editor: null, // the text and its preview
-  fromLink: null, // the text of the passage a link brought, while it plays
+  fromLink: null, // what a link brought while it plays: {text} or {passages}
+  panel: null, // the set of passages for a class
 };
 
 function gameFileOf(text) {
@@ -43,9 +48,14 @@ function play(text, eclipse) {
     state.editor.say(`The passage cannot be played: ${converted.bad}`);
     return false;
   }
-  showPlay(true);
-  state.game.start({ files: [{ name: workshopFileName, bytes: converted.bytes }], eclipse });
+  playFiles([{ name: workshopFileName, bytes: converted.bytes }], eclipse);
   return true;
+}
+
+// Plays game files ([{name, bytes}]) as the game's menu.
+function playFiles(files, eclipse = $('play-eclipse').checked) {
+  showPlay(true);
+  state.game.start({ files, eclipse });
 }
 
 async function backToWorkshop() {
@@ -88,24 +98,58 @@ async function openFile(file) {
   }
 }
 
-// Opens the passage of a link: played at once, with a button that takes it
-// into the workshop. A damaged link changes nothing and says so.
-async function openLink(fragment) {
-  let text;
+// The file name of the text's passage, from its title.
+function fileBaseName(text) {
+  return safeFileName(titleOf(text));
+}
+
+// Opens the passage or the set of a link: played at once, with a button
+// that takes it into the workshop (not on a pupil's link). A damaged link
+// changes nothing and says so.
+async function openLink({ kind, pupil, fragment }) {
+  let brought;
   try {
-    text = await textOfLink(fragment);
+    brought = kind === 'set' ? { passages: await passagesOfLink(fragment) } : { text: await textOfLink(fragment) };
   } catch (error) {
     // Whatever played before goes, so that the message is seen.
     if (playing()) {
       forgetLink();
       await backToWorkshop();
     }
-    state.editor.say(`This link's passage is damaged and cannot be read (${error.message || 'its packing is broken'}). Nothing was changed; ask for the link again.`);
+    if (kind === 'set') state.editor.say(message('set.link.damaged'));
+    else state.editor.say(`This link's passage is damaged and cannot be read (${error.message || 'its packing is broken'}). Nothing was changed; ask for the link again.`);
     return;
   }
-  state.fromLink = text;
-  $('to-workshop').hidden = false;
-  if (!play(text, false)) forgetLink();
+  document.body.classList.toggle('pupil', pupil);
+  state.fromLink = brought;
+  $('to-workshop').hidden = pupil;
+  if (brought.text !== undefined) {
+    if (!play(brought.text, false)) forgetLink();
+    return;
+  }
+  const files = [];
+  for (const [i, p] of brought.passages.entries()) {
+    const converted = gameFileOf(p.text);
+    // A passage the game cannot take is left out of the menu; the rest play.
+    if (!converted.bad) files.push({ name: `${p.level}-${String(i + 1).padStart(2, '0')}-${fileBaseName(p.text)}.txt`, bytes: converted.bytes });
+  }
+  if (!files.length) {
+    forgetLink();
+    state.editor.say(message('set.link.damaged'));
+    return;
+  }
+  playFiles(files, false);
+}
+
+function showLink(link, said) {
+  $('share-link').value = link;
+  $('share-box').hidden = false;
+  $('share-link').select();
+  state.editor.say(said);
+}
+
+function hideLink() {
+  $('share-box').hidden = true;
 }
 
 // --- the bar
@@ -118,15 +162,19 @@ function listen() {
   });
   $('back').addEventListener('click', backToWorkshop);
   $('to-workshop').addEventListener('click', async () => {
-    const text = state.fromLink;
+    const brought = state.fromLink;
     forgetLink();
     history.replaceState(null, '', location.pathname + location.search);
     await backToWorkshop();
-    if (text !== null) state.editor.replaceText(text, 'The passage of the link is in the workshop');
+    if (brought && brought.text !== undefined) state.editor.replaceText(brought.text, 'The passage of the link is in the workshop');
+    if (brought && brought.passages) {
+      state.panel.addPassages(brought.passages);
+      state.editor.say(message('set.from.link', { n: brought.passages.length }));
+    }
   });
 
   $('download-source').addEventListener('click', () => {
-    download('passage-source.txt', encoder.encode(state.editor.text), 'text/plain;charset=utf-8');
+    download(`${fileBaseName(state.editor.text)}.txt`, encoder.encode(state.editor.text), 'text/plain;charset=utf-8');
   });
   $('download-game').addEventListener('click', () => {
     const converted = gameFileOf(state.editor.text);
@@ -134,7 +182,8 @@ function listen() {
       state.editor.say(`No game file: ${converted.bad}`);
       return;
     }
-    download(workshopFileName, converted.bytes, 'application/octet-stream');
+    // The game file's name as kestomar-text writes one, in capitals.
+    download(`${fileBaseName(state.editor.text).toUpperCase()}.TXT`, converted.bytes, 'application/octet-stream');
   });
 
   $('open-source').addEventListener('change', () => {
@@ -154,16 +203,13 @@ function listen() {
   });
 
   $('share').addEventListener('click', async () => {
-    const link = await linkOf(state.editor.text);
+    const link = await linkOf(state.editor.text, { pupil: $('for-pupils').checked });
     if (link.length > linkLimit) {
       $('share-box').hidden = true;
       state.editor.say(`This passage makes a link of ${link.length} characters, more than the ${linkLimit} a link can safely carry: no link was made. Download the source and send the file instead.`);
       return;
     }
-    $('share-link').value = link;
-    $('share-box').hidden = false;
-    $('share-link').select();
-    state.editor.say('The link carries the whole passage; nothing is sent anywhere.');
+    showLink(link, 'The link carries the whole passage; nothing is sent anywhere.');
   });
   $('copy-link').addEventListener('click', async () => {
     $('share-link').select();
@@ -180,15 +226,25 @@ function listen() {
 async function boot() {
   state.game = await openGame({ onStart: (eclipse) => { $('eclipse').checked = eclipse; } });
   state.editor = new Editor(state.game.module);
+  state.panel = new ClassPanel({
+    editor: state.editor,
+    module: state.game.module,
+    gameFileOf,
+    download,
+    playFiles,
+    showLink,
+    hideLink,
+    shownInReadingOrder: (bytes) => shownInReadingOrder(state.game.module, bytes),
+  });
   listen();
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
-  const workshop = { ...state.editor.scriptInterface(), ready: false };
+  const workshop = { ...state.editor.scriptInterface(), set: state.panel.scriptInterface(), ready: false };
   window.kestomar = { ...state.game.scriptInterface(), ready: true, workshop };
-  const fragment = linkFragment(location.hash);
-  if (fragment !== null) await openLink(fragment);
+  const link = linkOfHash(location.hash);
+  if (link !== null) await openLink(link);
   // A link pasted into this same tab changes only the fragment.
   window.addEventListener('hashchange', () => {
-    const next = linkFragment(location.hash);
+    const next = linkOfHash(location.hash);
     if (next !== null) openLink(next);
   });
   workshop.ready = true;

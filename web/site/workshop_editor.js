@@ -49,6 +49,7 @@ export class Editor {
     this.lastCheck = null; // the module's verdict on the text as it stands
     this.checkMs = 0; // how long the module took over it, for the benchmark
     this.updated = null; // told the time of the frame after each update
+    this.changed = null; // told the text after each update (the set keeps it)
 
     const fitBoard = () => {
       const width = Math.min(this.preview.clientWidth, 720);
@@ -74,6 +75,13 @@ export class Editor {
 
   get text() {
     return this.source.value;
+  }
+
+  // Shows another passage's text (of the set), which keeps its own.
+  showText(text) {
+    this.source.value = text;
+    this.source.scrollTop = 0;
+    this.update();
   }
 
   // Puts text in the text area in place of the author's, which is kept to
@@ -186,6 +194,7 @@ export class Editor {
       this.showMistake(result);
       this.drawMarks(result);
     }
+    if (this.changed) this.changed(text, result);
     // The frame that shows this update: the board's paint was asked for above.
     if (this.updated) requestAnimationFrame(() => this.updated(performance.now()));
   }

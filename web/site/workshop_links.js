@@ -1,6 +1,9 @@
 // Links that carry a passage: a 4-byte check of the text, then the text
 // packed with deflate-raw, all in base64url after "#passage=" in the
-// address's fragment, which browsers never send to a server.
+// address's fragment, which browsers never send to a server. A set of
+// passages goes the same way after "#set=", its text a JSON list of
+// {level, text}. A link for pupils starts its fragment with "pupil&": it
+// plays without the way into the workshop.
 
 export const linkLimit = 8000; // characters of address a link may take
 const passageLimit = 65536; // bytes a link's passage may unpack to
@@ -47,14 +50,45 @@ function checkOf(bytes) {
   return [hash >>> 24, (hash >>> 16) & 255, (hash >>> 8) & 255, hash & 255];
 }
 
-// The workshop's address carrying text.
-export async function linkOf(text) {
+async function packed(text) {
   const bytes = encoder.encode(text);
-  const packed = await streamBytes(new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate-raw')), Infinity);
+  const deflated = await streamBytes(new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate-raw')), Infinity);
+  return base64url(new Uint8Array([...checkOf(bytes), ...deflated]));
+}
+
+function address(fragment, pupil) {
   const url = new URL('workshop.html', location.href);
   url.search = '';
-  url.hash = `passage=${base64url(new Uint8Array([...checkOf(bytes), ...packed]))}`;
+  url.hash = `${pupil ? 'pupil&' : ''}${fragment}`;
   return url.href;
+}
+
+// The workshop's address carrying text; for pupils, without the way into
+// the workshop.
+export async function linkOf(text, { pupil = false } = {}) {
+  return address(`passage=${await packed(text)}`, pupil);
+}
+
+// The address carrying a set of passages ([{level, text}]).
+export async function setLinkOf(passages, { pupil = false } = {}) {
+  const list = passages.map(({ level, text }) => ({ level, text }));
+  return address(`set=${await packed(JSON.stringify(list))}`, pupil);
+}
+
+// The passages a set link's fragment carries (what follows "#set="):
+// [{level, text}]; throws with what is wrong with a damaged one.
+export async function passagesOfLink(fragment) {
+  let list;
+  try {
+    list = JSON.parse(await textOfLink(fragment));
+  } catch (error) {
+    if (error instanceof SyntaxError) throw new Error('its list of passages is broken');
+    throw error;
+  }
+  if (!Array.isArray(list) || !list.length || list.some((p) => !p || typeof p.text !== 'string')) {
+    throw new Error('its list of passages is broken');
+  }
+  return list.map((p) => ({ level: [1, 2, 3].includes(p.level) ? p.level : 1, text: p.text }));
 }
 
 // The text a link's fragment carries (what follows "#passage="); throws
@@ -67,8 +101,9 @@ export async function textOfLink(fragment) {
   return strictUtf8.decode(bytes);
 }
 
-// The fragment of a passage's link in an address's hash, or null.
-export function linkFragment(hash) {
-  const found = hash.match(/^#passage=(.*)$/);
-  return found ? found[1] : null;
+// What an address's hash carries: {kind: 'passage' or 'set', pupil,
+// fragment}, or null for a hash that is no link of the workshop's.
+export function linkOfHash(hash) {
+  const found = hash.match(/^#(pupil&)?(passage|set)=(.*)$/);
+  return found ? { kind: found[2], pupil: Boolean(found[1]), fragment: found[3] } : null;
 }

@@ -1,0 +1,297 @@
+// The workshop's panel for a class: the list of passages (each with its own
+// text and level; new, duplicate, rename, reorder, delete and put back),
+// playing the whole set as the game's menu, sharing it as one link,
+// downloading it as a zip and opening such a zip, and printing worksheets.
+// Titles reach the page only as text nodes.
+import { checkPassage } from './core.js';
+import { fillPage, onLanguage, text } from './language.js';
+import { linkLimit, setLinkOf } from './workshop_links.js';
+import { fillWorksheets } from './workshop_print.js';
+import { PassageSet, safeFileName, titleOf } from './workshop_set.js';
+import { passagesOfZip, zipOfSet } from './workshop_zip.js';
+
+const $ = (id) => document.getElementById(id);
+
+function storage() {
+  try {
+    return window.localStorage;
+  } catch {
+    // Storage refused: a set that lives as long as the page.
+    const kept = new Map();
+    return { getItem: (k) => kept.get(k) ?? null, setItem: (k, v) => kept.set(k, String(v)) };
+  }
+}
+
+export class ClassPanel {
+  // page: { editor, module, gameFileOf(text), download(name, bytes, type),
+  //         playFiles(files), shownInReadingOrder(bytes) }
+  constructor(page) {
+    this.page = page;
+    this.editor = page.editor;
+    this.set = new PassageSet(storage(), this.editor.text);
+    this.list = $('passage-list');
+    fillPage($('passages'));
+    if (this.editor.text !== this.set.current.text) this.editor.showText(this.set.current.text);
+    this.editor.changed = (typed) => {
+      this.showClosing(typed);
+      if (typed === this.set.current.text) return;
+      this.set.setText(typed);
+      this.render();
+      if (!this.set.keptOk) this.editor.say(text('set.not.kept'));
+    };
+    this.listen();
+    onLanguage(() => this.render());
+    this.render();
+    this.showClosing(this.editor.text);
+  }
+
+  // The closing lines under the board as the report shows them: the two
+  // lines after the "^^^" line of the game file, each its last 37 cells
+  // (the start of a right-to-left line), shown in reading order.
+  showClosing(typed) {
+    const converted = this.page.gameFileOf(typed);
+    const box = $('closing');
+    if (converted.bad) {
+      box.hidden = true;
+      return;
+    }
+    const lines = [];
+    let line = [];
+    for (const b of converted.bytes) {
+      if (b === 10) {
+        lines.push(line);
+        line = [];
+      } else if (b !== 13) {
+        line.push(b);
+      }
+    }
+    if (line.length) lines.push(line);
+    const end = lines.findIndex((l) => String.fromCharCode(...l).includes('^^^'));
+    const shown = end < 0 ? [] : lines.slice(end + 1, end + 3).map((l) => {
+      while (l.length && l[l.length - 1] === 32) l.pop();
+      return this.page.shownInReadingOrder(Uint8Array.from(l.slice(-37))).replace(/\r?\n$/, '');
+    });
+    box.hidden = shown.length === 0;
+    $('closing-lines').textContent = shown.join('\n');
+  }
+
+  // --- the list
+  render() {
+    const items = this.set.passages.map((passage) => {
+      const item = document.createElement('li');
+      item.dataset.id = passage.id;
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'passage';
+      if (passage.id === this.set.currentId) {
+        item.className = 'current';
+        button.setAttribute('aria-current', 'true');
+      }
+      const title = document.createElement('bdi');
+      title.className = 'passage-title';
+      title.dir = 'rtl';
+      title.textContent = titleOf(passage.text) || text('set.untitled');
+      const level = document.createElement('span');
+      level.className = 'passage-level';
+      level.textContent = text(`set.level.${passage.level}`);
+      button.append(title, ' ', level);
+      button.addEventListener('click', () => this.choose(passage.id));
+      item.append(button);
+      return item;
+    });
+    this.list.replaceChildren(...items);
+    $('passage-level').value = String(this.set.current.level);
+    const i = this.set.indexOf(this.set.currentId);
+    const sameLevel = (j) => this.set.passages[j] && this.set.passages[j].level === this.set.current.level;
+    $('passage-up').disabled = !sameLevel(i - 1);
+    $('passage-down').disabled = !sameLevel(i + 1);
+  }
+
+  choose(id) {
+    if (id === this.set.currentId) return;
+    this.set.choose(id);
+    this.editor.showText(this.set.current.text);
+    this.render();
+  }
+
+  // After a change of the set's current passage: the editor shows it.
+  showCurrent() {
+    this.editor.showText(this.set.current.text);
+    this.render();
+    this.editor.focus();
+  }
+
+  listen() {
+    $('passage-new').addEventListener('click', () => {
+      this.set.add('');
+      this.showCurrent();
+    });
+    $('passage-duplicate').addEventListener('click', () => {
+      this.set.duplicate();
+      this.showCurrent();
+    });
+    $('passage-delete').addEventListener('click', () => {
+      const gone = this.set.remove();
+      this.showCurrent();
+      this.editor.say(text('set.deleted', { title: titleOf(gone.text) || text('set.untitled') }), text('set.undelete'), () => {
+        const back = this.set.restore();
+        if (!back) return;
+        this.showCurrent();
+        this.editor.say(text('set.restored', { title: titleOf(back.text) || text('set.untitled') }));
+      });
+    });
+    $('passage-level').addEventListener('change', () => {
+      this.set.setLevel(Number($('passage-level').value));
+      this.render();
+    });
+    $('passage-up').addEventListener('click', () => { if (this.set.move(-1)) this.render(); });
+    $('passage-down').addEventListener('click', () => { if (this.set.move(1)) this.render(); });
+
+    const renameBox = $('rename-box');
+    const field = $('rename-title');
+    $('passage-rename').addEventListener('click', () => {
+      renameBox.hidden = false;
+      field.value = titleOf(this.set.current.text);
+      field.focus();
+      field.select();
+    });
+    const rename = () => {
+      renameBox.hidden = true;
+      this.editor.showText(this.set.rename(field.value.trim()));
+      this.render();
+    };
+    $('rename-done').addEventListener('click', rename);
+    field.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') rename();
+      else if (event.key === 'Escape') renameBox.hidden = true;
+    });
+
+    $('set-play').addEventListener('click', () => this.playSet());
+    $('set-share').addEventListener('click', () => this.shareSet());
+    $('set-download').addEventListener('click', () => this.downloadSet());
+    $('open-zip').addEventListener('change', () => {
+      const input = $('open-zip');
+      const file = input.files && input.files[0];
+      input.value = '';
+      if (file) this.openZip(file);
+    });
+    $('print-one').addEventListener('click', () => this.print([this.set.current]));
+    $('print-set').addEventListener('click', () => this.print(this.set.passages));
+    window.addEventListener('afterprint', () => document.body.classList.remove('printing'));
+  }
+
+  // --- the set as game files: [{name, source, game}], or a problem
+  gameFiles(problemKey) {
+    const names = this.set.fileNames();
+    const files = [];
+    for (const [i, passage] of this.set.passages.entries()) {
+      const converted = this.page.gameFileOf(passage.text);
+      if (converted.bad) {
+        return { problem: text(problemKey, { title: titleOf(passage.text) || text('set.untitled'), bad: converted.bad }) };
+      }
+      files.push({ name: names[i], source: passage.text, game: converted.bytes });
+    }
+    return { files };
+  }
+
+  playSet() {
+    const { files, problem } = this.gameFiles('set.cannot.play');
+    if (problem) {
+      this.editor.say(problem);
+      return;
+    }
+    this.page.playFiles(files.map(({ name, game }) => ({ name, bytes: game })));
+  }
+
+  // The set as one link while it fits; otherwise how many of its passages
+  // would, and the zip instead.
+  async shareSet() {
+    const pupil = $('for-pupils').checked;
+    const link = await setLinkOf(this.set.passages, { pupil });
+    if (link.length <= linkLimit) {
+      this.page.showLink(link, text('set.link.made', { n: this.set.passages.length }));
+      return;
+    }
+    let fit = 0;
+    for (let n = this.set.passages.length - 1; n >= 1; --n) {
+      if ((await setLinkOf(this.set.passages.slice(0, n), { pupil })).length <= linkLimit) {
+        fit = n;
+        break;
+      }
+    }
+    this.page.hideLink();
+    this.editor.say(fit
+      ? text('set.link.long', { n: fit, length: link.length, limit: linkLimit })
+      : text('set.link.none', { length: link.length, limit: linkLimit }));
+  }
+
+  downloadSet() {
+    const { files, problem } = this.gameFiles('set.cannot.zip');
+    if (problem) {
+      this.editor.say(problem);
+      return;
+    }
+    const first = this.set.passages.length === 1 ? titleOf(this.set.passages[0].text) : 'passages';
+    this.page.download(`${safeFileName(first)}.zip`, zipOfSet(files), 'application/zip');
+  }
+
+  // A zip's passages join the set at the end of their levels: nothing the
+  // teacher has is replaced.
+  async openZip(file) {
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.arrayBuffer());
+    } catch {
+      this.editor.say(text('zip.broken', { name: file.name }));
+      return;
+    }
+    const { passages, problem } = passagesOfZip(bytes, (game) => this.page.shownInReadingOrder(game));
+    if (problem) {
+      this.editor.say(text(problem, { name: file.name }));
+      return;
+    }
+    this.addPassages(passages);
+    this.editor.say(text('set.from.zip', { n: passages.length, name: file.name }));
+  }
+
+  // Adds passages ([{level, text}]) and shows the first of them.
+  addPassages(passages) {
+    const before = new Set(this.set.passages.map((p) => p.id));
+    this.set.addAll(passages);
+    const added = this.set.passages.find((p) => !before.has(p.id));
+    if (added) this.set.choose(added.id);
+    this.showCurrent();
+  }
+
+  // --- worksheets: the browser's print of the sheets of the given passages
+  print(passages) {
+    const sheets = this.sheetsOf(passages);
+    const refused = fillWorksheets($('worksheets'), sheets);
+    if (refused.length) this.editor.say(text('sheet.refused', { titles: refused.join(', ') }));
+    if (refused.length === sheets.length) return;
+    document.body.classList.add('printing');
+    window.print();
+  }
+
+  sheetsOf(passages) {
+    return passages.map((p) => ({
+      title: titleOf(p.text) || text('set.untitled'),
+      check: checkPassage(this.page.module, p.text),
+    }));
+  }
+
+  // The panel's interface for scripts (the browser tests).
+  scriptInterface() {
+    return {
+      passages: () => this.set.passages.map((p) => ({ ...p })),
+      fileNames: () => this.set.fileNames(),
+      current: () => this.set.currentId,
+      // Fills the print area as Print does, without the browser's dialog.
+      prepareSheets: (all) => {
+        const refused = fillWorksheets($('worksheets'), this.sheetsOf(all ? this.set.passages : [this.set.current]));
+        document.body.classList.add('printing');
+        return refused;
+      },
+    };
+  }
+}
