@@ -171,6 +171,8 @@ export class PassageSet {
 
   // Passages added at the end of their levels (from a zip or a link).
   addAll(passages) {
+    // An empty passage alone (a set never used) makes way for them.
+    if (this.passages.length === 1 && this.passages[0].text.trim() === '') this.passages.length = 0;
     for (const { text, level } of passages) this.passages.push(this.made(text, level));
     this.order();
     this.save();
