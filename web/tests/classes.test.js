@@ -161,3 +161,130 @@ for (const { button, pupil, fragment, menu } of links) {
     }
   });
 }
+
+// Letters that do not repeat in a pattern, so that packing cannot shrink them much.
+function noisyPassage(title, letters, seed) {
+  let text = `${title}\n`;
+  for (let i = 0; i < letters; ++i) {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    text += String.fromCharCode(0x5d0 + ((seed >> 16) % 27));
+    if (i % 30 === 29) text += '[]\n';
+  }
+  return `${text}[]\n^^^\n`;
+}
+
+test('a set too long for one link is refused with how many of its passages would fit', async ({ page }) => {
+  await openWorkshop(page);
+  // Three passages of about 3,000 characters of link each: two fit in 8,000.
+  const texts = [1, 2, 3].map((n) => noisyPassage(`Long ${n}`, 2700, n * 7));
+  await page.evaluate((all) => {
+    const field = document.getElementById('source');
+    all.forEach((t, i) => {
+      if (i) document.getElementById('passage-new').click();
+      field.value = t;
+      field.dispatchEvent(new Event('input'));
+    });
+  }, texts);
+  await page.click('#set-share');
+  await expect(page.locator('#notice')).toContainText('only its first 2 passages would fit. No link was made');
+  await expect(page.locator('#share-box')).toBeHidden();
+  // One passage alone still makes a link.
+  await page.click('#passage-delete');
+  await page.click('#passage-delete');
+  await page.click('#set-share');
+  await expect(page.locator('#notice')).toHaveText('The link carries the passage; nothing is sent anywhere.');
+});
+
+test('the set downloads as a zip of the game folder TEXT and the sources, and opens back into the list', async ({ page, browser }) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-set-'));
+  // A Hebrew title as well, for its file name.
+  const hebrew = 'שיר (רמה ב)\nשיר[שירים] יפה[].\n^^^\n';
+  await setOf(page, [apples, hebrew, bread]);
+  await page.click('#passage-list >> text=שיר');
+  await page.selectOption('#passage-level', '2');
+  await page.click('#passage-list >> text=Bread');
+  await page.selectOption('#passage-level', '3');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#set-download')]);
+  expect(download.suggestedFilename()).toBe('passages.zip');
+  const zipFile = path.join(dir, 'set.zip');
+  await download.saveAs(zipFile);
+
+  const entries = unzipSync(new Uint8Array(fs.readFileSync(zipFile)));
+  const names = ['1-01-Apples.txt', '2-02-שיר-רמה-ב.txt', '3-03-Bread.txt'];
+  expect(Object.keys(entries).sort()).toEqual([...names.map((n) => `TEXT/${n}`), ...names.map((n) => `sources/${n}`)].sort());
+  // Each game file is the one kestomar-text convert makes of its source.
+  for (const [name, source] of [[names[0], apples], [names[1], hebrew], [names[2], bread]]) {
+    expect(Buffer.from(entries[`sources/${name}`]).toString('utf8')).toBe(source);
+    const from = path.join(dir, 'source.txt');
+    fs.writeFileSync(from, source);
+    execFileSync(tool, ['convert', from, path.join(dir, 'game.txt')]);
+    expect(Buffer.from(entries[`TEXT/${name}`]).equals(fs.readFileSync(path.join(dir, 'game.txt')))).toBe(true);
+  }
+
+  // Another browser opens the zip: the passages join its list with their levels.
+  const other = await (await browser.newContext()).newPage();
+  await openWorkshop(other, page.url());
+  await other.fill('#source', cats);
+  await other.setInputFiles('#open-zip', zipFile);
+  await expect(other.locator('#notice')).toHaveText('The 3 passages of set.zip were added to the list.');
+  expect((await passages(other)).map((p) => [p.level, p.text])).toEqual([[1, cats], [1, apples], [2, hebrew], [3, bread]]);
+});
+
+test('a zip of game files alone opens them in reading order; a zip without passages and a broken one change nothing', async ({ page }) => {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-zip-'));
+  const from = path.join(dir, 'source.txt');
+  fs.writeFileSync(from, bread);
+  execFileSync(tool, ['convert', from, path.join(dir, 'game.txt')]);
+  const game = fs.readFileSync(path.join(dir, 'game.txt'));
+  const shown = execFileSync(tool, ['show', path.join(dir, 'game.txt')]).toString('utf8');
+  const zips = {
+    'games.zip': zipSync({ 'class/TEXT/2-bread.txt': new Uint8Array(game) }),
+    'other.zip': zipSync({ 'notes/readme.txt': strToU8('nothing here') }),
+    'broken.zip': strToU8('PK this is not a zip'),
+  };
+  for (const [name, bytes] of Object.entries(zips)) fs.writeFileSync(path.join(dir, name), bytes);
+
+  await setOf(page, [apples]);
+  await page.setInputFiles('#open-zip', path.join(dir, 'games.zip'));
+  await expect(page.locator('#notice')).toHaveText('The passage of games.zip was added to the list.');
+  expect((await passages(page)).map((p) => [p.level, p.text])).toEqual([[1, apples], [2, shown]]);
+  for (const [name, said] of [['other.zip', 'holds no passages'], ['broken.zip', 'is not a zip file that can be read']]) {
+    await page.setInputFiles('#open-zip', path.join(dir, name));
+    await expect(page.locator('#notice')).toContainText(`${name} ${said}`);
+    expect((await passages(page)).length).toBe(2);
+  }
+});
+
+// What the downloads are called: the title as a safe file name.
+const names = [
+  { title: 'ספרים (רמה א)', source: 'ספרים-רמה-א.txt', game: 'ספרים-רמה-א.TXT' },
+  { title: 'My first story', source: 'My-first-story.txt', game: 'MY-FIRST-STORY.TXT' },
+  { title: '../../etc/passwd', source: 'etc-passwd.txt', game: 'ETC-PASSWD.TXT' },
+  { title: 'שָׁלוֹם', source: 'שלום.txt', game: null }, // niqqud: the game refuses the file itself
+  { title: '***', source: 'passage.txt', game: 'PASSAGE.TXT' },
+  { title: 'א'.repeat(60), source: `${'א'.repeat(40)}.txt`, game: null }, // cut to 40 letters
+];
+test('downloads are named from the passage\'s title', async ({ page }) => {
+  await openWorkshop(page);
+  for (const { title, source, game } of names) {
+    await test.step(title, async () => {
+      await page.fill('#source', `${title}\nספר[].\n^^^\n`);
+      const [s] = await Promise.all([page.waitForEvent('download'), page.click('#download-source')]);
+      expect(s.suggestedFilename()).toBe(source);
+      if (game === null) return;
+      const [g] = await Promise.all([page.waitForEvent('download'), page.click('#download-game')]);
+      expect(g.suggestedFilename()).toBe(game);
+    });
+  }
+});
+
+test('the closing lines under the board are the two the report shows, each cut as the report cuts it', async ({ page }) => {
+  await openWorkshop(page);
+  const long = 'אבגדה '.repeat(8).trim(); // 47 characters
+  await page.fill('#source', `כותרת\nספר[].\n^^^\nסוף טוב\n${long}\nשורה שלישית\n`);
+  await expect(page.locator('#closing')).toBeVisible();
+  // The report keeps a line's first 37 characters in reading order.
+  expect(await page.locator('#closing-lines').textContent()).toBe(`סוף טוב\n${long.slice(0, 37)}`);
+  await page.fill('#source', 'כותרת\nספר[].\n^^^\n');
+  await expect(page.locator('#closing')).toBeHidden();
+});
