@@ -51,7 +51,10 @@ function sheetOf(title, check) {
   sheet.dir = 'rtl';
   sheet.lang = 'he';
   sheet.append(element('h1', 'sheet-title', title));
-  sheet.append(element('p', 'sheet-name', `${text('sheet.name')} ____________________   ${text('sheet.date')} ____________`));
+  // The sheet is the pupils': its words are Hebrew whatever the page's language.
+  const name = element('p', 'sheet-name');
+  name.append(element('span', null, `${text('sheet.name', {}, 'he')} ____________________`), element('span', 'sheet-date', `${text('sheet.date', {}, 'he')} ____________`));
+  sheet.append(name);
   const lines = sheetLines(check);
   const body = element('div', 'sheet-text');
   const key = [];
@@ -74,13 +77,12 @@ function sheetOf(title, check) {
   const answers = element('section', 'sheet key');
   answers.dir = 'rtl';
   answers.lang = 'he';
-  answers.append(element('h1', 'sheet-title', `${text('sheet.key')}: ${title}`));
+  answers.append(element('h1', 'sheet-title', `${text('sheet.key', {}, 'he')}: ${title}`));
   const list = element('ol', 'key-list');
   for (const piece of key) {
     const item = element('li', null);
-    item.value = piece.n;
-    item.append(element('bdi', null, piece.word));
-    list.append(item);
+    item.append(element('span', 'key-number', `${piece.n}.`), '\u00a0', element('bdi', null, piece.word));
+    list.append(item, ' ');
   }
   answers.append(list);
   return [sheet, answers];

@@ -288,3 +288,78 @@ test('the closing lines under the board are the two the report shows, each cut a
   await page.fill('#source', 'כותרת\nספר[].\n^^^\n');
   await expect(page.locator('#closing')).toBeHidden();
 });
+
+// --- worksheets on paper, through Chromium's PDF and poppler's pdftotext
+// Reads: the cat sleeps on the chair. A big book, good. Every word is
+// hidden (in eclipse mode the "&" words would be shown); a split word hides
+// each of its parts.
+const sheetPassage = 'דף עבודה\nהחתול[{}{}] ישן[] על[&] הכיסא[{}{}].\nספר[] גדול[גדולה], טוב[&].\n^^^\n';
+const sheetHidden = ['ה', 'חתול', 'ישן', 'על', 'ה', 'כיסא', 'ספר', 'גדול', 'טוב'];
+
+// The text of a PDF's pages as drawn (left to right on each line),
+// without the direction marks pdftotext puts around Hebrew.
+function pdfPages(file) {
+  return execFileSync('pdftotext', ['-raw', file, '-']).toString('utf8')
+    .replace(/[\u202a-\u202e]/g, '').split('\f').filter((p) => p.trim() !== '');
+}
+
+// A sheet's blanks in reading order: [{n, length}].
+function blanksOf(pageText) {
+  return [...pageText.matchAll(/(_+)\)(\d+)\(/g)].map((m) => ({ n: Number(m[2]), length: m[1].length }))
+    .sort((a, b) => a.n - b.n);
+}
+
+// An answer key's words in reading order: on each drawn line "word .n"
+// pairs run right to left.
+function keyOf(pageText) {
+  return pageText.split('\n').flatMap((line) => [...line.matchAll(/(\S+) \.(\d+)/g)].reverse())
+    .map((m) => ({ n: Number(m[2]), word: m[1] }));
+}
+
+async function printed(page, button, file) {
+  await page.click(button);
+  await expect.poll(() => page.evaluate(() => window.printed)).toBe(1);
+  await page.pdf({ path: file, format: 'A4' });
+  return pdfPages(file);
+}
+
+test.describe('worksheets', () => {
+  test.beforeEach(async ({ page }) => {
+    // The browser's print dialog is its own; the page's print goes to a PDF here.
+    await page.addInitScript(() => { window.print = () => { window.printed = (window.printed || 0) + 1; }; });
+  });
+
+  test('a worksheet has the title, name and date, numbered blanks as long as the hidden words, and the key on its own page', async ({ page }) => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-sheet-'));
+    await setOf(page, [sheetPassage]);
+    const pages = await printed(page, '#print-one', path.join(dir, 'sheet.pdf'));
+    expect(pages).toHaveLength(2);
+    const [sheet, key] = pages;
+    expect(sheet).toContain('עבודה דף'); // drawn right to left
+    expect(sheet).toMatch(/_+ :תאריך _+ :שם/);
+    // The marks are on the sheet; the hidden words are blanks, two
+    // underscores a letter, and no letter of them is left.
+    expect(sheet).toMatch(/\._+\)6\(/);
+    expect(sheet).toMatch(/\._+\)9\(/);
+    expect(sheet).toMatch(/,_+\)8\(/);
+    expect(sheet.split('\n').slice(2).join('')).not.toMatch(/[\u05d0-\u05ea]/);
+    expect(blanksOf(sheet)).toEqual(sheetHidden.map((w, i) => ({ n: i + 1, length: 2 * w.length })));
+    expect(key).toContain('תשובות');
+    expect(keyOf(key)).toEqual(sheetHidden.map((word, i) => ({ n: i + 1, word })));
+    // For a person to look at: the pages as images.
+    fs.mkdirSync(test.info().outputDir, { recursive: true });
+    execFileSync('pdftoppm', ['-r', '60', '-png', path.join(dir, 'sheet.pdf'), path.join(test.info().outputDir, 'sheet')]);
+    expect(fs.readdirSync(test.info().outputDir).filter((f) => f.endsWith('.png'))).toHaveLength(2);
+  });
+
+  test('the whole set prints a sheet and a key for each passage the game takes, and names the others', async ({ page }) => {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-sheets-'));
+    await setOf(page, [sheetPassage, 'Broken\nספר[] שלום.\n^^^\n', cats]);
+    const pages = await printed(page, '#print-set', path.join(dir, 'set.pdf'));
+    await expect(page.locator('#notice')).toHaveText('No worksheet (the game refuses the passage): Broken');
+    expect(pages).toHaveLength(4);
+    expect(blanksOf(pages[0])).toHaveLength(sheetHidden.length);
+    expect(pages[2]).toContain('Cats');
+    expect(keyOf(pages[3]).map((k) => k.word)).toEqual(['חתול', 'קטן', 'ישן']);
+  });
+});
