@@ -363,3 +363,41 @@ test.describe('worksheets', () => {
     expect(keyOf(pages[3]).map((k) => k.word)).toEqual(['חתול', 'קטן', 'ישן']);
   });
 });
+
+// --- the layout: a tablet keeps the board in sight while typing; a wide
+// screen shows a game file's 80-character lines whole.
+const twentyLines = `כותרת\n${Array.from({ length: 20 }, (_, i) => `שורה[] מספר[] ${'א'.repeat(i % 9 + 1)}[].`).join('\n')}`;
+
+test('on a tablet (820 px wide) the board stays in sight while typing at the end of a long passage', async ({ page }) => {
+  await page.setViewportSize({ width: 820, height: 1180 });
+  await openWorkshop(page);
+  await page.fill('#source', twentyLines);
+  await page.focus('#source');
+  await page.keyboard.press('Control+End');
+  await page.keyboard.type(' סוף[]');
+  await expect(page.locator('#verdict')).toHaveText('61 words to find');
+  await page.screenshot({ path: test.info().outputPath('tablet.png') });
+  const board = await page.locator('#board').boundingBox();
+  const caretLine = await page.locator('#source').boundingBox();
+  expect(board.width).toBeGreaterThan(300);
+  // Wholly inside the window, beside the text rather than under it.
+  expect(board.y).toBeGreaterThanOrEqual(0);
+  expect(board.y + board.height).toBeLessThanOrEqual(1180);
+  expect(board.x).toBeGreaterThanOrEqual(caretLine.x + caretLine.width - 1);
+});
+
+test('at 1,400 px an 80-character line is not cut in the editor', async ({ page }) => {
+  await page.setViewportSize({ width: 1400, height: 900 });
+  await openWorkshop(page);
+  await page.fill('#source', `כותרת\n${'אבגדהוזחטי'.repeat(8)}\n^^^\n`);
+  await page.screenshot({ path: test.info().outputPath('wide.png') });
+  const sizes = await page.evaluate(() => {
+    const field = document.getElementById('source');
+    return { scroll: field.scrollWidth, client: field.clientWidth };
+  });
+  expect(sizes.scroll).toBeLessThanOrEqual(sizes.client);
+  // And the board is still beside it.
+  const board = await page.locator('#board').boundingBox();
+  expect(board.width).toBeGreaterThanOrEqual(400);
+  expect(board.y).toBeLessThan(450);
+});
