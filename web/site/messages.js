@@ -56,4 +56,11 @@ export const messages = {
   'sheet.refused': { he: 'בלי דף עבודה (המשחק לא מקבל את הקטע): {titles}', en: 'No worksheet (the game refuses the passage): {titles}' },
   'preview.closing': { he: 'שורות הסיום בדוח', en: "The report's closing lines" },
   'preview.eclipse': { he: 'תצוגה במצב ליקוי', en: 'Preview in eclipse mode' },
+  'preview.category': { he: 'מילים גלויות:', en: 'words shown:' },
+  'preview.category.none': { he: 'רק מילים עם &', en: 'only the & words' },
+  'preview.category.nouns': { he: 'שמות עצם (~)', en: 'nouns (~)' },
+  'preview.category.verbs': { he: 'פעלים (^)', en: 'verbs (^)' },
+  'preview.category.adjectives': { he: 'שמות תואר (*)', en: 'adjectives (*)' },
+  'preview.category.names': { he: 'שמות (#)', en: 'names (#)' },
+  'preview.category.numbers': { he: 'מספרים (=)', en: 'numbers (=)' },
 };

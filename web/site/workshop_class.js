@@ -31,6 +31,8 @@ export class ClassPanel {
     this.set = new PassageSet(storage(), this.editor.text);
     this.list = $('passage-list');
     fillPage($('passages'));
+    fillPage($('preview-mode'));
+    fillPage($('closing'));
     if (this.editor.text !== this.set.current.text) this.editor.showText(this.set.current.text);
     this.editor.changed = (typed) => {
       this.showClosing(typed);
@@ -165,6 +167,15 @@ export class ClassPanel {
       if (event.key === 'Enter') rename();
       else if (event.key === 'Escape') renameBox.hidden = true;
     });
+
+    // The board as eclipse mode shows it: the "&" words, and one category.
+    const eclipse = () => {
+      $('preview-category').disabled = !$('preview-eclipse').checked;
+      this.editor.eclipseShown = $('preview-eclipse').checked ? Number($('preview-category').value) : -1;
+      this.editor.update();
+    };
+    $('preview-eclipse').addEventListener('change', eclipse);
+    $('preview-category').addEventListener('change', eclipse);
 
     $('set-play').addEventListener('click', () => this.playSet());
     $('set-share').addEventListener('click', () => this.shareSet());

@@ -50,6 +50,7 @@ export class Editor {
     this.checkMs = 0; // how long the module took over it, for the benchmark
     this.updated = null; // told the time of the frame after each update
     this.changed = null; // told the text after each update (the set keeps it)
+    this.eclipseShown = -1; // the board as played; 0 to 5: as eclipse mode shows it (core.js)
 
     const fitBoard = () => {
       const width = Math.min(this.preview.clientWidth, 720);
@@ -176,7 +177,7 @@ export class Editor {
     const text = this.source.value;
     store(storeKey, text);
     const began = performance.now();
-    const result = checkPassage(this.module, text);
+    const result = checkPassage(this.module, text, this.eclipseShown);
     this.checkMs = performance.now() - began;
     this.lastCheck = result;
     if (result.accepted) {

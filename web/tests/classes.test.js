@@ -401,3 +401,32 @@ test('at 1,400 px an 80-character line is not cut in the editor', async ({ page 
   expect(board.width).toBeGreaterThanOrEqual(400);
   expect(board.y).toBeLessThan(450);
 });
+
+// Reads: a dog runs fast. The noun is marked ~, the verb ^, the last word &.
+const marked = 'כותרת\nכלב[~ כלבים] רץ[^] מהר[&].\n^^^\n';
+const eclipseBoards = [
+  { mode: 'as played', eclipse: false, category: null, row: ' .xxx xx xxx', words: 3, colours: [] },
+  { mode: 'eclipse, the & words', eclipse: true, category: '0', row: ' .רהמ xx xxx', words: 2, colours: [['רהמ', 6]] },
+  { mode: 'eclipse, nouns too', eclipse: true, category: '1', row: ' .רהמ xx בלכ', words: 1, colours: [['רהמ', 6], ['בלכ', 10]] },
+  { mode: 'eclipse, verbs too', eclipse: true, category: '2', row: ' .רהמ ץר xxx', words: 1, colours: [['רהמ', 6], ['ץר', 10]] },
+];
+test('the preview shows the board as eclipse mode does: the & words brown, the chosen category light green', async ({ page }) => {
+  await openWorkshop(page);
+  await page.fill('#source', marked);
+  for (const { mode, eclipse, category, row, words, colours } of eclipseBoards) {
+    await test.step(mode, async () => {
+      await page.setChecked('#preview-eclipse', eclipse);
+      if (category !== null) await page.selectOption('#preview-category', category);
+      await expect(page.locator('#verdict')).toHaveText(`${words} word${words === 1 ? '' : 's'} to find`);
+      const board = await page.evaluate(() => window.kestomar.workshop.board().rows[2]);
+      expect(board.text.endsWith(row)).toBe(true);
+      for (const [word, colour] of colours) {
+        expect(board.attributes[board.text.indexOf(word)] & 15).toBe(colour);
+      }
+    });
+  }
+  // The worksheet hides what the game hides, whatever the preview shows.
+  const refused = await page.evaluate(() => window.kestomar.workshop.set.prepareSheets(false));
+  expect(refused).toEqual([]);
+  await expect(page.locator('#worksheets .key-list li')).toHaveCount(3);
+});
