@@ -22,6 +22,10 @@ function storage() {
   }
 }
 
+function timeOf(at) {
+  return new Date(at).toLocaleString(document.documentElement.lang || undefined, { dateStyle: 'short', timeStyle: 'short' });
+}
+
 export class ClassPanel {
   // page: { editor, module, gameFileOf(text), download(name, bytes, type),
   //         playFiles(files), shownInReadingOrder(bytes) }
@@ -107,6 +111,25 @@ export class ClassPanel {
     const sameLevel = (j) => this.set.passages[j] && this.set.passages[j].level === this.set.current.level;
     $('passage-up').disabled = !sameLevel(i - 1);
     $('passage-down').disabled = !sameLevel(i + 1);
+    this.renderHistory();
+  }
+
+  // The current passage's earlier texts, the newest first, with their time.
+  renderHistory() {
+    const history = this.set.current.history;
+    const select = $('passage-history');
+    const head = document.createElement('option');
+    head.value = '';
+    head.textContent = history.length ? text('set.history.count', { n: history.length }) : text('set.history.none');
+    const options = history.map((h, i) => {
+      const option = document.createElement('option');
+      option.value = String(i);
+      const start = h.text.replace(/\s+/g, ' ').trim().slice(0, 30);
+      option.textContent = `${timeOf(h.at)}  ${start}`;
+      return option;
+    }).reverse();
+    select.replaceChildren(head, ...options);
+    select.disabled = history.length === 0;
   }
 
   choose(id) {
@@ -145,6 +168,14 @@ export class ClassPanel {
     $('passage-level').addEventListener('change', () => {
       this.set.setLevel(Number($('passage-level').value));
       this.render();
+    });
+    $('passage-history').addEventListener('change', () => {
+      const select = $('passage-history');
+      if (select.value === '') return;
+      const at = this.set.current.history[Number(select.value)].at;
+      this.editor.showText(this.set.putBack(Number(select.value)));
+      this.render();
+      this.editor.say(text('set.history.back', { time: timeOf(at) }));
     });
     $('passage-up').addEventListener('click', () => { if (this.set.move(-1)) this.render(); });
     $('passage-down').addEventListener('click', () => { if (this.set.move(1)) this.render(); });

@@ -7,6 +7,7 @@
 const setKey = 'kestomar.workshop.set';
 export const levels = [1, 2, 3]; // first readers, middle, advanced
 const deletedKept = 10; // deleted passages that can still be put back
+const historyKept = 10; // earlier texts kept for each passage
 
 // A passage's title: its first line as typed.
 export function titleOf(text) {
@@ -56,15 +57,21 @@ export class PassageSet {
     if (kept && Array.isArray(kept.passages) && kept.passages.length) {
       this.passages = kept.passages
         .filter((p) => p && typeof p.text === 'string')
-        .map((p) => ({ id: String(p.id || newId()), level: levels.includes(p.level) ? p.level : 1, text: p.text }));
+        .map((p) => ({
+          id: String(p.id || newId()),
+          level: levels.includes(p.level) ? p.level : 1,
+          text: p.text,
+          history: Array.isArray(p.history) ? p.history.filter((h) => h && typeof h.text === 'string') : [],
+        }));
       this.currentId = kept.currentId;
     }
     if (!this.passages.length) this.passages.push(this.made(firstText));
     if (!this.passages.some((p) => p.id === this.currentId)) this.currentId = this.passages[0].id;
+    this.chosenText = this.current.text; // the current passage's text when it was chosen
   }
 
   made(text, level = null) {
-    return { id: newId(), level: level ?? levelOfTitle(titleOf(text)) ?? 1, text };
+    return { id: newId(), level: level ?? levelOfTitle(titleOf(text)) ?? 1, text, history: [] };
   }
 
   save() {
@@ -96,19 +103,50 @@ export class PassageSet {
     this.save();
   }
 
+  // Keeps an earlier text of the current passage ({text, at}, the newest
+  // last), unless it is empty or the last one kept.
+  remember(text) {
+    const history = this.current.history;
+    if (text.trim() === '' || (history.length && history.at(-1).text === text)) return;
+    history.push({ text, at: Date.now() });
+    if (history.length > historyKept) history.shift();
+  }
+
+  // Leaving a passage keeps the text it had when it was chosen, if it was
+  // changed since: each stretch of work on it can be undone as a whole.
+  leave() {
+    if (this.current && this.current.text !== this.chosenText) this.remember(this.chosenText);
+  }
+
   choose(id) {
     if (this.indexOf(id) < 0) return false;
+    this.leave();
     this.currentId = id;
+    this.chosenText = this.current.text;
     this.save();
     return true;
   }
 
+  // Puts the earlier text at index back; the text it replaces is kept.
+  putBack(index) {
+    const earlier = this.current.history[index];
+    if (!earlier) return null;
+    this.current.history.splice(index, 1);
+    this.remember(this.current.text);
+    this.current.text = earlier.text;
+    this.chosenText = earlier.text;
+    this.save();
+    return earlier.text;
+  }
+
   // A new passage after the current one, at its level; it becomes current.
   add(text = '', level = null) {
+    this.leave();
     const passage = this.made(text, level ?? this.current?.level ?? 1);
     this.passages.splice(this.indexOf(this.currentId) + 1, 0, passage);
     this.order();
     this.currentId = passage.id;
+    this.chosenText = text;
     this.save();
     return passage;
   }
@@ -119,6 +157,7 @@ export class PassageSet {
 
   // The title is the passage's first line: renaming rewrites that line.
   rename(title) {
+    this.remember(this.current.text);
     const lines = this.current.text.split('\n');
     lines[0] = title.replace(/[\r\n]+/g, ' ');
     this.current.text = lines.join('\n');
@@ -152,6 +191,7 @@ export class PassageSet {
     if (this.deleted.length > deletedKept) this.deleted.shift();
     if (!this.passages.length) this.passages.push(this.made(''));
     this.currentId = this.passages[Math.min(i, this.passages.length - 1)].id;
+    this.chosenText = this.current.text;
     this.save();
     return passage;
   }
@@ -165,6 +205,7 @@ export class PassageSet {
     this.passages.splice(Math.min(last.at, this.passages.length), 0, last.passage);
     this.order();
     this.currentId = last.passage.id;
+    this.chosenText = this.current.text;
     this.save();
     return last.passage;
   }

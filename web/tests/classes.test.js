@@ -430,3 +430,32 @@ test('the preview shows the board as eclipse mode does: the & words brown, the c
   expect(refused).toEqual([]);
   await expect(page.locator('#worksheets .key-list li')).toHaveCount(3);
 });
+
+test('each passage keeps its own earlier texts: a stretch of work or a rename can be put back', async ({ page }) => {
+  await setOf(page, [apples, bread]);
+  await expect(page.locator('#passage-history')).toBeDisabled();
+  // Work on Apples, then go to Bread: the text Apples had is kept, Bread has none.
+  await page.click('#passage-list >> text=Apples');
+  await page.fill('#source', cats);
+  await page.click('#passage-list >> text=Bread');
+  await expect(page.locator('#passage-history option')).toHaveText(['no earlier texts']);
+  await page.click('#passage-list >> text=Cats');
+  await expect(page.locator('#passage-history option').first()).toHaveText('1 earlier text');
+  await expect(page.locator('#passage-history option').nth(1)).toContainText('Apples תפוח[תפוחים]');
+  await page.selectOption('#passage-history', '0');
+  expect(await page.inputValue('#source')).toBe(apples);
+  await expect(page.locator('#notice')).toContainText('is back; the one it replaced is kept among the earlier texts');
+  // The text it replaced is the earlier text now, and a rename keeps one too.
+  await page.click('#passage-rename');
+  await page.fill('#rename-title', 'Green apples');
+  await page.press('#rename-title', 'Enter');
+  const earlier = await page.locator('#passage-history option').allTextContents();
+  expect(earlier[0]).toBe('2 earlier texts');
+  expect(earlier[1]).toContain('Apples תפוח'); // the newest first
+  expect(earlier[2]).toContain('Cats חתול');
+  // Kept with the set across a reload.
+  await page.evaluate(() => sessionStorage.setItem('kept', '1'));
+  await page.reload();
+  await page.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
+  expect((await passages(page)).map((p) => p.history.length)).toEqual([2, 0]);
+});
