@@ -68,6 +68,7 @@ async function backToWorkshop() {
 function forgetLink() {
   state.fromLink = null;
   $('to-workshop').hidden = true;
+  document.body.classList.remove('pupil');
 }
 
 // --- downloads and opening files

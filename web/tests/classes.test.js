@@ -145,6 +145,7 @@ for (const { button, pupil, fragment, menu } of links) {
     await openWorkshop(other, link);
     await expect(other.locator('#stage')).toBeVisible();
     await expect(other.locator('#to-workshop')).toBeVisible({ visible: !pupil });
+    await expect(other.locator('#back')).toBeVisible({ visible: !pupil });
     if (menu) {
       await pressUntil(other, ' ', menuLabel);
       const rows = (await screen(other)).rows.map((r) => r.text.trim());
