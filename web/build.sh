@@ -74,7 +74,17 @@ cp "$root/web/node_modules/fflate/LICENSE" "$out/FFLATE-LICENCE.txt"
 /usr/bin/python3 "$root/web/subset_font.py" "$out/kestomar.woff2"
 cp /usr/share/doc/fonts-freefont-ttf/copyright "$out/FONT-LICENCE.txt"
 
+# --- the authors' guides as pages of the site (the workshop links to them),
+# with the example files they show, offered for download
+/usr/bin/python3 "$root/web/guide_page.py" he "$root/docs/authoring.he.md" "$out/guide.he.html"
+/usr/bin/python3 "$root/web/guide_page.py" en "$root/docs/authoring.md" "$out/guide.en.html"
+mkdir -p "$out/examples" && cp -r "$root/docs/examples/." "$out/examples/"
+
 # --- the offline cache: every file of the site, and a version of their contents
+# files.json names them for the page that packs the site for a learning
+# platform (it is itself listed, the worker is not).
+(cd "$out" && { find . -type f ! -name sw.js ! -name files.json -printf '%P\n'; echo files.json; } | sort |
+  python3 -c 'import json, sys; print(json.dumps([l.strip() for l in sys.stdin if l.strip()]))' >files.json)
 list=$(cd "$out" && find . -type f ! -name sw.js -printf '%P\n' | sort)
 version=$(cd "$out" && echo "$list" | xargs sha256sum | sha256sum | cut -c1-16)
 quoted=$( (echo "./"; echo "$list") | sed "s/.*/'&'/" | paste -sd, -)

@@ -5,15 +5,18 @@
 // carries it (workshop_links.js); the set of passages for a class, its zip
 // and its worksheets are workshop_class.js's. Passage text reaches the page
 // only as text nodes and form values, never as markup.
+import { ClassResults } from './class_results.js';
+import { download } from './download.js';
 import { openGame } from './game.js';
 import { convertText, shownInReadingOrder } from './core.js';
-import { isReadingOrderText } from './passages.js';
+import { isReadingOrderText, unplaceable } from './passages.js';
 import { workshopFileName } from './constants.js';
+import { applyLanguage, listenToSwitch, message, text } from './language.js';
 import { Editor } from './workshop_editor.js';
-import { linkLimit, linkOf, linkOfHash, passagesOfLink, textOfLink } from './workshop_links.js';
+import { scormPackage } from './scorm_package.js';
+import { LinkError, linkLimit, linkOf, linkOfHash, passagesOfLink, textOfLink } from './workshop_links.js';
 import { ClassPanel } from './workshop_class.js';
-import { safeFileName, titleOf } from './workshop_set.js';
-import { text as message } from './language.js';
+import { fileNameOf, safeFileName, titleOf } from './workshop_set.js';
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -22,6 +25,7 @@ const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 const state = {
   game: null, // the game on this page's stage
   editor: null, // the text and its preview
+  results: null, // the class's results
   fromLink: null, // what a link brought while it plays: {text} or {passages}
   panel: null, // the set of passages for a class
 };
@@ -45,7 +49,7 @@ function showPlay(play) {
 function play(text, eclipse) {
   const converted = gameFileOf(text);
   if (converted.bad) {
-    state.editor.say(`The passage cannot be played: ${converted.bad}`);
+    state.editor.say(message('workshop.cannotPlay', { problem: unplaceable(converted.bad) }));
     return false;
   }
   playFiles([{ name: workshopFileName, bytes: converted.bytes }], eclipse);
@@ -72,17 +76,6 @@ function forgetLink() {
 }
 
 // --- downloads and opening files
-function download(name, bytes, type) {
-  const url = URL.createObjectURL(new Blob([bytes], { type }));
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10_000);
-}
-
 // A source in UTF-8 as it is; a game file (CP862) in reading order.
 function textOfFile(bytes) {
   if (isReadingOrderText(bytes)) return strictUtf8.decode(bytes).replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n');
@@ -93,9 +86,9 @@ function textOfFile(bytes) {
 async function openFile(file) {
   try {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    state.editor.replaceText(textOfFile(bytes), `${file.name} is open`);
+    state.editor.replaceText(textOfFile(bytes), message('workshop.fileOpen', { file: file.name }));
   } catch (error) {
-    state.editor.say(`${file.name} could not be read (${error.message}); your text is as it was.`);
+    state.editor.say(message('workshop.fileUnreadable', { file: file.name, why: error.message }));
   }
 }
 
@@ -117,8 +110,8 @@ async function openLink({ kind, pupil, fragment }) {
       forgetLink();
       await backToWorkshop();
     }
-    if (kind === 'set') state.editor.say(message('set.link.damaged'));
-    else state.editor.say(`This link's passage is damaged and cannot be read (${error.message || 'its packing is broken'}). Nothing was changed; ask for the link again.`);
+    const why = message(error instanceof LinkError ? error.reason : 'link.packingBroken');
+    state.editor.say(message('workshop.linkDamaged', { why }));
     return;
   }
   document.body.classList.toggle('pupil', pupil);
@@ -128,15 +121,15 @@ async function openLink({ kind, pupil, fragment }) {
     if (!play(brought.text, false)) forgetLink();
     return;
   }
+  // A passage the game cannot take is left out of the menu; the rest play.
   const files = [];
   for (const [i, p] of brought.passages.entries()) {
     const converted = gameFileOf(p.text);
-    // A passage the game cannot take is left out of the menu; the rest play.
-    if (!converted.bad) files.push({ name: `${p.level}-${String(i + 1).padStart(2, '0')}-${fileBaseName(p.text)}.txt`, bytes: converted.bytes });
+    if (!converted.bad) files.push({ name: fileNameOf(p, i), bytes: converted.bytes });
   }
   if (!files.length) {
     forgetLink();
-    state.editor.say(message('set.link.damaged'));
+    state.editor.say(message('workshop.linkDamaged', { why: message('link.notSet') }));
     return;
   }
   playFiles(files, false);
@@ -167,7 +160,7 @@ function listen() {
     forgetLink();
     history.replaceState(null, '', location.pathname + location.search);
     await backToWorkshop();
-    if (brought && brought.text !== undefined) state.editor.replaceText(brought.text, 'The passage of the link is in the workshop');
+    if (brought && brought.text !== undefined) state.editor.replaceText(brought.text, message('workshop.linkInWorkshop'));
     if (brought && brought.passages) {
       state.panel.addPassages(brought.passages);
       state.editor.say(message('set.from.link', { n: brought.passages.length }));
@@ -180,11 +173,21 @@ function listen() {
   $('download-game').addEventListener('click', () => {
     const converted = gameFileOf(state.editor.text);
     if (converted.bad) {
-      state.editor.say(`No game file: ${converted.bad}`);
+      state.editor.say(message('workshop.noGameFile', { problem: unplaceable(converted.bad) }));
       return;
     }
     // The game file's name as kestomar-text writes one, in capitals.
     download(`${fileBaseName(state.editor.text).toUpperCase()}.TXT`, converted.bytes, 'application/octet-stream');
+  });
+
+  $('download-scorm').addEventListener('click', async () => {
+    const converted = gameFileOf(state.editor.text);
+    if (converted.bad) {
+      state.editor.say(text('class.scormRefused', { why: converted.bad }));
+      return;
+    }
+    const title = state.editor.text.split(/\r\n|\r|\n/)[0].trim() || 'kestomar';
+    download(text('class.scormName'), await scormPackage(title, [{ name: workshopFileName, bytes: converted.bytes }]), 'application/zip');
   });
 
   $('open-source').addEventListener('change', () => {
@@ -207,23 +210,36 @@ function listen() {
     const link = await linkOf(state.editor.text, { pupil: $('for-pupils').checked });
     if (link.length > linkLimit) {
       $('share-box').hidden = true;
-      state.editor.say(`This passage makes a link of ${link.length} characters, more than the ${linkLimit} a link can safely carry: no link was made. Download the source and send the file instead.`);
+      state.editor.say(message('workshop.linkTooLong', { length: link.length, limit: linkLimit }));
       return;
     }
-    showLink(link, 'The link carries the whole passage; nothing is sent anywhere.');
+    showLink(link, message('workshop.linkMade'));
   });
   $('copy-link').addEventListener('click', async () => {
     $('share-link').select();
     try {
       await navigator.clipboard.writeText($('share-link').value);
-      state.editor.say('Link copied.');
+      state.editor.say(message('workshop.copied'));
     } catch {
-      state.editor.say('Select the link and copy it.');
+      state.editor.say(message('workshop.copyByHand'));
     }
   });
 }
 
+// A pupil's result link opened here goes into the class's results.
+async function openResultLink() {
+  if (!location.hash.startsWith('#result=')) return;
+  const address = location.href;
+  history.replaceState(null, '', location.pathname + location.search);
+  state.results.toggle(true);
+  await state.results.read(address);
+}
+
 // --- start-up
+// The words first, before the game has loaded.
+applyLanguage();
+listenToSwitch();
+
 async function boot() {
   state.game = await openGame({ onStart: (eclipse) => { $('eclipse').checked = eclipse; } });
   state.editor = new Editor(state.game.module);
@@ -237,16 +253,24 @@ async function boot() {
     hideLink,
     shownInReadingOrder: (bytes) => shownInReadingOrder(state.game.module, bytes),
   });
+  // The workshop's passages, as the results name them: the game files of
+  // the set's texts.
+  state.results = new ClassResults(() => state.panel.set.passages.flatMap((p) => {
+    const converted = gameFileOf(p.text);
+    return converted.bad ? [] : [{ title: titleOf(p.text), bytes: converted.bytes }];
+  }));
   listen();
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   const workshop = { ...state.editor.scriptInterface(), set: state.panel.scriptInterface(), ready: false };
   window.kestomar = { ...state.game.scriptInterface(), ready: true, workshop };
   const link = linkOfHash(location.hash);
   if (link !== null) await openLink(link);
+  await openResultLink();
   // A link pasted into this same tab changes only the fragment.
   window.addEventListener('hashchange', () => {
     const next = linkOfHash(location.hash);
     if (next !== null) openLink(next);
+    else openResultLink();
   });
   workshop.ready = true;
 }

@@ -4,7 +4,8 @@
 // downloading it as a zip and opening such a zip, and printing worksheets.
 // Titles reach the page only as text nodes.
 import { checkPassage } from './core.js';
-import { fillPage, onLanguage, text } from './language.js';
+import { fillPage, message, onLanguage, text } from './language.js';
+import { unplaceable } from './passages.js';
 import { linkLimit, setLinkOf } from './workshop_links.js';
 import { fillWorksheets } from './workshop_print.js';
 import { PassageSet, safeFileName, titleOf } from './workshop_set.js';
@@ -43,7 +44,7 @@ export class ClassPanel {
       if (typed === this.set.current.text) return;
       this.set.setText(typed);
       this.render();
-      if (!this.set.keptOk) this.editor.say(text('set.not.kept'));
+      if (!this.set.keptOk) this.editor.say(message('set.not.kept'));
     };
     this.listen();
     onLanguage(() => this.render());
@@ -158,11 +159,11 @@ export class ClassPanel {
     $('passage-delete').addEventListener('click', () => {
       const gone = this.set.remove();
       this.showCurrent();
-      this.editor.say(text('set.deleted', { title: titleOf(gone.text) || text('set.untitled') }), text('set.undelete'), () => {
+      this.editor.say(message('set.deleted', { title: titleOf(gone.text) || text('set.untitled') }), 'set.undelete', () => {
         const back = this.set.restore();
         if (!back) return;
         this.showCurrent();
-        this.editor.say(text('set.restored', { title: titleOf(back.text) || text('set.untitled') }));
+        this.editor.say(message('set.restored', { title: titleOf(back.text) || text('set.untitled') }));
       });
     });
     $('passage-level').addEventListener('change', () => {
@@ -175,7 +176,7 @@ export class ClassPanel {
       const at = this.set.current.history[Number(select.value)].at;
       this.editor.showText(this.set.putBack(Number(select.value)));
       this.render();
-      this.editor.say(text('set.history.back', { time: timeOf(at) }));
+      this.editor.say(message('set.history.back', { time: timeOf(at) }));
     });
     $('passage-up').addEventListener('click', () => { if (this.set.move(-1)) this.render(); });
     $('passage-down').addEventListener('click', () => { if (this.set.move(1)) this.render(); });
@@ -229,7 +230,7 @@ export class ClassPanel {
     for (const [i, passage] of this.set.passages.entries()) {
       const converted = this.page.gameFileOf(passage.text);
       if (converted.bad) {
-        return { problem: text(problemKey, { title: titleOf(passage.text) || text('set.untitled'), bad: converted.bad }) };
+        return { problem: message(problemKey, { title: titleOf(passage.text) || text('set.untitled'), bad: unplaceable(converted.bad) }) };
       }
       files.push({ name: names[i], source: passage.text, game: converted.bytes });
     }
@@ -251,7 +252,7 @@ export class ClassPanel {
     const pupil = $('for-pupils').checked;
     const link = await setLinkOf(this.set.passages, { pupil });
     if (link.length <= linkLimit) {
-      this.page.showLink(link, text('set.link.made', { n: this.set.passages.length }));
+      this.page.showLink(link, message('set.link.made', { n: this.set.passages.length }));
       return;
     }
     let fit = 0;
@@ -263,8 +264,8 @@ export class ClassPanel {
     }
     this.page.hideLink();
     this.editor.say(fit
-      ? text('set.link.long', { n: fit, length: link.length, limit: linkLimit })
-      : text('set.link.none', { length: link.length, limit: linkLimit }));
+      ? message('set.link.long', { n: fit, length: link.length, limit: linkLimit })
+      : message('set.link.none', { length: link.length, limit: linkLimit }));
   }
 
   downloadSet() {
@@ -284,16 +285,16 @@ export class ClassPanel {
     try {
       bytes = new Uint8Array(await file.arrayBuffer());
     } catch {
-      this.editor.say(text('zip.broken', { name: file.name }));
+      this.editor.say(message('zip.broken', { name: file.name }));
       return;
     }
     const { passages, problem } = passagesOfZip(bytes, (game) => this.page.shownInReadingOrder(game));
     if (problem) {
-      this.editor.say(text(problem, { name: file.name }));
+      this.editor.say(message(problem, { name: file.name }));
       return;
     }
     this.addPassages(passages);
-    this.editor.say(text('set.from.zip', { n: passages.length, name: file.name }));
+    this.editor.say(message('set.from.zip', { n: passages.length, name: file.name }));
   }
 
   // Adds passages ([{level, text}]) and shows the first of them.
@@ -309,7 +310,7 @@ export class ClassPanel {
   print(passages) {
     const sheets = this.sheetsOf(passages);
     const refused = fillWorksheets($('worksheets'), sheets);
-    if (refused.length) this.editor.say(text('sheet.refused', { titles: refused.join(', ') }));
+    if (refused.length) this.editor.say(message('sheet.refused', { titles: refused.join(', ') }));
     if (refused.length === sheets.length) return;
     document.body.classList.add('printing');
     window.print();
