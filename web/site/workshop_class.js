@@ -97,6 +97,7 @@ export class ClassPanel {
       const title = document.createElement('bdi');
       title.className = 'passage-title';
       title.dir = 'rtl';
+      title.translate = false; // the author's words
       title.textContent = titleOf(passage.text) || text('set.untitled');
       const level = document.createElement('span');
       level.className = 'passage-level';
@@ -125,6 +126,7 @@ export class ClassPanel {
     const options = history.map((h, i) => {
       const option = document.createElement('option');
       option.value = String(i);
+      option.translate = false; // the author's words
       const start = h.text.replace(/\s+/g, ' ').trim().slice(0, 30);
       option.textContent = `${timeOf(h.at)}  ${start}`;
       return option;
