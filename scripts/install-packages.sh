@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev libncurses-dev libfribidi-dev
           libbenchmark-dev libsdl2-dev python3 python3-pyte clang libclang-rt-14-dev dpkg-dev file groff-base
-          emscripten make bzip2 nodejs chromium fonts-freefont-ttf python3-fonttools python3-brotli)
+          emscripten make bzip2 nodejs chromium fonts-freefont-ttf python3-fonttools python3-brotli poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

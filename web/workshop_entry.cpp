@@ -6,6 +6,7 @@
 #include "console/cp862.h"
 #include "console/memory_device.h"
 #include "console/screen_model.h"
+#include "game/display_options.h"
 #include "game/game_state.h"
 #include "game/matching.h"
 #include "screens/game_screen.h"
@@ -109,10 +110,13 @@ void writeWarnings(JsonWriter& json, const kestomar::authoring::Verdict& verdict
 
 // Checks the passage in utf8 (reading order, the title first): converts
 // it as kestomar-text convert does, loads it with the game's loader and
-// draws the game screen's title and masked passage. Returns the JSON text
-// of the outcome; kestomarWorkshopCells then holds the screen of the last
-// passage the game took.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* utf8, int length) {
+// draws the game screen's title and masked passage. eclipseShown below 0
+// draws it as the game does; 0 as eclipse mode does with the "&" words
+// shown, 1 to 5 with the category of "~^*#=" of that number shown as well.
+// Returns the JSON text of the outcome; kestomarWorkshopCells then holds
+// the screen of the last passage the game took.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* utf8, int length,
+                                                                  int eclipseShown) {
     using namespace kestomar;
     const std::string_view source(utf8, static_cast<std::size_t>(length));
     // Refused as Play and Download refuse it (web_main.cpp): a character
@@ -175,6 +179,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
     game.board = verdict.passage->board;
     game.wordsToFind = verdict.passage->wordsToFind;
     game.hasCategoryMarks = verdict.passage->hasCategoryMarks;
+    if (eclipseShown >= 0) {
+        constexpr std::string_view categories = "~^*#=";
+        ShortText<30> marks("&");
+        if (eclipseShown >= 1 && eclipseShown <= static_cast<int>(categories.size()))
+            marks.append(static_cast<std::uint8_t>(categories[eclipseShown - 1]));
+        applyDisplayOptions(game, marks);
+    }
     console.setTextMode(mode40x25);
     setRegion(console, regionScreen, true);
     drawPassageHeading(game);

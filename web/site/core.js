@@ -42,9 +42,11 @@ export function convertText(module, bytes) {
 }
 
 // The workshop's verdict on a passage text: accepted with the words to
-// find and the board's tokens, or refused with where and why.
-export function checkPassage(module, text) {
-  const json = withBytes(module, encoder.encode(text), (at, n) => module.UTF8ToString(module._kestomarWorkshopCheck(at, n)));
+// find and the board's tokens, or refused with where and why. eclipseShown
+// (-1: as the game is played) draws the board as eclipse mode shows it:
+// 0 with the "&" words shown, 1 to 5 with one category of "~^*#=" as well.
+export function checkPassage(module, text, eclipseShown = -1) {
+  const json = withBytes(module, encoder.encode(text), (at, n) => module.UTF8ToString(module._kestomarWorkshopCheck(at, n, eclipseShown)));
   return JSON.parse(json);
 }
 

@@ -2,8 +2,9 @@
 // in the editor (workshop_editor.js), which the module checks and draws on
 // every change; from here the passage is played on this same page (the
 // game of game.js), downloaded, opened again and shared as a link that
-// carries it (workshop_links.js). Passage text reaches the page only as
-// text nodes and form values, never as markup.
+// carries it (workshop_links.js); the set of passages for a class, its zip
+// and its worksheets are workshop_class.js's. Passage text reaches the page
+// only as text nodes and form values, never as markup.
 import { ClassResults } from './class_results.js';
 import { download } from './download.js';
 import { openGame } from './game.js';
@@ -13,7 +14,9 @@ import { workshopFileName } from './constants.js';
 import { applyLanguage, listenToSwitch, message, text } from './language.js';
 import { Editor } from './workshop_editor.js';
 import { scormPackage } from './scorm_package.js';
-import { LinkError, linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
+import { LinkError, linkLimit, linkOf, linkOfHash, passagesOfLink, textOfLink } from './workshop_links.js';
+import { ClassPanel } from './workshop_class.js';
+import { fileNameOf, safeFileName, titleOf } from './workshop_set.js';
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -23,7 +26,8 @@ const state = {
   game: null, // the game on this page's stage
   editor: null, // the text and its preview
   results: null, // the class's results
-  fromLink: null, // the text of the passage a link brought, while it plays
+  fromLink: null, // what a link brought while it plays: {text} or {passages}
+  panel: null, // the set of passages for a class
 };
 
 function gameFileOf(text) {
@@ -48,9 +52,14 @@ function play(text, eclipse) {
     state.editor.say(message('workshop.cannotPlay', { problem: unplaceable(converted.bad) }));
     return false;
   }
-  showPlay(true);
-  state.game.start({ files: [{ name: workshopFileName, bytes: converted.bytes }], eclipse });
+  playFiles([{ name: workshopFileName, bytes: converted.bytes }], eclipse);
   return true;
+}
+
+// Plays game files ([{name, bytes}]) as the game's menu.
+function playFiles(files, eclipse = $('play-eclipse').checked) {
+  showPlay(true);
+  state.game.start({ files, eclipse });
 }
 
 async function backToWorkshop() {
@@ -63,6 +72,7 @@ async function backToWorkshop() {
 function forgetLink() {
   state.fromLink = null;
   $('to-workshop').hidden = true;
+  document.body.classList.remove('pupil');
 }
 
 // --- downloads and opening files
@@ -82,12 +92,18 @@ async function openFile(file) {
   }
 }
 
-// Opens the passage of a link: played at once, with a button that takes it
-// into the workshop. A damaged link changes nothing and says so.
-async function openLink(fragment) {
-  let text;
+// The file name of the text's passage, from its title.
+function fileBaseName(text) {
+  return safeFileName(titleOf(text));
+}
+
+// Opens the passage or the set of a link: played at once, with a button
+// that takes it into the workshop (not on a pupil's link). A damaged link
+// changes nothing and says so.
+async function openLink({ kind, pupil, fragment }) {
+  let brought;
   try {
-    text = await textOfLink(fragment);
+    brought = kind === 'set' ? { passages: await passagesOfLink(fragment) } : { text: await textOfLink(fragment) };
   } catch (error) {
     // Whatever played before goes, so that the message is seen.
     if (playing()) {
@@ -98,9 +114,36 @@ async function openLink(fragment) {
     state.editor.say(message('workshop.linkDamaged', { why }));
     return;
   }
-  state.fromLink = text;
-  $('to-workshop').hidden = false;
-  if (!play(text, false)) forgetLink();
+  document.body.classList.toggle('pupil', pupil);
+  state.fromLink = brought;
+  $('to-workshop').hidden = pupil;
+  if (brought.text !== undefined) {
+    if (!play(brought.text, false)) forgetLink();
+    return;
+  }
+  // A passage the game cannot take is left out of the menu; the rest play.
+  const files = [];
+  for (const [i, p] of brought.passages.entries()) {
+    const converted = gameFileOf(p.text);
+    if (!converted.bad) files.push({ name: fileNameOf(p, i), bytes: converted.bytes });
+  }
+  if (!files.length) {
+    forgetLink();
+    state.editor.say(message('workshop.linkDamaged', { why: message('link.notSet') }));
+    return;
+  }
+  playFiles(files, false);
+}
+
+function showLink(link, said) {
+  $('share-link').value = link;
+  $('share-box').hidden = false;
+  $('share-link').select();
+  state.editor.say(said);
+}
+
+function hideLink() {
+  $('share-box').hidden = true;
 }
 
 // A passage the game page refused, handed over to be mended here.
@@ -127,15 +170,19 @@ function listen() {
   });
   $('back').addEventListener('click', backToWorkshop);
   $('to-workshop').addEventListener('click', async () => {
-    const text = state.fromLink;
+    const brought = state.fromLink;
     forgetLink();
     history.replaceState(null, '', location.pathname + location.search);
     await backToWorkshop();
-    if (text !== null) state.editor.replaceText(text, message('workshop.linkInWorkshop'));
+    if (brought && brought.text !== undefined) state.editor.replaceText(brought.text, message('workshop.linkInWorkshop'));
+    if (brought && brought.passages) {
+      state.panel.addPassages(brought.passages);
+      state.editor.say(message('set.from.link', { n: brought.passages.length }));
+    }
   });
 
   $('download-source').addEventListener('click', () => {
-    download('passage-source.txt', encoder.encode(state.editor.text), 'text/plain;charset=utf-8');
+    download(`${fileBaseName(state.editor.text)}.txt`, encoder.encode(state.editor.text), 'text/plain;charset=utf-8');
   });
   $('download-game').addEventListener('click', () => {
     const converted = gameFileOf(state.editor.text);
@@ -143,7 +190,8 @@ function listen() {
       state.editor.say(message('workshop.noGameFile', { problem: unplaceable(converted.bad) }));
       return;
     }
-    download(workshopFileName, converted.bytes, 'application/octet-stream');
+    // The game file's name as kestomar-text writes one, in capitals.
+    download(`${fileBaseName(state.editor.text).toUpperCase()}.TXT`, converted.bytes, 'application/octet-stream');
   });
 
   $('download-scorm').addEventListener('click', async () => {
@@ -173,16 +221,13 @@ function listen() {
   });
 
   $('share').addEventListener('click', async () => {
-    const link = await linkOf(state.editor.text);
+    const link = await linkOf(state.editor.text, { pupil: $('for-pupils').checked });
     if (link.length > linkLimit) {
       $('share-box').hidden = true;
       state.editor.say(message('workshop.linkTooLong', { length: link.length, limit: linkLimit }));
       return;
     }
-    $('share-link').value = link;
-    $('share-box').hidden = false;
-    $('share-link').select();
-    state.editor.say(message('workshop.linkMade'));
+    showLink(link, message('workshop.linkMade'));
   });
   $('copy-link').addEventListener('click', async () => {
     $('share-link').select();
@@ -212,22 +257,33 @@ listenToSwitch();
 async function boot() {
   state.game = await openGame({ onStart: (eclipse) => { $('eclipse').checked = eclipse; } });
   state.editor = new Editor(state.game.module);
-  // The workshop's passages, as the results name them: the game file of its text.
-  state.results = new ClassResults(() => {
-    const converted = gameFileOf(state.editor.text);
-    return converted.bad ? [] : [{ title: '', bytes: converted.bytes }];
+  state.panel = new ClassPanel({
+    editor: state.editor,
+    module: state.game.module,
+    gameFileOf,
+    download,
+    playFiles,
+    showLink,
+    hideLink,
+    shownInReadingOrder: (bytes) => shownInReadingOrder(state.game.module, bytes),
   });
+  // The workshop's passages, as the results name them: the game files of
+  // the set's texts.
+  state.results = new ClassResults(() => state.panel.set.passages.flatMap((p) => {
+    const converted = gameFileOf(p.text);
+    return converted.bad ? [] : [{ title: titleOf(p.text), bytes: converted.bytes }];
+  }));
   listen();
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
-  const workshop = { ...state.editor.scriptInterface(), ready: false };
+  const workshop = { ...state.editor.scriptInterface(), set: state.panel.scriptInterface(), ready: false };
   window.kestomar = { ...state.game.scriptInterface(), ready: true, workshop };
   openHandover();
-  const fragment = linkFragment(location.hash);
-  if (fragment !== null) await openLink(fragment);
+  const link = linkOfHash(location.hash);
+  if (link !== null) await openLink(link);
   await openResultLink();
   // A link pasted into this same tab changes only the fragment.
   window.addEventListener('hashchange', () => {
-    const next = linkFragment(location.hash);
+    const next = linkOfHash(location.hash);
     if (next !== null) openLink(next);
     else openResultLink();
   });

@@ -85,6 +85,8 @@ export class Editor {
     this.lastCheck = null; // the module's verdict on the text as it stands
     this.checkMs = 0; // how long the module took over it, for the benchmark
     this.updated = null; // told the time of the frame after each update
+    this.changed = null; // told the text after each update (the set keeps it)
+    this.eclipseShown = -1; // the board as played; 0 to 5: as eclipse mode shows it (core.js)
 
     const fitBoard = () => {
       const width = Math.min(this.preview.clientWidth, 720);
@@ -127,6 +129,13 @@ export class Editor {
 
   get text() {
     return this.source.value;
+  }
+
+  // Shows another passage's text (of the set), which keeps its own.
+  showText(text) {
+    this.source.value = text;
+    this.source.scrollTop = 0;
+    this.update();
   }
 
   // Puts text in the text area in place of the author's, which is kept
@@ -377,11 +386,12 @@ export class Editor {
     this.keptOk(store(storeKey, text));
     $('layout').hidden = !isPlainText(text);
     const began = performance.now();
-    const result = checkPassage(this.module, text);
+    const result = checkPassage(this.module, text, this.eclipseShown);
     this.checkMs = performance.now() - began;
     this.lastCheck = result;
     if (result.accepted) this.board.present(checkedScreen(this.module), boardColumns, 1, 1, false);
     this.show(result);
+    if (this.changed) this.changed(text, result);
     // The frame that shows this update: the board's paint was asked for above.
     if (this.updated) requestAnimationFrame(() => this.updated(performance.now()));
   }
