@@ -64,9 +64,16 @@ async function pressUntil(page, key, text, timeout = 30_000) {
 // The passage menu's label (reads: choose a passage), as stored.
 const menuLabel = ' : עטק רחב';
 
-async function openGame(page, query = '') {
+// Opens the game page and, unless told not to, passes its start screen
+// with a key.
+async function openGame(page, query = '', { pastStart = true } = {}) {
   await page.goto(`index.html${query}`);
   await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  if (pastStart) {
+    await expect(page.locator('#start')).toBeVisible();
+    await page.keyboard.press('Shift');
+    await expect(page.locator('#start')).toBeHidden();
+  }
 }
 
 // The start-up screens passed, on a catalog of own files when given.
