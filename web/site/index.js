@@ -43,9 +43,13 @@ async function openFiles(fileList) {
   start({ files });
 }
 
+// Opens or folds the bar's menu (a small screen's); folded by a choice or
+// by its button, it gives the keys back to the game.
 function foldMenu(open) {
+  const wasOpen = bar.classList.contains('open');
   bar.classList.toggle('open', open);
   menuButton.setAttribute('aria-expanded', String(open));
+  if (wasOpen && !open && getComputedStyle(menuButton).display !== 'none') state.game.focusGame();
 }
 
 function listenToBar() {
