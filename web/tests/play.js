@@ -85,4 +85,23 @@ async function toMenu(page, { files = null, query = '' } = {}) {
   await pressUntil(page, ' ', menuLabel);
 }
 
-module.exports = { menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu };
+// Taps the screen at a cell (column and row from 1) with a finger.
+async function tapCell(page, column, row) {
+  const box = await page.locator('#screen').boundingBox();
+  const columns = (await screen(page)).columns;
+  await page.touchscreen.tap(box.x + ((column - 0.5) * box.width) / columns, box.y + ((row - 0.5) * box.height) / 25);
+}
+
+// From the menu, a game on the first bundled passage, one player, at its
+// guess line.
+async function toGuessLine(page) {
+  await pressUntil(page, ' ', menuLabel);
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await press(page, '1');
+  await press(page, 's');
+  await press(page, 'Enter');
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
+}
+
+module.exports = { menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, tapCell, toGuessLine };
