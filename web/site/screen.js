@@ -114,12 +114,12 @@ export class Screen {
     this.cellHeight = cellHeight;
     this.canvas.width = cellWidth * 80;
     this.canvas.height = cellHeight * screenRows;
-    // A box that whole pixels fill badly (a phone's narrow screen at a low
-    // pixel ratio) gets the picture stretched, smoothly, to fill it.
+    // A phone's narrow box that whole pixels fill badly (at a low pixel
+    // ratio) gets the picture stretched, smoothly, to fill it.
     const cssWidth = (cellWidth * 80) / ratio;
     const cssHeight = (cellHeight * screenRows) / ratio;
     const fill = Math.min(width / cssWidth, height / cssHeight);
-    const stretch = fill > 1.05 ? fill : 1;
+    const stretch = width < 720 && fill > 1.1 ? fill : 1;
     this.canvas.style.width = `${cssWidth * stretch}px`;
     this.canvas.style.height = `${cssHeight * stretch}px`;
     this.canvas.classList.toggle('stretched', stretch > 1);

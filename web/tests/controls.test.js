@@ -163,6 +163,16 @@ test('F11 and Tab stay with the browser', async ({ page }) => {
   expect(taken).toEqual([['F11', false], ['Tab', false], ['F10', true], ['F12', true]]);
 });
 
+test('the full-screen button puts the page in full screen and back', async ({ page }) => {
+  await openGame(page);
+  await page.click('#full-screen');
+  await expect.poll(() => page.evaluate(() => document.fullscreenElement === document.documentElement)).toBe(true);
+  await expect(page.locator('#full-screen')).toHaveAttribute('aria-pressed', 'true');
+  await page.click('#full-screen');
+  await expect.poll(() => page.evaluate(() => document.fullscreenElement)).toBeNull();
+  await expect(page.locator('#full-screen')).toHaveAttribute('aria-pressed', 'false');
+});
+
 test('a hint shows while Caps Lock is on', async ({ page }) => {
   await openGame(page);
   await pressUntil(page, ' ', menuLabel);
@@ -276,6 +286,28 @@ test.describe('a touch screen', () => {
     await page.tap('#menu-button');
     await expect(page.locator('#bundled')).toBeHidden();
     await page.screenshot({ path: 'test-results/phone-menu.png' });
+  });
+});
+
+test.describe('a phone on its side', () => {
+  test.use({ hasTouch: true, isMobile: true, viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 });
+
+  test('the screen takes the height, the keys beside it, and the guess line stays in sight above a keyboard', async ({ page }) => {
+    await openGame(page, '?seed=3');
+    await toGuessLine(page);
+    const box = await page.locator('#screen').boundingBox();
+    expect(box.height).toBeGreaterThan(390 * 0.93);
+    const keys = await page.locator('#keys button').evaluateAll((buttons) => buttons.map((b) => b.getBoundingClientRect().toJSON()));
+    expect(Math.min(...keys.map((k) => k.left))).toBeGreaterThanOrEqual(box.x + box.width - 1);
+    expect(Math.max(...keys.map((k) => k.bottom))).toBeLessThanOrEqual(390);
+    await page.screenshot({ path: 'test-results/phone-landscape.png' });
+    // The system keyboard up: what is left in sight is a strip; the screen
+    // fits into it, its guess line (row 24) included.
+    await page.setViewportSize({ width: 844, height: 180 });
+    await expect.poll(async () => {
+      const b = await page.locator('#screen').boundingBox();
+      return b.y + (b.height * 24) / 25 <= 180;
+    }).toBe(true);
   });
 });
 
