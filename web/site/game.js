@@ -60,6 +60,7 @@ class Game {
     this.finalPieces = []; // the final text of the run, as the module hands it over
     this.menuSeen = false; // the passage menu has been shown in this run
     this.composing = false; // a composition of the system keyboard is under way
+    this.drawnWaiters = []; // resolved when the screen next shows a character
 
     this.listen();
     if ('serviceWorker' in navigator && !this.address.has('nosw')) {
@@ -99,6 +100,9 @@ class Game {
         const mode = cursorVisible ? 'text' : 'none';
         if (this.phoneKeys.inputMode !== mode) this.phoneKeys.inputMode = mode;
         if (!this.menuSeen && screenKind(this.screen.contents()) === 'menu') this.menuSeen = true;
+        if (this.drawnWaiters.length && this.showsCharacter(cells)) {
+          for (const resolve of this.drawnWaiters.splice(0)) resolve();
+        }
       },
       keyWaiting: () => this.abandoning || this.keyQueue.length > 0,
       nextKey: () => {
@@ -198,6 +202,18 @@ class Game {
     this.ending.hidden = false;
     this.ending.dataset.exitCode = String(code);
     this.newRun.focus();
+  }
+
+  // True when a cell shows a character (not a blank).
+  showsCharacter(cells) {
+    for (let i = 0; i < cells.length; i += 2) if (cells[i] !== 0x20 && cells[i] !== 0) return true;
+    return false;
+  }
+
+  // Resolves when the screen next shows a character: the intro's first
+  // frame comes after its first tones.
+  whenDrawn() {
+    return new Promise((resolve) => this.drawnWaiters.push(resolve));
   }
 
   // True while a game is under way: its passage chosen, its report not yet

@@ -104,11 +104,13 @@ function listenToDrops() {
 
 // The start screen: a browser lets a page sound only after a gesture, so
 // the first run waits for a tap or a key, and the intro's tunes are heard
-// from their first note.
+// from their first note; it stays up through the tones before the intro's
+// first frame, so they do not sound over a black page.
 function passStartScreen() {
   if (state.started) return;
   state.started = true;
-  startScreen.hidden = true;
+  startScreen.disabled = true;
+  state.game.whenDrawn().then(() => { startScreen.hidden = true; });
 }
 
 function offerStartScreen() {

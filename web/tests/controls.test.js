@@ -265,6 +265,13 @@ test.describe('a touch screen', () => {
     await waitForText(page, ':הלמ שחנ', { row: 24 });
     // The game is on the passage chosen by taps.
     expect(await row(page, 1)).toContain(chosen.replace(/\s*\(.*$/, '').trim().slice(-6));
+    // The quit prompt's key names: Esc goes back to the game.
+    const game = await row(page, 24);
+    await page.tap('#keys button[data-key="Escape"]');
+    await waitForText(page, 'Esc-', { row: 25 });
+    const esc = (await row(page, 25)).indexOf('Esc') + 2;
+    await tapCell(page, esc, 25);
+    await expect.poll(() => row(page, 24)).toBe(game);
   });
 
   test('the screen takes the width, the key buttons right under it a finger wide, the controls folded away', async ({ page }) => {
