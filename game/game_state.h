@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -41,6 +42,15 @@ struct PlayerCounts {
 
 inline constexpr std::string_view noGuess = "#@#";
 
+struct GameResult; // game/game_result.h
+
+// What an edition that keeps results is told of each game; the terminal is
+// told nothing. Neither call changes the game.
+struct GameHooks {
+    std::function<void()> gameStarted;                  // the game screen is drawn
+    std::function<void(const GameResult&)> reportShown; // the report is on the screen
+};
+
 struct Game {
     explicit Game(Console& c) : console(c) {}
 
@@ -50,6 +60,7 @@ struct Game {
     bool eclipseMode = false;          // -E: its own title, screen files and display options
     ShortText<80> dirArgument{"TEXT"}; // the passage folder as named, before it is looked up
     DataFolders folders;               // where the screen files and passages are found
+    GameHooks hooks;                   // the edition's, told of each game's start and report
 
     // --- the catalog and the loaded passage
     Catalog catalog;               // the passages of the folder, and the one chosen
@@ -65,12 +76,12 @@ struct Game {
     WordCount computerFound = 0;           // words the computer uncovered
     std::array<PlayerCounts, 2> players{}; // each player's counters for the report
     ShortText<15> lastGuess{noGuess};      // the guess before, shown on the status line
-    bool letterPurchaseAllowed = false; // whether this turn may still buy a first letter
-    bool onlySingleLetters = false;     // whether only one-letter words are left hidden
-    bool previewWanted = false;         // the menu's answer: show the passage before play
-    bool passageViewStale = true;       // the saved passage view must be drawn again
-    ShortText<15> player1Name;          // as typed at the name prompt
-    ShortText<15> player2Name;          // as typed at the name prompt
+    bool letterPurchaseAllowed = false;    // whether this turn may still buy a first letter
+    bool onlySingleLetters = false;        // whether only one-letter words are left hidden
+    bool previewWanted = false;            // the menu's answer: show the passage before play
+    bool passageViewStale = true;          // the saved passage view must be drawn again
+    ShortText<15> player1Name;             // as typed at the name prompt
+    ShortText<15> player2Name;             // as typed at the name prompt
 
     // --- shared by the main loop with the turn loops
     ShortText<15> guessText;                 // the guess being typed or judged

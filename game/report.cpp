@@ -9,6 +9,7 @@
 #include "console/screen_model.h"
 #include "console/text_output.h"
 #include "game/announcements.h"
+#include "game/game_result.h"
 #include "passages/text_file.h"
 
 #include <array>
@@ -200,6 +201,7 @@ void showEndReport(Game& game) {
         showComputerWinner(game);
     }
 
+    if (game.hooks.reportShown) game.hooks.reportShown(resultOf(game));
     waitForKey(console);
 }
 

@@ -8,10 +8,10 @@
 #include "console/text_output.h"
 #include "game/computer.h"
 #include "game/display_options.h"
+#include "game/game_files.h"
 #include "game/passage_view.h"
 #include "game/report.h"
 #include "game/turns.h"
-#include "game/game_files.h"
 #include "screens/game_screen.h"
 #include "screens/intro.h"
 #include "screens/menu.h"
@@ -51,6 +51,7 @@ void playTurns(Game& game) {
         if (game.eclipseMode) runDisplayOptions(game);
         game.gameMode = chooseGameMode(game);
         drawGameScreen(game);
+        if (game.hooks.gameStarted) game.hooks.gameStarted();
         playTurns(game);
         // Also after a new game was asked for: the abandoned game still
         // gets its report.

@@ -42,6 +42,8 @@ struct RunSettings {
     // Handed the run's game once it exists, before start-up: lets a test
     // look at the state of a whole run while it plays.
     std::function<void(Game&)> watchGame;
+    // What the edition is told of each game (the page keeps results).
+    GameHooks hooks;
 };
 
 // Runs the program to its end and returns the exit code. The usage line

@@ -60,8 +60,15 @@ em++ -O2 -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out
   -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8 \
   -sFORCE_FILESYSTEM=1 --preload-file "$data@/data"
 
-# --- the page, the font and its licence
+# --- the page, the font and its licence; fflate (zip files for the
+# workshop's sets of passages), pinned in web/package-lock.json, copied as
+# it is from web/node_modules (the site has no bundler)
 cp "$root"/web/site/* "$out/"
+if [ ! -f "$root/web/node_modules/fflate/esm/browser.js" ]; then
+  (cd "$root/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
+fi
+cp "$root/web/node_modules/fflate/esm/browser.js" "$out/fflate.js"
+cp "$root/web/node_modules/fflate/LICENSE" "$out/FFLATE-LICENCE.txt"
 # the values the page shares with the core, read from its headers
 /usr/bin/python3 "$root/web/constants.py" "$out/constants.js"
 /usr/bin/python3 "$root/web/subset_font.py" "$out/kestomar.woff2"
@@ -69,7 +76,17 @@ cp "$root"/web/site/* "$out/"
 /usr/bin/python3 "$root/web/make_icons.py" "$out"
 cp /usr/share/doc/fonts-freefont-ttf/copyright "$out/FONT-LICENCE.txt"
 
+# --- the authors' guides as pages of the site (the workshop links to them),
+# with the example files they show, offered for download
+/usr/bin/python3 "$root/web/guide_page.py" he "$root/docs/authoring.he.md" "$out/guide.he.html"
+/usr/bin/python3 "$root/web/guide_page.py" en "$root/docs/authoring.md" "$out/guide.en.html"
+mkdir -p "$out/examples" && cp -r "$root/docs/examples/." "$out/examples/"
+
 # --- the offline cache: every file of the site, and a version of their contents
+# files.json names them for the page that packs the site for a learning
+# platform (it is itself listed, the worker is not).
+(cd "$out" && { find . -type f ! -name sw.js ! -name files.json -printf '%P\n'; echo files.json; } | sort |
+  python3 -c 'import json, sys; print(json.dumps([l.strip() for l in sys.stdin if l.strip()]))' >files.json)
 list=$(cd "$out" && find . -type f ! -name sw.js -printf '%P\n' | sort)
 version=$(cd "$out" && echo "$list" | xargs sha256sum | sha256sum | cut -c1-16)
 quoted=$( (echo "./"; echo "$list") | sed "s/.*/'&'/" | paste -sd, -)

@@ -53,6 +53,15 @@ NAMES = {
     "colourBlink": "the attribute bit of a blinking cell",
     # the name the module gives the workshop's passage in its reports
     "workshopFileName": "the workshop's game file",
+    # the loader's messages, which the workshop explains in the page's language
+    "wordTooWide": "a word past the board line's 40 columns",
+    "markTooWide": "a mark past the board line's 40 columns",
+    "groupMissing": "a word with no answer group after it",
+    "groupWithoutWord": "an answer group with no word before it",
+    "duplicateBracket": "a second [ inside an answer group",
+    "missingBracket": "an answer group left open",
+    "tooManyItems": "more than 17 items on a board line",
+    "tooManyParts": "more brace parts than letters",
 }
 
 OPERATORS = {

@@ -3,18 +3,81 @@
 // module's file system, passages the player opened in a folder of their own.
 #include "console/cp862.h"
 #include "console/program_exit.h"
+#include "game/game_result.h"
 #include "shell/program.h"
 #include "tools/bidi_text.h"
+#include "web/json_writer.h"
 #include "web/web_device.h"
 
 #include <emscripten.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <exception>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// clang-format off
+EM_JS(void, pageGameStarted, (), { Module.page.gameStarted(); });
+EM_JS(void, pageGameResult, (const char* json), { Module.page.gameResult(JSON.parse(UTF8ToString(json))); });
+// clang-format on
+
+namespace {
+
+// A text of the game (CP862, screen order) in reading order, for the page.
+std::string readingOrder(std::string_view stored) {
+    std::string shown = kestomar::authoring::showText(stored);
+    while (!shown.empty() && (shown.back() == '\n' || shown.back() == ' ')) shown.pop_back();
+    const std::size_t first = shown.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : shown.substr(first);
+}
+
+constexpr const char* modeNames[] = {"onePlayer", "twoPlayers", "againstComputer"};
+
+// What a game came to, for the page's "My results": the report's figures,
+// names and title in reading order.
+void tellResult(const kestomar::GameResult& result) {
+    kestomar::web::JsonWriter json;
+    json.beginObject()
+        .key("mode")
+        .value(modeNames[result.mode])
+        .key("path")
+        .value(result.path)
+        .key("fileName")
+        .value(result.fileName)
+        .key("title")
+        .value(readingOrder(result.title))
+        .key("wordsToFind")
+        .value(int{result.wordsToFind})
+        .key("players")
+        .beginArray();
+    for (const kestomar::PlayerResult& p : result.players) {
+        json.beginObject()
+            .key("name")
+            .value(readingOrder(p.name))
+            .key("computer")
+            .value(p.computer)
+            .key("found")
+            .value(int{p.found})
+            .key("percentage")
+            .value(p.percentage)
+            .key("correctGuesses")
+            .value(int{p.counts.correctGuesses})
+            .key("wrongGuesses")
+            .value(int{p.counts.wrongGuesses})
+            .key("boughtWords")
+            .value(int{p.counts.boughtWords})
+            .key("boughtLetters")
+            .value(int{p.counts.boughtLetters})
+            .key("passageViews")
+            .value(int{p.counts.storyViews})
+            .endObject();
+    }
+    json.endArray().endObject();
+    pageGameResult(json.text().c_str());
+}
+
+} // namespace
 
 // Plays one run: eclipse mode when asked, on the passages in passageDir
 // (empty: the bundled ones). Returns the exit code, -1 when the page
@@ -26,6 +89,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kestomarRun(int eclipse, const char* passage
     if (eclipse != 0) args.emplace_back("-E");
     if (passageDir != nullptr && *passageDir != 0) args.push_back(std::string("-D") + passageDir);
     kestomar::RunSettings settings;
+    settings.hooks.gameStarted = [] { pageGameStarted(); };
+    settings.hooks.reportShown = tellResult;
     std::ostringstream out;
     std::ostringstream err;
     try {
@@ -50,17 +115,24 @@ std::string converted; // the last conversion's result, read by the page
 // Converts a UTF-8 text in reading order into the game's file, as the
 // authoring tool converts it. Returns the file's length, or -1 when some
 // characters have no place in the code page; kestomarConvertedText then
-// gives the file, or a line naming the first such character.
+// gives the file, or the first such character as a JSON text ({"line",
+// "column", "character"}: its place and code point), which the page words
+// in its own language.
 extern "C" EMSCRIPTEN_KEEPALIVE int kestomarConvertText(const char* utf8, int length) {
     const std::string_view text(utf8, static_cast<std::size_t>(length));
     std::vector<kestomar::authoring::Unconvertible> bad;
     converted = kestomar::authoring::convertText(text, bad);
     if (bad.empty()) return static_cast<int>(converted.size());
-    char line[96];
-    std::snprintf(
-        line, sizeof line, "line %d, column %d: U+%04X has no place in the game's code page",
-        bad.front().line, bad.front().column, static_cast<unsigned>(bad.front().character));
-    converted = line;
+    kestomar::web::JsonWriter json;
+    json.beginObject()
+        .key("line")
+        .value(bad.front().line)
+        .key("column")
+        .value(bad.front().column)
+        .key("character")
+        .value(static_cast<long long>(bad.front().character))
+        .endObject();
+    converted = json.text();
     return -1;
 }
 

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -91,11 +90,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
     using namespace kestomar;
     const std::string_view source(utf8, static_cast<std::size_t>(length));
     // Refused as Play and Download refuse it (web_main.cpp): a character
-    // the code page lacks, where it was typed.
-    auto refuseCharacter = [](const authoring::Unconvertible& at, const char* what) {
-        char report[112];
-        std::snprintf(report, sizeof report, what, at.line, at.column,
-                      static_cast<unsigned>(at.character));
+    // the code page lacks, where it was typed, with its code point; the
+    // page words it.
+    std::vector<authoring::Unconvertible> bad;
+    const std::string gameFile = authoring::convertText(source, bad);
+    if (!bad.empty()) {
+        const authoring::Unconvertible& at = bad.front();
         JsonWriter json;
         json.beginObject()
             .key("accepted")
@@ -104,21 +104,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
             .value(true)
             .key("line")
             .value(at.line)
+            .key("column")
+            .value(at.column)
+            .key("character")
+            .value(static_cast<long long>(at.character))
             .key("first")
             .value(at.column - 1)
             .key("end")
             .value(at.column)
-            .key("report")
-            .value(report)
             .endObject();
         result = json.text();
         return result.c_str();
-    };
-    std::vector<authoring::Unconvertible> bad;
-    const std::string gameFile = authoring::convertText(source, bad);
-    if (!bad.empty())
-        return refuseCharacter(bad.front(),
-                               "line %d, column %d: U+%04X has no place in the game's code page");
+    }
 
     const authoring::Verdict verdict = authoring::checkConverted(source, gameFile, bad);
     JsonWriter json;
@@ -137,8 +134,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopCheck(const char* ut
             .value(refusal.boardLine)
             .key("message")
             .value(refusal.message())
-            .key("hint")
-            .value(verdict.errors.empty() ? std::string() : verdict.errors.front().hint)
             .key("report")
             .value(kestomar::web::shownText(report))
             .endObject();

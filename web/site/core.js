@@ -31,12 +31,13 @@ export function playRun(module, eclipse, folder) {
   return module.ccall('kestomarRun', 'number', ['number', 'string'], [eclipse ? 1 : 0, folder], { async: true });
 }
 
-// A UTF-8 text in reading order as the game's file ({bytes}), or the line
-// naming the characters it could not place ({bad}).
+// A UTF-8 text in reading order as the game's file ({bytes}), or the first
+// character it could not place ({bad: {line, column, character}}, the
+// character's code point).
 export function convertText(module, bytes) {
   const length = withBytes(module, bytes, (at, n) => module._kestomarConvertText(at, n));
   const output = module._kestomarConvertedText();
-  if (length < 0) return { bad: module.UTF8ToString(output) };
+  if (length < 0) return { bad: JSON.parse(module.UTF8ToString(output)) };
   return { bytes: module.HEAPU8.slice(output, output + length) };
 }
 

@@ -22,15 +22,17 @@ const fontName = 'KestomarMono'; // page.css's font of the screen
 export const fontFamily = `${fontName}, monospace`;
 
 // Opens the game on the page's stage, once the font and the module are
-// loaded. onStart(eclipse) is told the mode of every run that starts.
-export async function openGame({ onStart = () => {} } = {}) {
-  const game = new Game(onStart);
+// loaded. onStart(eclipse) is told the mode of every run that starts;
+// onResult(result) what each game came to, as its report is shown (the
+// report's figures, the passage's file bytes, the time the game took).
+export async function openGame({ onStart = () => {}, onResult = () => {} } = {}) {
+  const game = new Game(onStart, onResult);
   await game.loaded;
   return game;
 }
 
 class Game {
-  constructor(onStart) {
+  constructor(onStart, onResult) {
     const $ = (id) => document.getElementById(id);
     this.stage = $('stage');
     this.canvas = $('screen');
@@ -42,6 +44,8 @@ class Game {
     this.newRun = $('new-run');
     this.capsLock = $('caps-lock');
     this.onStart = onStart;
+    this.onResult = onResult;
+    this.gameStartedAt = 0; // when the game screen of the game under way was drawn
     this.address = new URLSearchParams(location.search);
 
     this.speaker = new Speaker();
@@ -123,6 +127,17 @@ class Game {
       clockSeed: () => (this.address.has('seed') ? Number(this.address.get('seed')) : Date.now()),
       shutdown: () => this.speaker.off(),
       finalPiece: (attribute, text) => this.finalPieces.push({ attribute, text }),
+      gameStarted: () => { this.gameStartedAt = Date.now(); },
+      gameResult: (result) => {
+        const ended = Date.now();
+        let bytes = null;
+        try {
+          bytes = this.module.FS.readFile(result.path);
+        } catch {
+          // the file is gone (a later run replaced the folder): no check of it
+        }
+        this.onResult({ ...result, bytes, seconds: Math.round((ended - this.gameStartedAt) / 1000), date: new Date(ended).toISOString() });
+      },
     };
   }
 

@@ -4,8 +4,11 @@
 // under way is lost. The game itself, its keys, sound and endings, is
 // game.js's.
 import { openGame } from './game.js';
+import { MyResults } from './my_results.js';
 import { passageFiles } from './passages.js';
-import { fillPage, text } from './language.js';
+import { applyLanguage, listenToSwitch, message, onLanguage, text } from './language.js';
+import { LearningPlatform } from './scorm.js';
+import { packagedPassages } from './scorm_package.js';
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
@@ -17,8 +20,16 @@ const startScreen = $('start');
 
 const state = {
   game: null, // the game on this page's stage
+  status: null, // the message on the status line, worded again when the language changes
+  results: null, // "My results"
+  platform: null, // the learning platform the page runs in, if any
   started: false, // the start screen has been passed
 };
+
+function say(shown) {
+  state.status = shown;
+  status.textContent = shown ? text(shown.key, shown.params) : '';
+}
 
 // True when nothing is lost by ending the run now, or the player says so.
 function mayEndGame(question) {
@@ -35,28 +46,29 @@ function start(options = {}) {
 async function openFiles(fileList) {
   const { files, problem } = await passageFiles(fileList, state.game.module);
   if (problem) {
-    status.textContent = problem;
+    say(problem);
     return;
   }
   if (!mayEndGame('players.ask.open')) return;
-  status.textContent = `${files.length} passage file${files.length === 1 ? '' : 's'} opened`;
+  say(message('game.opened', { n: files.length }));
   start({ files });
 }
 
 // Opens or folds the bar's menu (a small screen's); folded by a choice or
-// by its button, it gives the keys back to the game.
-function foldMenu(open) {
+// by its button, it gives the keys back to the game, unless the choice
+// opened something of its own (the results, the language).
+function foldMenu(open, giveKeysBack = true) {
   const wasOpen = bar.classList.contains('open');
   bar.classList.toggle('open', open);
   menuButton.setAttribute('aria-expanded', String(open));
-  if (wasOpen && !open && getComputedStyle(menuButton).display !== 'none') state.game.focusGame();
+  if (giveKeysBack && wasOpen && !open && getComputedStyle(menuButton).display !== 'none') state.game.focusGame();
 }
 
 function listenToBar() {
   menuButton.addEventListener('click', () => foldMenu(!bar.classList.contains('open')));
   // a choice made in the menu folds it away again
   $('controls').addEventListener('click', (event) => {
-    if (event.target.closest('button, a, input')) foldMenu(false);
+    if (event.target.closest('button, a, input')) foldMenu(false, !event.target.closest('#my-results, #language'));
   });
   eclipseSwitch.addEventListener('change', () => {
     if (!mayEndGame('players.ask.eclipse')) {
@@ -71,8 +83,9 @@ function listenToBar() {
   const picker = $('open');
   $('open-button').addEventListener('click', () => picker.click());
   picker.addEventListener('change', () => {
-    // The list is taken before the picker is cleared: clearing empties it.
-    const chosen = [...picker.files];
+    // Copied first: emptying the field empties its list of files too, while
+    // they are still being read.
+    const chosen = [...(picker.files || [])];
     picker.value = '';
     if (chosen.length) openFiles(chosen);
   });
@@ -113,7 +126,9 @@ function passStartScreen() {
   state.game.whenDrawn().then(() => { startScreen.hidden = true; });
 }
 
-function offerStartScreen() {
+// Shows the start screen; its tap or key starts the first run with the
+// options given.
+function offerStartScreen(firstRun) {
   startScreen.hidden = false;
   startScreen.focus();
   const go = (event) => {
@@ -121,21 +136,38 @@ function offerStartScreen() {
     if (event.type === 'keydown' && event.key === 'Tab') return; // Tab still moves through the page
     event.preventDefault();
     state.game.speaker.start();
-    start();
+    start(firstRun);
   };
   startScreen.addEventListener('click', go);
   document.addEventListener('keydown', go);
 }
 
+// The words first, before the game has loaded.
+applyLanguage();
+listenToSwitch();
+onLanguage(() => say(state.status));
+
 async function boot() {
-  fillPage();
-  state.game = await openGame({ onStart: (eclipse) => { eclipseSwitch.checked = eclipse; } });
+  state.results = new MyResults();
+  state.platform = LearningPlatform.find();
+  state.game = await openGame({
+    onStart: (eclipse) => { eclipseSwitch.checked = eclipse; },
+    onResult: (told) => {
+      // Inside a platform the result also names the learner it knows: the
+      // game's own name line stays as the player typed it.
+      const result = state.platform ? { ...told, learner: state.platform.learnerName } : told;
+      state.results.keep(result);
+      if (state.platform) state.platform.report(result);
+    },
+  });
   listenToBar();
   listenToDrops();
   if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   window.kestomar = { ...state.game.scriptInterface(), start, ready: true };
-  offerStartScreen();
+  // A package for a learning platform brings its own passages.
+  const firstRun = new URLSearchParams(location.search).has('scorm') ? { files: await packagedPassages() } : {};
+  offerStartScreen(firstRun);
 }
 
 boot();

@@ -6,6 +6,10 @@
 //   data-msg-title="key"       its title (tooltip)
 //   data-msg-aria-label="key"  its accessible name
 //   data-msg-placeholder="key" its placeholder
+//   data-page="file.html"      a link to another page of the site, which
+//                              keeps the language ({lang} in the name: the
+//                              page of the language itself)
+//   data-language-switch       the button that changes the language
 import { messages } from './messages.js';
 
 export const languages = ['he', 'en'];
@@ -49,8 +53,16 @@ export function pluralForm(lang, n) {
   return 'other';
 }
 
-// The text of key in the page's language, its parameters filled in. An
-// unknown key is a fault of the page: it throws, so that tests find it.
+// A message to be worded later, in the language of the moment: a value
+// kept for a text that is shown again when the language changes, and a
+// parameter of another message.
+export function message(key, params = {}) {
+  return { key, params };
+}
+
+// The text of key in the page's language, its parameters filled in (a
+// parameter made by message() is worded in the same language). An unknown
+// key is a fault of the page: it throws, so that tests find it.
 export function text(key, params = {}, lang = current) {
   const entry = messages[key];
   if (!entry) throw new Error(`no message "${key}"`);
@@ -59,8 +71,25 @@ export function text(key, params = {}, lang = current) {
     const form = pluralForm(lang, params.n);
     value = value[form] ?? value.other;
   }
-  return value.replace(/\{(\w+)\}/g, (whole, name) =>
-    (name in params ? String(params[name]) : whole));
+  return value.replace(/\{(\w+)\}/g, (whole, name) => {
+    if (!(name in params)) return whole;
+    const param = params[name];
+    return param && typeof param === 'object' ? text(param.key, param.params, lang) : String(param);
+  });
+}
+
+// An element's text; a {name} in it is the element's own child with
+// data-slot="name" (a piece of notation, say), kept and put in its place.
+function fill(element, value) {
+  const slots = new Map();
+  for (const child of element.children) if (child.dataset.slot) slots.set(child.dataset.slot, child);
+  if (!slots.size) {
+    element.textContent = value;
+    return;
+  }
+  const parts = value.split(/\{(\w+)\}/);
+  element.replaceChildren(...parts.map((part, i) =>
+    (i % 2 && slots.has(part) ? slots.get(part) : document.createTextNode(i % 2 ? `{${part}}` : part))));
 }
 
 const attributes = [
@@ -71,9 +100,26 @@ const attributes = [
 
 // Fills every named element below root with its words.
 export function fillPage(root = document) {
-  for (const el of root.querySelectorAll('[data-msg]')) el.textContent = text(el.dataset.msg);
+  for (const el of root.querySelectorAll('[data-msg]')) fill(el, text(el.dataset.msg));
   for (const [data, attribute] of attributes) {
     for (const el of root.querySelectorAll(`[${data}]`)) el.setAttribute(attribute, text(el.getAttribute(data)));
+  }
+  for (const link of root.querySelectorAll('a[data-page]')) {
+    link.href = withLanguage(link.dataset.page.replace('{lang}', current));
+  }
+  // The switch is worded in the language it switches to.
+  for (const button of root.querySelectorAll('[data-language-switch]')) button.lang = otherLanguage();
+}
+
+function otherLanguage() {
+  return current === 'he' ? 'en' : 'he';
+}
+
+// The language switch of a page: its button changes the language at once,
+// and the choice is kept.
+export function listenToSwitch(root = document) {
+  for (const button of root.querySelectorAll('[data-language-switch]')) {
+    button.addEventListener('click', () => setLanguage(otherLanguage()));
   }
 }
 
@@ -93,6 +139,13 @@ export function setLanguage(lang) {
     localStorage.setItem(storageKey, lang);
   } catch {
     // not kept: the switch still holds for this page
+  }
+  // An address that names the language names the new one, so that a
+  // reload keeps the choice.
+  const address = new URL(location.href);
+  if (address.searchParams.has('lang')) {
+    address.searchParams.set('lang', lang);
+    history.replaceState(history.state, '', address.href);
   }
   applyLanguage(lang);
 }

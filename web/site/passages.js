@@ -2,6 +2,7 @@
 // a UTF-8 text in reading order is converted by the module exactly as the
 // authoring tool converts it. Nothing of a file is ever shown as markup.
 import { convertText } from './core.js';
+import { message } from './language.js';
 
 const utf8 = new TextDecoder('utf-8', { fatal: true });
 
@@ -29,8 +30,15 @@ function safeName(name, taken) {
   return candidate;
 }
 
+// The message for a character the game cannot show, from convertText's
+// {line, column, character}.
+export function unplaceable({ line, column, character }) {
+  const code = `U+${character.toString(16).toUpperCase().padStart(4, '0')}`;
+  return message('unplaceable', { line, column, code });
+}
+
 // The files as the next run's catalog: [{name, bytes}], or a problem to
-// tell the player.
+// tell the player (a message of language.js).
 export async function passageFiles(fileList, module) {
   const files = [];
   const taken = new Set();
@@ -38,11 +46,11 @@ export async function passageFiles(fileList, module) {
     let bytes = new Uint8Array(await file.arrayBuffer());
     if (isReadingOrderText(bytes)) {
       const converted = convertText(module, bytes);
-      if (converted.bad) return { problem: `${file.name}: ${converted.bad}` };
+      if (converted.bad) return { problem: message('game.fileProblem', { file: file.name, problem: unplaceable(converted.bad) }) };
       bytes = converted.bytes;
     }
     files.push({ name: safeName(file.name, taken), bytes });
   }
-  if (!files.length) return { problem: 'no passage files' };
+  if (!files.length) return { problem: message('game.noFiles') };
   return { files };
 }

@@ -4,12 +4,16 @@
 // game of game.js), downloaded, opened again and shared as a link that
 // carries it (workshop_links.js). Passage text reaches the page only as
 // text nodes and form values, never as markup.
+import { ClassResults } from './class_results.js';
+import { download } from './download.js';
 import { openGame } from './game.js';
 import { convertText, shownInReadingOrder } from './core.js';
-import { isReadingOrderText } from './passages.js';
+import { isReadingOrderText, unplaceable } from './passages.js';
 import { workshopFileName } from './constants.js';
+import { applyLanguage, listenToSwitch, message, text } from './language.js';
 import { Editor } from './workshop_editor.js';
-import { linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
+import { scormPackage } from './scorm_package.js';
+import { LinkError, linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -18,6 +22,7 @@ const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 const state = {
   game: null, // the game on this page's stage
   editor: null, // the text and its preview
+  results: null, // the class's results
   fromLink: null, // the text of the passage a link brought, while it plays
 };
 
@@ -40,7 +45,7 @@ function showPlay(play) {
 function play(text, eclipse) {
   const converted = gameFileOf(text);
   if (converted.bad) {
-    state.editor.say(`The passage cannot be played: ${converted.bad}`);
+    state.editor.say(message('workshop.cannotPlay', { problem: unplaceable(converted.bad) }));
     return false;
   }
   showPlay(true);
@@ -61,17 +66,6 @@ function forgetLink() {
 }
 
 // --- downloads and opening files
-function download(name, bytes, type) {
-  const url = URL.createObjectURL(new Blob([bytes], { type }));
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 10_000);
-}
-
 // A source in UTF-8 as it is; a game file (CP862) in reading order.
 function textOfFile(bytes) {
   if (isReadingOrderText(bytes)) return strictUtf8.decode(bytes).replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n');
@@ -82,9 +76,9 @@ function textOfFile(bytes) {
 async function openFile(file) {
   try {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    state.editor.replaceText(textOfFile(bytes), `${file.name} is open`);
+    state.editor.replaceText(textOfFile(bytes), message('workshop.fileOpen', { file: file.name }));
   } catch (error) {
-    state.editor.say(`${file.name} could not be read (${error.message}); your text is as it was.`);
+    state.editor.say(message('workshop.fileUnreadable', { file: file.name, why: error.message }));
   }
 }
 
@@ -100,7 +94,8 @@ async function openLink(fragment) {
       forgetLink();
       await backToWorkshop();
     }
-    state.editor.say(`This link's passage is damaged and cannot be read (${error.message || 'its packing is broken'}). Nothing was changed; ask for the link again.`);
+    const why = message(error instanceof LinkError ? error.reason : 'link.packingBroken');
+    state.editor.say(message('workshop.linkDamaged', { why }));
     return;
   }
   state.fromLink = text;
@@ -122,7 +117,7 @@ function listen() {
     forgetLink();
     history.replaceState(null, '', location.pathname + location.search);
     await backToWorkshop();
-    if (text !== null) state.editor.replaceText(text, 'The passage of the link is in the workshop');
+    if (text !== null) state.editor.replaceText(text, message('workshop.linkInWorkshop'));
   });
 
   $('download-source').addEventListener('click', () => {
@@ -131,10 +126,20 @@ function listen() {
   $('download-game').addEventListener('click', () => {
     const converted = gameFileOf(state.editor.text);
     if (converted.bad) {
-      state.editor.say(`No game file: ${converted.bad}`);
+      state.editor.say(message('workshop.noGameFile', { problem: unplaceable(converted.bad) }));
       return;
     }
     download(workshopFileName, converted.bytes, 'application/octet-stream');
+  });
+
+  $('download-scorm').addEventListener('click', async () => {
+    const converted = gameFileOf(state.editor.text);
+    if (converted.bad) {
+      state.editor.say(text('class.scormRefused', { why: converted.bad }));
+      return;
+    }
+    const title = state.editor.text.split(/\r\n|\r|\n/)[0].trim() || 'kestomar';
+    download(text('class.scormName'), await scormPackage(title, [{ name: workshopFileName, bytes: converted.bytes }]), 'application/zip');
   });
 
   $('open-source').addEventListener('change', () => {
@@ -157,39 +162,59 @@ function listen() {
     const link = await linkOf(state.editor.text);
     if (link.length > linkLimit) {
       $('share-box').hidden = true;
-      state.editor.say(`This passage makes a link of ${link.length} characters, more than the ${linkLimit} a link can safely carry: no link was made. Download the source and send the file instead.`);
+      state.editor.say(message('workshop.linkTooLong', { length: link.length, limit: linkLimit }));
       return;
     }
     $('share-link').value = link;
     $('share-box').hidden = false;
     $('share-link').select();
-    state.editor.say('The link carries the whole passage; nothing is sent anywhere.');
+    state.editor.say(message('workshop.linkMade'));
   });
   $('copy-link').addEventListener('click', async () => {
     $('share-link').select();
     try {
       await navigator.clipboard.writeText($('share-link').value);
-      state.editor.say('Link copied.');
+      state.editor.say(message('workshop.copied'));
     } catch {
-      state.editor.say('Select the link and copy it.');
+      state.editor.say(message('workshop.copyByHand'));
     }
   });
 }
 
+// A pupil's result link opened here goes into the class's results.
+async function openResultLink() {
+  if (!location.hash.startsWith('#result=')) return;
+  const address = location.href;
+  history.replaceState(null, '', location.pathname + location.search);
+  state.results.toggle(true);
+  await state.results.read(address);
+}
+
 // --- start-up
+// The words first, before the game has loaded.
+applyLanguage();
+listenToSwitch();
+
 async function boot() {
   state.game = await openGame({ onStart: (eclipse) => { $('eclipse').checked = eclipse; } });
   state.editor = new Editor(state.game.module);
+  // The workshop's passages, as the results name them: the game file of its text.
+  state.results = new ClassResults(() => {
+    const converted = gameFileOf(state.editor.text);
+    return converted.bad ? [] : [{ title: '', bytes: converted.bytes }];
+  });
   listen();
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   const workshop = { ...state.editor.scriptInterface(), ready: false };
   window.kestomar = { ...state.game.scriptInterface(), ready: true, workshop };
   const fragment = linkFragment(location.hash);
   if (fragment !== null) await openLink(fragment);
+  await openResultLink();
   // A link pasted into this same tab changes only the fragment.
   window.addEventListener('hashchange', () => {
     const next = linkFragment(location.hash);
     if (next !== null) openLink(next);
+    else openResultLink();
   });
   workshop.ready = true;
 }

@@ -1,17 +1,32 @@
 // The workshop's editor: the text area with its line numbers and the
 // marked mistake, the notice under it, and the preview the module draws of
 // the text on every change (the board, the verdict, what a word accepts).
-// Passage text reaches the page only as text nodes and form values.
+// Passage text reaches the page only as text nodes and form values; every
+// word of the editor's own is a message of language.js, worded again when
+// the language changes.
 import { Screen } from './screen.js';
 import { checkPassage, checkedScreen, glyphsOf } from './core.js';
-import { screenRows } from './constants.js';
+import * as constants from './constants.js';
 import { fontFamily } from './game.js';
+import { message, onLanguage, text } from './language.js';
+import { unplaceable } from './passages.js';
 
 const $ = (id) => document.getElementById(id);
 const storeKey = 'kestomar.workshop.text';
 const previousKey = 'kestomar.workshop.previous';
 const boardColumns = 40; // the game screen's mode
 const boardTopRow = 3; // the board's first line, under the title and its rule
+
+// The loader's messages the workshop explains, by the name of each
+// (constants.js has their texts, read from the loader's header).
+const explained = ['wordTooWide', 'markTooWide', 'groupMissing', 'groupWithoutWord', 'duplicateBracket',
+  'missingBracket', 'tooManyItems', 'tooManyParts'];
+
+// The key of the explanation of a loader's message, or null.
+function hintOf(gameMessage) {
+  const name = explained.find((n) => constants[n] === gameMessage);
+  return name ? `hint.${name}` : null;
+}
 
 // --- keeping the text
 function store(key, text) {
@@ -65,11 +80,16 @@ export class Editor {
       if (event.pointerType !== 'touch') this.tip.hidden = true;
     });
 
-    this.source.placeholder = 'כותרת\nספר[] טוב[טובה].\n^^^';
+    this.shownNotice = null; // the notice and its button, to word them again
     this.source.value = stored(storeKey) ?? '';
     this.source.addEventListener('input', () => this.update());
     this.source.addEventListener('scroll', () => this.followScroll());
     this.update();
+    onLanguage(() => {
+      this.show(this.lastCheck);
+      this.sayAgain();
+      this.tip.hidden = true;
+    });
   }
 
   get text() {
@@ -77,24 +97,33 @@ export class Editor {
   }
 
   // Puts text in the text area in place of the author's, which is kept to
-  // be put back.
+  // be put back; what (a message) tells what came in.
   replaceText(text, what) {
     const before = this.source.value;
     if (before === text) return;
     if (before.trim() !== '') store(previousKey, before);
     this.source.value = text;
     this.update();
-    this.say(`${what}.`, before.trim() !== '' ? 'Put my text back' : null,
-      () => this.replaceText(stored(previousKey) ?? '', 'Your text is back'));
+    this.say(what, before.trim() !== '' ? 'workshop.putBack' : null,
+      () => this.replaceText(stored(previousKey) ?? '', message('workshop.textBack')));
   }
 
-  say(text, action = null, onAction = null) {
-    this.notice.replaceChildren(document.createTextNode(text));
+  // The notice: said (a message of language.js), with a button whose
+  // words are the message action when given.
+  say(said, action = null, onAction = null) {
+    this.shownNotice = { said, action, onAction };
+    this.sayAgain();
+  }
+
+  sayAgain() {
+    if (!this.shownNotice) return;
+    const { said, action, onAction } = this.shownNotice;
+    this.notice.replaceChildren(document.createTextNode(text(said.key, said.params)));
     if (action) {
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'button';
-      button.textContent = action;
+      button.textContent = text(action);
       button.addEventListener('click', onAction);
       this.notice.append(' ', button);
     }
@@ -154,13 +183,53 @@ export class Editor {
     mark.textContent = line.slice(first, end);
     const typed = document.createElement('bdi');
     typed.dir = 'rtl';
+    typed.translate = false; // the author's own words
     typed.append(document.createTextNode(line.slice(0, first)), mark, document.createTextNode(line.slice(end)));
-    place.replaceChildren(document.createTextNode(`Line ${result.line}: `), typed);
+    place.replaceChildren(document.createTextNode(text('workshop.line', { line: result.line })), typed);
     const hint = $('mistake-hint');
-    hint.textContent = result.hint ?? '';
-    hint.hidden = !result.hint;
-    $('mistake-report').textContent = result.report;
+    const hintKey = hintOf(result.message);
+    hint.textContent = hintKey ? text(hintKey) : '';
+    hint.hidden = !hintKey;
+    // The report as the game writes it; a character the code page lacks
+    // stops the text before the game sees it, and has none.
+    const report = $('mistake-report');
+    report.textContent = result.report ?? '';
+    report.hidden = !result.report;
     $('mistake').hidden = false;
+  }
+
+  // The verdict: the words to find, or what is wrong. The game's own
+  // message stays as the game writes it (left to right, in its words).
+  showVerdict(result) {
+    if (result.accepted) {
+      this.verdict.replaceChildren(document.createTextNode(text('workshop.words', { n: result.words })));
+    } else if (result.unconvertible) {
+      const { key, params } = unplaceable(result);
+      this.verdict.replaceChildren(document.createTextNode(text(key, params)));
+    } else {
+      const said = document.createElement('bdi');
+      said.dir = 'ltr';
+      said.translate = false;
+      said.textContent = result.message || result.report;
+      this.verdict.replaceChildren(said);
+    }
+  }
+
+  // Shows the module's verdict on the text: the board, or the mistake.
+  show(result) {
+    this.showVerdict(result);
+    if (result.accepted) {
+      this.preview.classList.remove('stale');
+      this.verdict.className = '';
+      $('mistake').hidden = true;
+      this.drawMarks(null);
+    } else {
+      // The last board the game took stays, faded, until the text is whole again.
+      this.preview.classList.add('stale');
+      this.verdict.className = 'bad';
+      this.showMistake(result);
+      this.drawMarks(result);
+    }
   }
 
   // Checks the text and shows the outcome; called on every change.
@@ -171,21 +240,8 @@ export class Editor {
     const result = checkPassage(this.module, text);
     this.checkMs = performance.now() - began;
     this.lastCheck = result;
-    if (result.accepted) {
-      this.board.present(checkedScreen(this.module), boardColumns, 1, 1, false);
-      this.preview.classList.remove('stale');
-      this.verdict.className = '';
-      this.verdict.textContent = `${result.words} word${result.words === 1 ? '' : 's'} to find`;
-      $('mistake').hidden = true;
-      this.drawMarks(null);
-    } else {
-      // The last board the game took stays, faded, until the text is whole again.
-      this.preview.classList.add('stale');
-      this.verdict.className = 'bad';
-      this.verdict.textContent = result.message || result.report;
-      this.showMistake(result);
-      this.drawMarks(result);
-    }
+    if (result.accepted) this.board.present(checkedScreen(this.module), boardColumns, 1, 1, false);
+    this.show(result);
     // The frame that shows this update: the board's paint was asked for above.
     if (this.updated) requestAnimationFrame(() => this.updated(performance.now()));
   }
@@ -195,7 +251,7 @@ export class Editor {
     if (!this.lastCheck || !this.lastCheck.accepted) return null;
     const box = this.boardCanvas.getBoundingClientRect();
     const column = Math.floor(((event.clientX - box.left) / box.width) * boardColumns) + 1;
-    const row = Math.floor(((event.clientY - box.top) / box.height) * screenRows) + 1;
+    const row = Math.floor(((event.clientY - box.top) / box.height) * constants.screenRows) + 1;
     const line = row - boardTopRow + 1;
     return this.lastCheck.tokens.find((t) => t.line === line && column >= t.column && column < t.column + t.width) || null;
   }
@@ -210,6 +266,7 @@ export class Editor {
     const word = document.createElement('div');
     word.className = 'tip-word';
     word.dir = 'rtl';
+    word.translate = false; // the passage's own words
     word.textContent = token.word;
     const others = token.answers.filter((answer) => answer !== token.word);
     const rest = document.createElement('div');
@@ -217,10 +274,11 @@ export class Editor {
     if (others.length) {
       const list = document.createElement('bdi');
       list.dir = 'rtl';
+      list.translate = false;
       list.textContent = others.join(' · ');
-      rest.append(document.createTextNode('also accepts: '), list);
+      rest.append(document.createTextNode(text('workshop.alsoAccepts')), list);
     } else {
-      rest.textContent = 'no other answer';
+      rest.textContent = text('workshop.noOtherAnswer');
     }
     this.tip.replaceChildren(word, rest);
     const box = this.boardCanvas.getBoundingClientRect();

@@ -8,7 +8,7 @@ const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, menuLabel } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, menuLabel, expectWordsFromTable } = require('./play');
 
 const root = path.join(__dirname, '..', '..');
 const tool = process.env.KESTOMAR_TEXT || path.join(root, 'build', 'kestomar-text');
@@ -105,6 +105,7 @@ test('a game file that breaks the format ends in the passage error report, kept 
   // Shown as stored, left to right: the browser does not reorder it.
   expect(await page.locator('#final-text').evaluate((e) => getComputedStyle(e).unicodeBidi)).toBe('bidi-override');
   await page.screenshot({ path: 'test-results/report-error.png' });
+  await expectWordsFromTable(page);
   // A new run starts from the button, on the same passages.
   await page.click('#new-run');
   await expect(page.locator('#ending')).toBeHidden();
@@ -138,6 +139,7 @@ test('a text with a character the code page lacks is refused with its place', as
   for (const [text, message] of [['כותרת\nשלום é\n', 'line 2, column 6: U+00E9 has no place in the game\'s code page'], ['כותרת\nא\u0001ב\nג\u05B0\n', 'line 3, column 2: U+05B0 has no place in the game\'s code page']]) {
     await page.setInputFiles('#open', [{ name: 'x.txt', mimeType: 'text/plain', buffer: Buffer.from(text, 'utf-8') }]);
     await expect(page.locator('#status')).toHaveText(`x.txt: ${message}`);
+    await expectWordsFromTable(page);
   }
   // The run on the bundled passages goes on.
   await waitForText(page, ' : עטק רחב');

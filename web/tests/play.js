@@ -104,4 +104,56 @@ async function toGuessLine(page) {
   await waitForText(page, ':הלמ שחנ', { row: 24 });
 }
 
-module.exports = { menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, tapCell, toGuessLine };
+// The words a page shows that are not in the table of messages
+// (web/site/messages.js) in the page's language: every text node and every
+// accessible name, tooltip and placeholder must be one of the table's texts,
+// a parameter in it standing for any text. What is not the page's own words
+// is marked translate="no" (the game's final text and report, the author's
+// passage, pieces of notation) and not walked; nor is text without a letter.
+async function strayWords(page) {
+  return page.evaluate(async () => {
+    const { messages } = await import('./messages.js');
+    const lang = document.documentElement.lang;
+    const strays = [];
+    if (!(lang === 'he' || lang === 'en')) strays.push(`the page's language: ${lang}`);
+    const forms = (entry) => (typeof entry[lang] === 'object' ? Object.values(entry[lang]) : [entry[lang]]);
+    const escape = (t) => t.replace(/[.*+?^$()|[\]\\]/g, '\\$&');
+    const patterns = Object.values(messages).flatMap(forms).map((t) =>
+      new RegExp(`^${escape(t.trim()).replace(/\\?\{\w+\\?\}/g, '[\\s\\S]+?')}$`));
+    const known = (t) => patterns.some((re) => re.test(t));
+    const exempt = (node) => node.closest('[translate="no"], script, style, textarea');
+    const hasLetter = (t) => /\p{L}/u.test(t);
+
+    // An element filled from the markup with parts of its own: its text
+    // with each part named is the message itself.
+    const whole = new Set();
+    for (const el of document.querySelectorAll('[data-msg]')) {
+      if (![...el.children].some((c) => c.dataset.slot)) continue;
+      const composed = [...el.childNodes].map((n) => (n.nodeType === Node.TEXT_NODE ? n.data : `{${n.dataset.slot}}`)).join('');
+      const entry = messages[el.dataset.msg];
+      if (!entry || entry[lang] !== composed) strays.push(`${el.dataset.msg}: ${composed}`);
+      for (const n of el.childNodes) if (n.nodeType === Node.TEXT_NODE) whole.add(n);
+    }
+    const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const t = node.data.trim();
+      if (whole.has(node) || !hasLetter(t) || exempt(node.parentElement)) continue;
+      if (!known(t)) strays.push(`text of <${node.parentElement.localName}${node.parentElement.id ? `#${node.parentElement.id}` : ''}>: ${t}`);
+    }
+    for (const el of document.querySelectorAll('[aria-label], [title], [placeholder], [alt]')) {
+      for (const attribute of ['aria-label', 'title', 'placeholder', 'alt']) {
+        const value = el.getAttribute(attribute);
+        if (value === null || el.localName === 'title' || !hasLetter(value)) continue;
+        if (!known(value.trim())) strays.push(`${attribute} of <${el.localName}${el.id ? `#${el.id}` : ''}>: ${value}`);
+      }
+    }
+    return strays;
+  });
+}
+
+// Holds the page to the table: no word of it is missing there.
+async function expectWordsFromTable(page) {
+  expect(await strayWords(page), 'words of the page missing from messages.js').toEqual([]);
+}
+
+module.exports = { strayWords, expectWordsFromTable, menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, tapCell, toGuessLine };

@@ -2,7 +2,7 @@ const { test, expect, chromium } = require('@playwright/test');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { screen, pressUntil, openGame, menuLabel, waitForText } = require('./play');
+const { screen, pressUntil, openGame, menuLabel, waitForText, expectWordsFromTable } = require('./play');
 
 // The first line of a bundled game file, as the screen shows it.
 function bundledTitle(name) {
@@ -27,6 +27,7 @@ test('start-up runs through the intro, title and instructions to the menu', asyn
   const first = fs.readdirSync(path.join(__dirname, '..', '..', 'data', 'TEXT')).filter((n) => !n.startsWith('.')).sort()[0];
   expect(menu.rows[2].text).toContain(bundledTitle(first).trim());
   await page.screenshot({ path: 'test-results/menu.png' });
+  await expectWordsFromTable(page);
 });
 
 // Installing is refused in a private window, which is what a test's

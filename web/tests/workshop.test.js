@@ -6,7 +6,7 @@ const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { screen, waitForText, press, type, pressUntil } = require('./play');
+const { screen, waitForText, press, type, pressUntil, expectWordsFromTable } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
 
@@ -20,6 +20,14 @@ async function openWorkshop(page, address = 'workshop.html') {
 
 async function boardRow(page, r) {
   return page.evaluate((n) => window.kestomar.workshop.board().rows[n - 1].text, r);
+}
+
+// A shared link as an address of the site under test, with more of the
+// address's parameters (seed=3).
+function linkAddress(link, more = '') {
+  const url = new URL(link);
+  for (const [name, value] of new URLSearchParams(more)) url.searchParams.set(name, value);
+  return `workshop.html${url.search}${url.hash}`;
 }
 
 async function setText(page, text) {
@@ -59,6 +67,7 @@ test('typing a passage draws its board as the game does, and the text survives a
   await page.mouse.move(box.x + cell.w * 28.5, box.y + cell.h * 2.5);
   await expect(page.locator('#tip')).toBeHidden();
   await page.screenshot({ path: 'test-results/workshop.png' });
+  await expectWordsFromTable(page);
 
   await page.evaluate(() => sessionStorage.setItem('kept', '1'));
   await page.reload();
@@ -95,6 +104,7 @@ test('each of the loader\'s messages is shown with its line and word marked', as
       await expect(page.locator('#mistake-hint')).not.toBeEmpty();
       // The last board the game took stays, faded.
       await expect(page.locator('#preview')).toHaveClass(/stale/);
+      await expectWordsFromTable(page);
     });
   }
   await page.screenshot({ path: 'test-results/workshop-mistake.png' });
@@ -124,6 +134,7 @@ test('Play runs the game on the passage to its report, and Back returns to the t
   await press(page, ' ');
   await waitForText(page, 'בוט ףוס'); // the trailer line, in the report
   await page.screenshot({ path: 'test-results/workshop-play.png' });
+  await expectWordsFromTable(page);
 
   await page.click('#back');
   await expect(page.locator('#source')).toBeVisible();
@@ -158,6 +169,8 @@ test('Download gives the source and the game file that kestomar-text convert mak
   // The text it replaced can be put back.
   await page.click('#notice button');
   expect(await page.inputValue('#source')).toBe('something else');
+  await expect(page.locator('#notice')).toContainText('Your text is back.');
+  await expectWordsFromTable(page);
   // And the source itself opens as it was saved.
   await page.setInputFiles('#open-source', sourceFile);
   await expect.poll(() => page.inputValue('#source')).toBe(text);
@@ -169,11 +182,11 @@ test('a shared link plays the same passage in a new page, and opens it in the wo
   await page.click('#share');
   await expect(page.locator('#share-box')).toBeVisible();
   const link = await page.inputValue('#share-link');
-  expect(link).toMatch(/workshop\.html#passage=[A-Za-z0-9_-]+$/);
+  expect(link).toMatch(/workshop\.html\?lang=en#passage=[A-Za-z0-9_-]+$/);
   expect(link).not.toContain('ספר'); // packed, not the text itself
 
   const other = await context.newPage();
-  await other.goto(link.replace(/^.*workshop\.html/, 'workshop.html?seed=3'));
+  await other.goto(linkAddress(link, 'seed=3'));
   await other.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
   await expect(other.locator('#stage')).toBeVisible();
   await pressUntil(other, ' ', 'םירפס');
@@ -205,6 +218,7 @@ test('a link with a damaged fragment says so and changes nothing', async ({ page
       await expect(page.locator('#notice')).toContainText("This link's passage is damaged and cannot be read");
       await expect(page.locator('#stage')).toBeHidden();
       expect(await page.inputValue('#source')).toBe(books);
+      await expectWordsFromTable(page);
     });
   }
 });
@@ -230,6 +244,7 @@ test('a passage too long for a link is refused, never cut', async ({ page }) => 
   // The text is all there still.
   expect((await page.inputValue('#source')).length).toBe(text.length);
   await expect(page.locator('#share-box')).toBeHidden();
+  await expectWordsFromTable(page);
 });
 
 test('a passage title of markup is plain text in the workshop and on the board', async ({ page }) => {
@@ -264,7 +279,7 @@ test('a shared passage that breaks the format plays to the game\'s report, not a
   await expect(page.locator('#share-box')).toBeVisible();
   const link = await page.inputValue('#share-link');
   const other = await context.newPage();
-  await other.goto(link.replace(/^.*workshop\.html/, 'workshop.html'));
+  await other.goto(linkAddress(link));
   await other.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
   await pressUntil(other, ' ', 'רובש');
   await press(other, 'Enter');
@@ -277,10 +292,12 @@ test('a shared passage that breaks the format plays to the game\'s report, not a
 });
 
 test('the game page leads to the workshop', async ({ page }) => {
-  await page.goto('index.html');
-  await page.click('a[href="workshop.html"]');
+  await page.goto('index.html?lang=en');
+  await page.click('#to-workshop');
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   await expect(page.locator('#source')).toBeVisible();
+  // In the language the game page was shown in.
+  expect(new URL(page.url()).searchParams.get('lang')).toBe('en');
 });
 
 test('a character the code page lacks is marked where it was typed, and nothing is downloaded', async ({ page }) => {
@@ -294,6 +311,7 @@ test('a character the code page lacks is marked where it was typed, and nothing 
   await page.click('#download-game');
   await expect(page.locator('#notice')).toContainText('No game file: line 2, column 2');
   expect(downloads).toBe(0);
+  await expectWordsFromTable(page);
 });
 
 test('a damaged link pasted into a tab that plays another link stops it and says so', async ({ page }) => {
@@ -302,7 +320,7 @@ test('a damaged link pasted into a tab that plays another link stops it and says
   await page.click('#share');
   await expect(page.locator('#share-box')).toBeVisible();
   const link = await page.inputValue('#share-link');
-  await page.goto(link.replace(/^.*workshop\.html/, 'workshop.html'));
+  await page.goto(linkAddress(link));
   await page.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
   await expect(page.locator('#stage')).toBeVisible();
   // Only the fragment changes: the page is not loaded again.

@@ -9,6 +9,7 @@
 #include "console/screen_model.h"
 #include "console/text_output.h"
 #include "game/game_files.h"
+#include "passages/catalog.h"
 #include "tests/support/scene.h"
 
 #include <array>
@@ -178,12 +179,9 @@ struct PlayScene : GameScene {
     // Writes a passage file whose trailer the report reads, and points the
     // catalog at it.
     void writePassageFile(const TempDir& dir, std::initializer_list<std::string_view> lines) {
-        dir.write("story.txt", cp862Lines(lines));
-        game.catalog.passageDir.assign(dir.dir());
-        game.catalog.fileName(1) = "story.txt";
-        game.catalog.title(1).assign("story");
-        game.catalog.passageCount = 1;
-        game.catalog.selectedPassage = 1;
+        const std::string bytes = cp862Lines(lines);
+        dir.write("story.txt", bytes);
+        listOnePassage(game.catalog, dir.dir(), "story.txt", bytes);
     }
 
     // Loads a passage file (title first) and draws the game screen's board

@@ -1,5 +1,6 @@
 // The end-of-game report: the trailer, the word counts, the table of
 // counters and scores, and the winner line.
+#include "game/game_result.h"
 #include "game/report.h"
 #include "game_scene.h"
 
@@ -167,6 +168,65 @@ TEST(EndReport, APassageWithoutAnEndLineShowsNoTrailer) {
     EXPECT_EQ(s.cells(3, 1, 40), std::string(40, ' '));
     EXPECT_EQ(s.cells(5, 1, 5), "     ");
     EXPECT_EQ(s.cells(5, 6, 8), "  1");
+}
+
+} // namespace
+} // namespace kestomar
+
+namespace kestomar {
+namespace {
+
+// The edition that keeps results is told, as the report is drawn, exactly
+// what the report shows: the passage, each column's counts and share.
+TEST(EndReport, TellsTheEditionWhatTheReportShows) {
+    struct Case {
+        std::uint8_t mode;
+        std::size_t columns;
+        const char* secondShare; // the second column's share, as its cells show it
+    };
+    for (const Case c : {Case{onePlayer, 1, nullptr}, Case{twoPlayers, 2, " 67%"},
+                         Case{againstComputer, 2, " 17%"}}) {
+        ReportScene s(c.mode);
+        s.game.player(1) = {2, 7, 1, 3, 2};
+        s.game.player(2) = {4, 1, 0, 2, 3};
+        s.game.player1Found = 5;
+        s.game.player2Found = 4;
+        s.game.computerFound = 1;
+        s.game.player1Name.assign("ינד");
+        std::vector<GameResult> told;
+        s.game.hooks.reportShown = [&](const GameResult& r) {
+            // told before the report's last wait: its extended key (two bytes) is still to come
+            EXPECT_EQ(s.device.keysLeft(), 2u);
+            told.push_back(r);
+        };
+        showEndReport(s.game);
+
+        ASSERT_EQ(told.size(), 1u) << int(c.mode);
+        const GameResult& r = told.front();
+        EXPECT_EQ(r.mode, c.mode);
+        EXPECT_EQ(r.fileName, "story.txt");
+        EXPECT_EQ(r.title, "story");
+        EXPECT_EQ(r.wordsToFind, 6);
+        ASSERT_EQ(r.players.size(), c.columns);
+        EXPECT_EQ(r.players[0].name, "ינד");
+        EXPECT_EQ(r.players[0].found, 5);
+        EXPECT_EQ(" " + r.players[0].percentage, s.cells(22, 2, 5));
+        EXPECT_EQ(r.players[0].counts.boughtWords, 1);
+        EXPECT_EQ(r.players[0].counts.boughtLetters, 3);
+        EXPECT_EQ(r.players[0].counts.storyViews, 2);
+        if (c.secondShare == nullptr) continue;
+        const PlayerResult& second = r.players[1];
+        EXPECT_EQ(second.computer, c.mode == againstComputer);
+        EXPECT_EQ(" " + second.percentage, c.secondShare);
+        EXPECT_EQ(s.cells(22, 36, 39), c.secondShare) << int(c.mode);
+        // The computer buys nothing; its guesses are the only counter it has.
+        if (second.computer) {
+            EXPECT_EQ(second.counts.correctGuesses, 4);
+            EXPECT_EQ(second.counts.boughtLetters, 0);
+        } else {
+            EXPECT_EQ(second.counts.boughtLetters, 2);
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The game loop: the per-game reset, the mode choice with its preview, and
 // whole runs of the program from start-up to the goodbye screen.
+#include "game/game_result.h"
 #include "screens/game_screen.h"
 #include "shell/main_loop.h"
 #include "shell/program.h"
@@ -265,6 +266,24 @@ TEST(RunGames, NextGameStartsFromTheMenuWithCountersAtZero) {
     EXPECT_EQ(run.cells(3, 38, 40), "רפס");
     EXPECT_EQ(run.attr(38, 3), 0x74);
     EXPECT_EQ(run.cells(3, 33, 36), "    ");
+}
+
+// An edition that keeps results hears of each game twice: when its screen
+// is drawn and when its report is; a game left for a new one is reported
+// too, with what it came to.
+TEST(RunGames, TheEditionIsToldOfEachGameAndItsReport) {
+    ProgramRun run;
+    std::vector<std::string> told;
+    run.game.hooks.gameStarted = [&] { told.emplace_back("started"); };
+    run.game.hooks.reportShown = [&](const GameResult& r) {
+        told.push_back(r.title + " " + r.players.at(0).percentage);
+    };
+    playFirstGameToItsReport(run);
+    run.keys.key(' ').key(' '); // through the report
+    run.keys.down(run.downsTo("second story")).enter().type("f");
+    run.keys.type("1").key(' ').type("ab").enter();
+    run.runGamesUntilKeysRunOut();
+    EXPECT_EQ(told, (std::vector<std::string>{"started", "first story 50%", "started"}));
 }
 
 TEST(RunGames, DisplayOptionsOnlyInEclipseMode) {

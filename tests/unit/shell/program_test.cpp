@@ -61,7 +61,8 @@ TEST(Arguments, Table) {
 TEST(Arguments, EveryOptionOfTheUsageLineIsTaken) {
     const std::string usage(usageLine);
     int offered = 0;
-    for (std::size_t at = usage.find("[-"); at != std::string::npos; at = usage.find("[-", at + 1)) {
+    for (std::size_t at = usage.find("[-"); at != std::string::npos;
+         at = usage.find("[-", at + 1)) {
         const std::string option = usage.substr(at + 1, 2);
         std::ostringstream out;
         EXPECT_TRUE(parseArguments({option}, out).legal) << option;

@@ -2,8 +2,8 @@
 // every passage accepted by the loader, every screen file inside the
 // window the game shows it in.
 #include "console/text_output.h"
-#include "passages/catalog.h"
 #include "game/game_files.h"
+#include "passages/catalog.h"
 #include "support/read_file.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
@@ -141,10 +141,8 @@ TEST(BundledData, EveryAnswerWritesFinalLettersAtItsEndOnly) {
     const std::string regulars = cp862("כמנפצ");
     for (const fs::path& file : passages()) {
         test::Scene scene;
-        scene.game.catalog.passageDir = ShortText<255>(file.parent_path().string() + "/");
-        scene.game.catalog.fileName(1) = file.filename().string();
-        scene.game.catalog.passageCount = 1;
-        scene.game.catalog.selectedPassage = 1;
+        listOnePassage(scene.game.catalog, file.parent_path().string() + "/",
+                       file.filename().string(), "");
         loadChosenPassage(scene.game);
         for (int line = 1; line <= boardLines; ++line)
             for (int slot = 1; slot <= lineSlots; ++slot) {

@@ -1,0 +1,118 @@
+// "My results" on the game page: the games this browser kept, newest first,
+// each removable; downloaded as a table, or sent to the teacher as a link
+// (copied, or through the system's share sheet where there is one).
+import { download } from './download.js';
+import { text } from './language.js';
+import { ResultStore, resultLinkOf, resultOf, resultsCsv } from './results.js';
+
+const $ = (id) => document.getElementById(id);
+
+export class MyResults {
+  constructor(store = new ResultStore()) {
+    this.store = store;
+    this.panel = $('results-panel');
+    this.list = $('results-list');
+    this.notice = $('results-notice');
+    this.linkBox = $('results-link-box');
+    this.link = $('results-link');
+    this.selected = new Set(); // the results ticked for sending; none: all
+    $('my-results').addEventListener('click', () => this.toggle());
+    $('results-close').addEventListener('click', () => this.toggle(false));
+    $('results-csv').addEventListener('click', () => this.downloadCsv());
+    $('results-send').addEventListener('click', () => this.send());
+    $('results-copy').addEventListener('click', () => this.copy());
+  }
+
+  // Keeps what a game came to; says so when the browser would not keep it.
+  keep(told) {
+    if (!this.store.add(resultOf(told))) this.say('results.notKept');
+    if (!this.panel.hidden) this.render();
+  }
+
+  toggle(open = this.panel.hidden) {
+    this.panel.hidden = !open;
+    $('my-results').setAttribute('aria-expanded', String(open));
+    if (open) {
+      this.render();
+      $('results-heading').focus();
+    }
+  }
+
+  say(key, params) {
+    this.notice.textContent = key ? text(key, params) : '';
+  }
+
+  render() {
+    const results = this.store.list();
+    this.list.replaceChildren(...results.map((r) => this.item(r)));
+    $('results-empty').hidden = results.length > 0;
+    $('results-csv').disabled = results.length === 0;
+    $('results-send').disabled = results.length === 0;
+  }
+
+  item(r) {
+    const li = document.createElement('li');
+    const tick = document.createElement('input');
+    tick.type = 'checkbox';
+    tick.checked = this.selected.has(r.id);
+    tick.setAttribute('aria-label', text('results.choose', { title: r.title }));
+    tick.addEventListener('change', () => {
+      if (tick.checked) this.selected.add(r.id); else this.selected.delete(r.id);
+    });
+    const what = document.createElement('span');
+    const title = document.createElement('bdi');
+    title.textContent = r.title; // from a file: text, never markup
+    const players = r.players.map((p) => {
+      const typed = p.name || text('results.noName');
+      const name = p.computer ? text('results.computer') : r.learner ? `${typed} (${r.learner})` : typed;
+      return text('results.player', { name, found: p.found, total: r.wordsToFind, percentage: p.percentage, words: p.boughtWords, letters: p.boughtLetters });
+    });
+    what.append(title, document.createTextNode(` — ${players.join('; ')} — ${new Date(r.date).toLocaleString(document.documentElement.lang)}`));
+    const remove = document.createElement('button');
+    remove.type = 'button';
+    remove.textContent = text('results.remove');
+    remove.setAttribute('aria-label', text('results.removeOne', { title: r.title }));
+    remove.addEventListener('click', () => {
+      this.selected.delete(r.id);
+      if (!this.store.remove(r.id)) this.say('results.notKept');
+      this.render();
+    });
+    li.append(tick, what, remove);
+    return li;
+  }
+
+  chosen() {
+    const all = this.store.list();
+    const ticked = all.filter((r) => this.selected.has(r.id));
+    return ticked.length ? ticked : all;
+  }
+
+  downloadCsv() {
+    download(text('results.csvName'), resultsCsv(this.store.list()), 'text/csv;charset=utf-8');
+  }
+
+  async send() {
+    const results = this.chosen();
+    const link = await resultLinkOf(results);
+    this.link.value = link;
+    this.linkBox.hidden = false;
+    this.say('results.linkMade', { n: results.length });
+    if (navigator.share) {
+      try {
+        await navigator.share({ title: text('results.shareTitle'), url: link });
+      } catch {
+        // the share sheet was closed: the link stays to be copied
+      }
+    }
+  }
+
+  async copy() {
+    try {
+      await navigator.clipboard.writeText(this.link.value);
+      this.say('results.copied');
+    } catch {
+      this.link.select();
+      this.say('results.copyByHand');
+    }
+  }
+}
