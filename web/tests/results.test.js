@@ -53,8 +53,9 @@ test('a pupil\'s result reaches the teacher\'s table in another browser, and the
   expect(rows[1]).toMatch(/^[0-9T:.\-Z]+,דני,books,onePlayer,1,3,33%,1,0,0,\d+,$/);
 
   await page.click('#results-send');
+  // the link is packed asynchronously: waited for, not read at once
+  await expect(page.locator('#results-link')).toHaveValue(/\/workshop\.html#result=[A-Za-z0-9_-]+$/);
   const link = await page.locator('#results-link').inputValue();
-  expect(link).toMatch(/\/workshop\.html#result=[A-Za-z0-9_-]+$/);
 
   // The teacher, in a browser of their own, pastes a class's messages.
   const teacher = await browser.newContext();
