@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Draws the site's icons from the screen's own font (its bold cut): the letter alef (the
-first letter a player types, on the key t) in yellow on the PC's blue, over
-the cursor's two scan lines, as a cell of the game's screen shows them.
+"""Draws the site's icons from the screen's own font (its bold cut): the
+letter alef (the first letter a player types, on the key t) in yellow on
+the PC's blue, over the cursor's two scan lines, as a cell of the game's
+screen shows them.
 
 Writes icon-192.png and icon-512.png (the sizes an installed web app asks
 for) and favicon.ico (16, 32 and 48 pixels, as PNG images inside) into
