@@ -72,6 +72,8 @@ cp "$root/web/node_modules/fflate/LICENSE" "$out/FFLATE-LICENCE.txt"
 # the values the page shares with the core, read from its headers
 /usr/bin/python3 "$root/web/constants.py" "$out/constants.js"
 /usr/bin/python3 "$root/web/subset_font.py" "$out/kestomar.woff2"
+# the icons: the app's, for the manifest, and the page's
+/usr/bin/python3 "$root/web/make_icons.py" "$out"
 cp /usr/share/doc/fonts-freefont-ttf/copyright "$out/FONT-LICENCE.txt"
 
 # --- the authors' guides as pages of the site (the workshop links to them),

@@ -6,10 +6,14 @@
 // nothing.
 //
 // A page that plays gives its stage these ids: #stage (the box the screen
-// fills), #screen (the canvas), #phone-keys, #keys (the key buttons),
-// #mute, and #ending with #final-text and #new-run.
+// fills), #screen (the canvas), #phone-keys (the game's keyboard: a field
+// over the screen's input line, the control that has the focus while the
+// game takes keys), #keys (the key buttons), #mute, and #ending with
+// #final-text and #new-run; #caps-lock, when the page has it, is shown
+// while Caps Lock is on.
 import { Screen } from './screen.js';
 import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
+import { keysOfTap, screenKind } from './taps.js';
 import { Speaker } from './speaker.js';
 import { glyphsOf, playRun } from './core.js';
 import { colourBlink } from './constants.js';
@@ -49,6 +53,7 @@ class Game {
     this.ending = $('ending');
     this.finalText = $('final-text');
     this.newRun = $('new-run');
+    this.capsLock = $('caps-lock');
     this.onStart = onStart;
     this.onResult = onResult;
     this.gameStartedAt = 0; // when the game screen of the game under way was drawn
@@ -70,6 +75,9 @@ class Game {
     this.folder = ''; // the folder of the passages the player opened; empty: the bundled ones
     this.eclipse = false; // the mode of the last run
     this.finalPieces = []; // the final text of the run, as the module hands it over
+    this.menuSeen = false; // the passage menu has been shown in this run
+    this.composing = false; // a composition of the system keyboard is under way
+    this.drawnWaiters = []; // resolved when the screen next shows a character
 
     this.listen();
     if ('serviceWorker' in navigator && !this.address.has('nosw')) {
@@ -89,6 +97,18 @@ class Game {
     this.screen.setHighContrast(this.highContrast);
     const mirror = document.getElementById('mirror');
     if (mirror) this.mirror = new Mirror(mirror, () => this.screen.contents());
+    // With a phone's keyboard up the page is as high as what is left in
+    // sight (the visual viewport), and the screen fits into that.
+    if (window.visualViewport) {
+      const follow = () => {
+        const style = document.documentElement.style;
+        if (document.activeElement === this.phoneKeys) style.setProperty('--viewport-height', `${Math.floor(visualViewport.height)}px`);
+        else style.removeProperty('--viewport-height');
+      };
+      visualViewport.addEventListener('resize', follow);
+      this.phoneKeys.addEventListener('focus', follow);
+      this.phoneKeys.addEventListener('blur', follow);
+    }
   }
 
   // --- the device the module calls (web_device.cpp)
@@ -97,6 +117,13 @@ class Game {
       present: (cells, columns, cursorColumn, cursorRow, cursorVisible) => {
         this.screen.present(cells, columns, cursorColumn, cursorRow, cursorVisible);
         if (this.mirror) this.mirror.changed();
+        // A phone's keyboard comes up only where the game reads a line.
+        const mode = cursorVisible ? 'text' : 'none';
+        if (this.phoneKeys.inputMode !== mode) this.phoneKeys.inputMode = mode;
+        if (!this.menuSeen && screenKind(this.screen.contents()) === 'menu') this.menuSeen = true;
+        if (this.drawnWaiters.length && this.showsCharacter(cells)) {
+          for (const resolve of this.drawnWaiters.splice(0)) resolve();
+        }
       },
       keyWaiting: () => this.abandoning || this.keyQueue.length > 0,
       nextKey: () => {
@@ -185,7 +212,8 @@ class Game {
     this.finalPieces = [];
     this.ending.hidden = true;
     this.keyQueue.length = 0;
-    this.canvas.focus();
+    this.menuSeen = false;
+    this.focusGame();
     const run = playRun(this.module, eclipse, this.folder).then((code) => {
       if (this.running === run) this.running = null;
       if (code >= 0) this.showEnding(code);
@@ -210,20 +238,82 @@ class Game {
     this.newRun.focus();
   }
 
-  // --- the keyboard: the game has it unless a control of the page has the focus
+  // True when a cell shows a character (not a blank).
+  showsCharacter(cells) {
+    for (let i = 0; i < cells.length; i += 2) if (cells[i] !== 0x20 && cells[i] !== 0) return true;
+    return false;
+  }
+
+  // Resolves when the screen next shows a character: the intro's first
+  // frame comes after its first tones.
+  whenDrawn() {
+    return new Promise((resolve) => this.drawnWaiters.push(resolve));
+  }
+
+  // True while a game is under way: its passage chosen, its report not yet
+  // passed (the menu of the next game, a start-up screen and an ending lose
+  // nothing).
+  gameUnderWay() {
+    if (!this.running || !this.ending.hidden || !this.menuSeen) return false;
+    return screenKind(this.screen.contents()) !== 'menu';
+  }
+
+  // --- the keyboard: the game takes keys only while its field has the focus
   gameHasFocus(target) {
-    return target === document.body || target === this.canvas || target === this.phoneKeys ||
-      target === document.documentElement;
+    return target === this.phoneKeys;
+  }
+
+  focusGame() {
+    this.phoneKeys.focus({ preventScroll: true });
+  }
+
+  showCapsLock(event) {
+    if (this.capsLock && event.getModifierState) this.capsLock.hidden = !event.getModifierState('CapsLock');
+  }
+
+  // A tap on the screen: the keys it stands for where the game is (taps.js).
+  tap(event) {
+    if (!this.running || !this.ending.hidden) return;
+    const box = this.canvas.getBoundingClientRect();
+    const contents = this.screen.contents();
+    const column = Math.floor(((event.clientX - box.left) / box.width) * contents.columns) + 1;
+    const row = Math.floor(((event.clientY - box.top) / box.height) * 25) + 1;
+    if (column < 1 || row < 1 || column > contents.columns || row > 25) return;
+    const keys = keysOfTap(contents, column, row);
+    if (keys === 'keyboard') {
+      // focused again, so that a keyboard put away comes back up
+      this.phoneKeys.blur();
+      this.phoneKeys.focus({ preventScroll: true });
+      return;
+    }
+    this.focusGame();
+    if (!keys) return;
+    // "any key" only where the game waits: a tap never queues keys for later
+    if (keys.length === 1 && keys[0] === ' ' && !this.keyWaiter && !this.sleepWaiter) return;
+    for (const key of keys) this.pushKeys(eventsOfNamedKey(key) || eventsOfText(key));
   }
 
   listen() {
     document.addEventListener('keydown', (event) => {
+      this.showCapsLock(event);
+      if (document.hidden) return; // a hidden page takes no keys
       this.speaker.start();
       if (!this.ending.hidden || !this.running || !this.gameHasFocus(event.target)) return;
       const events = eventsOfKeydown(event);
       if (!events) return;
       event.preventDefault(); // F1 help, F3 find, F5 reload... belong to the game here
       this.pushKeys(events);
+    });
+    document.addEventListener('keyup', (event) => this.showCapsLock(event));
+    // Leaving or reloading the page in the middle of a game asks first.
+    window.addEventListener('beforeunload', (event) => {
+      if (!this.gameUnderWay()) return;
+      event.preventDefault();
+      event.returnValue = '';
+    });
+    document.addEventListener('visibilitychange', () => {
+      this.speaker.setHidden(document.hidden);
+      if (document.hidden) this.keyQueue.length = 0;
     });
     document.addEventListener('pointerdown', (event) => {
       // The mute switch is no reason to start the sound: its click would
@@ -233,20 +323,36 @@ class Game {
       this.speaker.start();
     });
 
-    // A phone's keyboard sends text, not keys: the invisible field over the
-    // screen receives it, and tapping the screen brings the keyboard up.
-    this.phoneKeys.addEventListener('beforeinput', (event) => {
-      if (event.inputType === 'deleteContentBackward') this.pushKeys(eventsOfNamedKey('Backspace'));
-      else if (event.inputType === 'insertLineBreak') this.pushKeys(eventsOfNamedKey('Enter'));
-      else if (event.data) this.pushKeys(eventsOfText(event.data));
-      event.preventDefault();
+    // Text that comes without keys of its own (a phone's keyboard,
+    // dictation, handwriting, an on-screen keyboard) arrives in the game's
+    // field as input: typed characters, once each. A composition (a phone
+    // keyboard's word in the making, an input method) gives nothing until
+    // it is committed, and then its text once.
+    this.phoneKeys.addEventListener('compositionstart', () => { this.composing = true; });
+    this.phoneKeys.addEventListener('compositionend', (event) => {
+      this.composing = false;
+      if (event.data && this.running && this.ending.hidden) this.pushKeys(eventsOfText(event.data));
+      this.phoneKeys.value = '';
     });
-    this.canvas.addEventListener('pointerdown', (event) => {
-      if (event.pointerType === 'touch') {
+    this.phoneKeys.addEventListener('beforeinput', (event) => {
+      if (this.composing || event.isComposing || event.inputType === 'insertCompositionText') return;
+      event.preventDefault();
+      if (document.hidden || !this.running || !this.ending.hidden) return;
+      if (event.inputType === 'deleteContentBackward') this.pushKeys(eventsOfNamedKey('Backspace'));
+      else if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph') this.pushKeys(eventsOfNamedKey('Enter'));
+      else if (event.data) this.pushKeys(eventsOfText(event.data));
+    });
+    this.phoneKeys.addEventListener('input', () => {
+      if (!this.composing) this.phoneKeys.value = '';
+    });
+    // A click gives the game the focus; a tap (a finger, a pen) is also a
+    // key of the screen it lands on.
+    this.canvas.addEventListener('click', (event) => {
+      if (event.pointerType === 'touch' || event.pointerType === 'pen') {
         document.body.classList.add('touch');
-        this.phoneKeys.focus();
+        this.tap(event);
       } else {
-        this.canvas.focus();
+        this.focusGame();
       }
     });
 
@@ -272,10 +378,7 @@ class Game {
     }
 
     this.mute.checked = this.speaker.muted;
-    this.mute.addEventListener('change', () => {
-      this.speaker.setMuted(this.mute.checked);
-      this.canvas.focus(); // the keys belong to the game again
-    });
+    this.mute.addEventListener('change', () => this.speaker.setMuted(this.mute.checked));
     this.newRun.addEventListener('click', () => this.start());
   }
 
@@ -290,6 +393,9 @@ class Game {
       waitingForKey: () => this.keyWaiter !== null,
       // The colours a cell of the attribute is painted in now.
       colours: (attribute) => this.screen.colours(attribute),
+      gameUnderWay: () => this.gameUnderWay(),
+      // The state of the page's audio: 'none' before the first gesture.
+      audioState: () => (this.speaker.context ? this.speaker.context.state : 'none'),
       stats: () => ({ cellsPainted: this.screen.cellsPainted, frames: this.screen.frames, framePending: this.screen.frameRequested }),
       onFrame: (callback) => { this.screen.onFrame = callback; },
       // The loaded module, for tests that call its entries through core.js.

@@ -1,6 +1,8 @@
 // The game page: the bar (eclipse mode, passages of one's own, the bundled
-// ones) and files dropped on the page. The game itself, its keys, sound and
-// endings, is game.js's.
+// ones, full screen; folded into a menu on a small screen), the start
+// screen, files dropped on the page, and the questions asked before a game
+// under way is lost. The game itself, its keys, sound and endings, is
+// game.js's.
 import { openGame } from './game.js';
 import { MyResults } from './my_results.js';
 import { passageFiles } from './passages.js';
@@ -14,6 +16,9 @@ const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
 const status = $('status');
 const dropHint = $('drop-hint');
+const bar = $('bar');
+const menuButton = $('menu-button');
+const startScreen = $('start');
 
 const state = {
   game: null, // the game on this page's stage
@@ -21,6 +26,7 @@ const state = {
   results: null, // "My results"
   platform: null, // the learning platform the page runs in, if any
   refusedFile: null, // the file a passage error named, in the module's folder
+  started: false, // the start screen has been passed
 };
 
 function say(...shown) {
@@ -28,7 +34,13 @@ function say(...shown) {
   status.textContent = shown.map((m) => text(m.key, m.params)).join('\n');
 }
 
+// True when nothing is lost by ending the run now, or the player says so.
+function mayEndGame(question) {
+  return !state.game.gameUnderWay() || window.confirm(text(question));
+}
+
 function start(options = {}) {
+  passStartScreen();
   return state.game.start({ eclipse: eclipseSwitch.checked, ...options });
 }
 
@@ -40,6 +52,7 @@ async function openFiles(fileList) {
     say(...notices, message('file.noneTaken'));
     return;
   }
+  if (!mayEndGame('players.ask.open')) return;
   say(...notices, message('game.opened', { n: files.length }));
   start({ files });
 }
@@ -68,18 +81,55 @@ function toWorkshop() {
   location.href = withLanguage('workshop.html');
 }
 
-function listen() {
+// Opens or folds the bar's menu (a small screen's); folded by a choice or
+// by its button, it gives the keys back to the game, unless the choice
+// opened something of its own (the results, the language).
+function foldMenu(open, giveKeysBack = true) {
+  const wasOpen = bar.classList.contains('open');
+  bar.classList.toggle('open', open);
+  menuButton.setAttribute('aria-expanded', String(open));
+  if (giveKeysBack && wasOpen && !open && getComputedStyle(menuButton).display !== 'none') state.game.focusGame();
+}
+
+function listenToBar() {
   $('ending-bundled').addEventListener('click', () => start({ bundled: true }));
   $('ending-workshop').addEventListener('click', toWorkshop);
-  eclipseSwitch.addEventListener('change', () => start());
-  $('bundled').addEventListener('click', () => start({ bundled: true }));
-  $('open').addEventListener('change', () => {
+  menuButton.addEventListener('click', () => foldMenu(!bar.classList.contains('open')));
+  // a choice made in the menu folds it away again
+  $('controls').addEventListener('click', (event) => {
+    if (event.target.closest('button, a, input')) foldMenu(false, !event.target.closest('#my-results, #language'));
+  });
+  eclipseSwitch.addEventListener('change', () => {
+    if (!mayEndGame('players.ask.eclipse')) {
+      eclipseSwitch.checked = !eclipseSwitch.checked;
+      return;
+    }
+    start();
+  });
+  $('bundled').addEventListener('click', () => {
+    if (mayEndGame('players.ask.bundled')) start({ bundled: true });
+  });
+  const picker = $('open');
+  $('open-button').addEventListener('click', () => picker.click());
+  picker.addEventListener('change', () => {
     // Copied first: emptying the field empties its list of files too, while
     // they are still being read.
-    const chosen = [...($('open').files || [])];
-    $('open').value = '';
+    const chosen = [...(picker.files || [])];
+    picker.value = '';
     if (chosen.length) openFiles(chosen);
   });
+  const fullScreen = $('full-screen');
+  if (!document.fullscreenEnabled) fullScreen.hidden = true;
+  fullScreen.addEventListener('click', () => {
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+    else document.documentElement.requestFullscreen().catch(() => {});
+  });
+  document.addEventListener('fullscreenchange', () => {
+    fullScreen.setAttribute('aria-pressed', String(Boolean(document.fullscreenElement)));
+  });
+}
+
+function listenToDrops() {
   document.addEventListener('dragover', (event) => {
     event.preventDefault();
     dropHint.hidden = false;
@@ -92,6 +142,33 @@ function listen() {
     dropHint.hidden = true;
     if (event.dataTransfer && event.dataTransfer.files.length) openFiles([...event.dataTransfer.files]);
   });
+}
+
+// The start screen: a browser lets a page sound only after a gesture, so
+// the first run waits for a tap or a key, and the intro's tunes are heard
+// from their first note; it stays up through the tones before the intro's
+// first frame, so they do not sound over a black page.
+function passStartScreen() {
+  if (state.started) return;
+  state.started = true;
+  startScreen.disabled = true;
+  state.game.whenDrawn().then(() => { startScreen.hidden = true; });
+}
+
+// Shows the start screen; its tap or key starts the first run with the
+// options given.
+function offerStartScreen(firstRun) {
+  startScreen.hidden = false;
+  startScreen.focus();
+  const go = (event) => {
+    if (state.started) return;
+    if (event.type === 'keydown' && event.key === 'Tab') return; // Tab still moves through the page
+    event.preventDefault();
+    state.game.speaker.start();
+    start(firstRun);
+  };
+  startScreen.addEventListener('click', go);
+  document.addEventListener('keydown', go);
 }
 
 // The words first, before the game has loaded.
@@ -113,16 +190,14 @@ async function boot() {
     },
     onEnding,
   });
-  listen();
+  listenToBar();
+  listenToDrops();
   if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
-  window.kestomar = { ...state.game.scriptInterface(), ready: true };
+  window.kestomar = { ...state.game.scriptInterface(), start, ready: true };
   // A package for a learning platform brings its own passages.
-  if (new URLSearchParams(location.search).has('scorm')) {
-    start({ files: await packagedPassages() });
-    return;
-  }
-  start();
+  const firstRun = new URLSearchParams(location.search).has('scorm') ? { files: await packagedPassages() } : {};
+  offerStartScreen(firstRun);
 }
 
 boot();

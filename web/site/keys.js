@@ -3,7 +3,9 @@
 // extended keys as 0 and the scan code; a typed character goes to the game
 // as its code point, where the module makes it a key byte (a Latin letter
 // through the game's Hebrew layout, a Hebrew letter as its CP862 byte).
-// The key bytes and scan codes are the core's own (constants.js).
+// The key bytes and scan codes are the core's own (constants.js). Tab and
+// F11 are no keys of the game (it reads neither): Tab moves between the
+// page's controls and F11 is the browser's full screen.
 import * as core from './constants.js';
 
 const pc = (...bytes) => bytes.map((b) => core.pcKeyBase + b);
@@ -13,13 +15,12 @@ const namedKeys = new Map([
   ['F1', extended(core.scanF1)], ['F2', extended(core.scanF2)], ['F3', extended(core.scanF3)],
   ['F4', extended(core.scanF4)], ['F5', extended(core.scanF5)], ['F6', extended(core.scanF6)],
   ['F7', extended(core.scanF7)], ['F8', extended(core.scanF8)], ['F9', extended(core.scanF9)],
-  ['F10', extended(core.scanF10)], ['F11', extended(core.scanF11)], ['F12', extended(core.scanF12)],
+  ['F10', extended(core.scanF10)], ['F12', extended(core.scanF12)],
   ['Home', extended(core.scanHome)], ['ArrowUp', extended(core.scanUp)], ['PageUp', extended(core.scanPgUp)],
   ['ArrowLeft', extended(core.scanLeft)], ['ArrowRight', extended(core.scanRight)], ['End', extended(core.scanEnd)],
   ['ArrowDown', extended(core.scanDown)], ['PageDown', extended(core.scanPgDn)], ['Insert', extended(core.scanInsert)],
   ['Delete', extended(core.scanDelete)],
   ['Enter', pc(core.keyEnter)], ['Escape', pc(core.keyEscape)], ['Backspace', pc(core.keyBackspace)],
-  ['Tab', pc(core.keyTab)],
 ]);
 
 // The events of a named key ("F1", "Enter", ...), or null.

@@ -435,4 +435,12 @@ export const messages = {
   'preview.category.adjectives': { he: 'שמות תואר (*)', en: 'adjectives (*)' },
   'preview.category.names': { he: 'שמות (#)', en: 'names (#)' },
   'preview.category.numbers': { he: 'מספרים (=)', en: 'numbers (=)' },
+  // --- players: the game page on phones, tablets and keyboards
+  'players.menu': { he: 'תפריט', en: 'Menu' },
+  'players.fullScreen': { he: 'מסך מלא', en: 'Full screen' },
+  'players.start': { he: 'הקישו על המסך או לחצו על מקש כדי להתחיל', en: 'Tap or press a key to start' },
+  'players.capsLock': { he: 'Caps Lock דולק: המשחק לא מקבל אותיות לועזיות גדולות', en: 'Caps Lock is on: the game refuses capital letters' },
+  'players.ask.eclipse': { he: 'יש משחק באמצע, והחלפת המצב תסיים אותו. להחליף בכל זאת?', en: 'A game is under way, and switching the mode ends it. Switch anyway?' },
+  'players.ask.open': { he: 'יש משחק באמצע, ופתיחת קטעים תסיים אותו. לפתוח בכל זאת?', en: 'A game is under way, and opening passages ends it. Open them anyway?' },
+  'players.ask.bundled': { he: 'יש משחק באמצע, והחזרה לקטעים של המשחק תסיים אותו. לחזור בכל זאת?', en: 'A game is under way, and going back to the bundled passages ends it. Go back anyway?' },
 };

@@ -143,8 +143,15 @@ export class Screen {
     this.cellHeight = cellHeight;
     this.canvas.width = cellWidth * 80;
     this.canvas.height = cellHeight * screenRows;
-    this.canvas.style.width = `${(cellWidth * 80) / ratio}px`;
-    this.canvas.style.height = `${(cellHeight * screenRows) / ratio}px`;
+    // A phone's narrow box that whole pixels fill badly (at a low pixel
+    // ratio) gets the picture stretched, smoothly, to fill it.
+    const cssWidth = (cellWidth * 80) / ratio;
+    const cssHeight = (cellHeight * screenRows) / ratio;
+    const fill = Math.min(width / cssWidth, height / cssHeight);
+    const stretch = width < 720 && fill > 1.1 ? fill : 1;
+    this.canvas.style.width = `${cssWidth * stretch}px`;
+    this.canvas.style.height = `${cssHeight * stretch}px`;
+    this.canvas.classList.toggle('stretched', stretch > 1);
     this.glyphScale = null;
     this.wholeScreenStale = true;
     this.requestFrame();

@@ -1,8 +1,13 @@
-// The PC speaker as a square wave of the Web Audio API. A browser lets a
-// page make sound only after a gesture, so the audio starts at the first
-// key or click; the mute switch is remembered from one visit to the next.
+// The PC speaker as a square wave of the Web Audio API. The PC speaker has
+// one voice: a tone or the bell replaces whatever sounds, so the page keeps
+// one oscillator for the life of the page and only its frequency and its
+// level change. A browser lets a page make sound only after a gesture, so
+// the audio starts at the first key or click; the mute switch is remembered
+// from one visit to the next. A hidden page is silent.
 
 const rampSeconds = 0.004; // a few milliseconds, so a tone starts and stops without a click
+const toneLevel = 0.15;
+const beepLevel = 0.1;
 const beepHz = 800;
 const beepSeconds = 0.12;
 const muteKey = 'kestomar.muted';
@@ -12,7 +17,8 @@ export class Speaker {
     this.context = null;
     this.oscillator = null;
     this.gain = null;
-    this.hz = 0;
+    this.hz = 0; // the tone the game has on, 0 for none
+    this.hidden = false;
     try {
       this.muted = localStorage.getItem(muteKey) === '1';
     } catch {
@@ -20,10 +26,10 @@ export class Speaker {
     }
   }
 
-  // Starts the audio; called from the first gesture.
+  // Starts the audio; called from a gesture.
   start() {
     if (this.context) {
-      if (this.context.state === 'suspended') this.context.resume();
+      if (this.context.state === 'suspended' && !this.hidden) this.context.resume();
       return;
     }
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -32,6 +38,10 @@ export class Speaker {
     this.gain = this.context.createGain();
     this.gain.gain.value = 0;
     this.gain.connect(this.context.destination);
+    this.oscillator = this.context.createOscillator();
+    this.oscillator.type = 'square';
+    this.oscillator.connect(this.gain);
+    this.oscillator.start();
     if (this.hz) this.on(this.hz);
   }
 
@@ -42,54 +52,53 @@ export class Speaker {
     } catch {
       // a page without storage forgets the switch
     }
-    if (this.gain) this.level(muted || !this.hz ? 0 : 0.15);
+    if (this.gain) this.level(muted || !this.hz ? 0 : toneLevel);
   }
 
-  level(value) {
+  // A hidden page (another tab, a locked phone) is silent until it is shown.
+  setHidden(hidden) {
+    this.hidden = hidden;
+    if (!this.context) return;
+    if (hidden) {
+      this.level(0);
+      this.context.suspend();
+    } else {
+      this.context.resume();
+      this.level(this.muted || !this.hz ? 0 : toneLevel);
+    }
+  }
+
+  level(value, at = this.context.currentTime) {
+    const gain = this.gain.gain;
     const now = this.context.currentTime;
-    this.gain.gain.cancelScheduledValues(now);
-    this.gain.gain.setValueAtTime(this.gain.gain.value, now);
-    this.gain.gain.linearRampToValueAtTime(value, now + rampSeconds);
+    gain.cancelScheduledValues(now);
+    gain.setValueAtTime(gain.value, now);
+    gain.linearRampToValueAtTime(value, at + rampSeconds);
   }
 
   // The speaker sounds hz until off().
   on(hz) {
     this.hz = hz;
     if (!this.context) return;
-    if (!this.oscillator) {
-      this.oscillator = this.context.createOscillator();
-      this.oscillator.type = 'square';
-      this.oscillator.connect(this.gain);
-      this.oscillator.start();
-    }
     this.oscillator.frequency.setValueAtTime(hz, this.context.currentTime);
-    this.level(this.muted ? 0 : 0.15);
+    this.level(this.muted || this.hidden ? 0 : toneLevel);
   }
 
   off() {
     this.hz = 0;
-    if (!this.context || !this.oscillator) return;
+    if (!this.context) return;
     this.level(0);
-    const oscillator = this.oscillator;
-    this.oscillator = null;
-    oscillator.stop(this.context.currentTime + rampSeconds * 2);
   }
 
-  // The bell: a short tone of its own.
+  // The bell: a short 800 Hz tone on the same voice, ending the tone that
+  // sounded; a bell on a bell starts it again.
   beep() {
-    if (!this.context || this.muted) return;
+    if (!this.context || this.muted || this.hidden) return;
+    this.hz = 0;
     const now = this.context.currentTime;
-    const oscillator = this.context.createOscillator();
-    const gain = this.context.createGain();
-    oscillator.type = 'square';
-    oscillator.frequency.value = beepHz;
-    gain.gain.setValueAtTime(0, now);
-    gain.gain.linearRampToValueAtTime(0.1, now + rampSeconds);
-    gain.gain.setValueAtTime(0.1, now + beepSeconds - rampSeconds);
-    gain.gain.linearRampToValueAtTime(0, now + beepSeconds);
-    oscillator.connect(gain);
-    gain.connect(this.context.destination);
-    oscillator.start(now);
-    oscillator.stop(now + beepSeconds);
+    this.oscillator.frequency.setValueAtTime(beepHz, now);
+    this.level(beepLevel);
+    this.gain.gain.setValueAtTime(beepLevel, now + beepSeconds - rampSeconds);
+    this.gain.gain.linearRampToValueAtTime(0, now + beepSeconds);
   }
 }

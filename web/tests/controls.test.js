@@ -1,8 +1,11 @@
 // The ways into the game besides the plain keys: eclipse mode from the
-// address and from its switch, Alt with a digit, the on-screen buttons, and
-// the browser's own keys held back.
+// address and from its switch, Alt with a digit, the on-screen buttons, the
+// browser's own keys held back (and Tab and F11 left to it), the focus
+// moving through the page's controls, text without keys (composed,
+// dictated, a phone's keyboard), taps on a touch screen, the Caps Lock
+// hint, and the questions asked before a game under way is lost.
 const { test, expect } = require('@playwright/test');
-const { screen, waitForText, press, pressUntil, openGame, menuLabel } = require('./play');
+const { screen, row, waitForText, press, pressUntil, openGame, menuLabel, tapCell, toGuessLine } = require('./play');
 
 test.describe('eclipse mode', () => {
   // In eclipse mode the instructions fill an 80-column screen.
@@ -22,16 +25,6 @@ test.describe('eclipse mode', () => {
   });
 });
 
-// The passage view that F2 shows, from the game screen of a bundled passage.
-async function toGuessLine(page) {
-  await pressUntil(page, ' ', menuLabel);
-  await press(page, 'Enter');
-  await press(page, 'k');
-  await press(page, '1');
-  await press(page, 's');
-  await press(page, 'Enter');
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
-}
 
 test('Alt with a digit is a function key: Alt+2 shows the passage view, Alt+0 is F10', async ({ page }) => {
   await openGame(page, '?seed=3');
@@ -79,22 +72,249 @@ test("the browser's own function keys stay with the game", async ({ page }) => {
   await waitForText(page, menuLabel);
 });
 
-test.describe('a phone', () => {
-  test.use({ hasTouch: true, isMobile: true, viewport: { width: 400, height: 700 } });
-  test("tapping the screen brings up the keyboard, whose text reaches the game", async ({ page }) => {
-    await openGame(page, '?seed=3');
-    await page.tap('#screen');
+// Text that comes without keys (a phone's keyboard, dictation, an on-screen
+// keyboard on a desktop) reaches the game as typed characters do.
+for (const [device, options] of [
+  ['a phone', { hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } }],
+  ['a desktop', { viewport: { width: 1280, height: 800 } }],
+]) {
+  test.describe(device, () => {
+    test.use(options);
+    test(`on ${device}, text without key events reaches the game as typed characters`, async ({ page }) => {
+      await openGame(page, '?seed=3');
+      await pressUntil(page, ' ', menuLabel);
+      await press(page, 'Enter');
+      await press(page, 'k');
+      await press(page, '1');
+      await page.waitForFunction(() => window.kestomar.waitingForKey());
+      // The name entry: Hebrew letters and a line end as text.
+      await page.keyboard.insertText('דני');
+      await page.keyboard.insertText('\n');
+      await waitForText(page, ':הלמ שחנ', { row: 24 });
+      await waitForText(page, 'ינד', { row: 1 });
+    });
+  });
+}
+
+test('a composed word reaches the guess line once, when it is committed', async ({ page }) => {
+  await openGame(page, '?seed=3');
+  await toGuessLine(page);
+  const count = (text, ch) => [...text].filter((c) => c === ch).length;
+  const before = await row(page, 24);
+  const cdp = await page.context().newCDPSession(page);
+  // A phone keyboard's way: the word grows under composition, then is committed.
+  for (const text of ['א', 'אח', 'אחד']) {
+    await cdp.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+  }
+  await page.waitForTimeout(200);
+  expect(await row(page, 24)).toBe(before); // nothing while it is composed
+  await cdp.send('Input.insertText', { text: 'אחד' });
+  await waitForText(page, 'דחא', { row: 24 });
+  const after = await row(page, 24);
+  for (const ch of 'אחד') expect(count(after, ch), ch).toBe(count(before, ch) + 1);
+});
+
+test('the focus moves through the controls with Tab and Shift+Tab, and the game takes keys only while it has it', async ({ page }) => {
+  await openGame(page, '?seed=3');
+  await pressUntil(page, ' ', menuLabel);
+  await expect(page.locator('#phone-keys')).toBeFocused();
+  const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.dataset.key);
+  // Backwards from the game, every control of the bar; forwards again to
+  // the game, then its key buttons.
+  const order = [];
+  for (let i = 0; i < 8; ++i) {
+    await page.keyboard.press('Shift+Tab');
+    order.push(await focused());
+  }
+  expect(order).toEqual(['language', 'my-results', 'to-workshop', 'full-screen', 'mute', 'bundled', 'open-button', 'eclipse']);
+  for (let i = 0; i < 8; ++i) await page.keyboard.press('Tab');
+  expect(await focused()).toBe('phone-keys');
+  await page.keyboard.press('Tab');
+  expect(await focused()).toBe('F1');
+  await page.keyboard.press('Shift+Tab');
+  await page.keyboard.press('Shift+Tab');
+  expect(await focused()).toBe('language');
+  // A focused control shows a ring.
+  const ring = await page.evaluate(() => getComputedStyle(document.activeElement).outlineStyle);
+  expect(ring).not.toBe('none');
+  // Tab was never a key of the game: the menu is as it was.
+  const menu = JSON.stringify((await screen(page)).rows);
+  // A click on Mute leaves the focus there: the arrow is not the game's.
+  await page.click('#mute');
+  await expect(page.locator('#mute')).toBeFocused();
+  await page.keyboard.press('ArrowDown');
+  await page.waitForTimeout(300);
+  expect(JSON.stringify((await screen(page)).rows)).toBe(menu);
+  // A click on the screen gives the keys back to the game.
+  await page.click('#screen');
+  await expect(page.locator('#phone-keys')).toBeFocused();
+  await press(page, 'ArrowDown');
+  await expect.poll(async () => JSON.stringify((await screen(page)).rows)).not.toBe(menu);
+});
+
+test('F11 and Tab stay with the browser', async ({ page }) => {
+  await openGame(page);
+  await pressUntil(page, ' ', menuLabel);
+  const taken = await page.evaluate(() => ['F11', 'Tab', 'F10', 'F12'].map((key) => {
+    const event = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true });
+    document.activeElement.dispatchEvent(event);
+    return [key, event.defaultPrevented];
+  }));
+  expect(taken).toEqual([['F11', false], ['Tab', false], ['F10', true], ['F12', true]]);
+});
+
+test('the full-screen button puts the page in full screen and back', async ({ page }) => {
+  await openGame(page);
+  await page.click('#full-screen');
+  await expect.poll(() => page.evaluate(() => document.fullscreenElement === document.documentElement)).toBe(true);
+  await expect(page.locator('#full-screen')).toHaveAttribute('aria-pressed', 'true');
+  await page.click('#full-screen');
+  await expect.poll(() => page.evaluate(() => document.fullscreenElement)).toBeNull();
+  await expect(page.locator('#full-screen')).toHaveAttribute('aria-pressed', 'false');
+});
+
+test('a hint shows while Caps Lock is on', async ({ page }) => {
+  await openGame(page);
+  await pressUntil(page, ' ', menuLabel);
+  const key = (type, capsLock) => page.evaluate(([t, c]) => {
+    document.activeElement.dispatchEvent(new KeyboardEvent(t, { key: 'Shift', bubbles: true, modifierCapsLock: c }));
+  }, [type, capsLock]);
+  await expect(page.locator('#caps-lock')).toBeHidden();
+  await key('keydown', true);
+  await expect(page.locator('#caps-lock')).toBeVisible();
+  await expect(page.locator('#caps-lock')).toHaveText('Caps Lock is on: the game refuses capital letters');
+  await key('keyup', false);
+  await expect(page.locator('#caps-lock')).toBeHidden();
+});
+
+test('switching eclipse mode, going back to the bundled passages or leaving the page in the middle of a game asks first', async ({ page }) => {
+  await openGame(page, '?seed=3');
+  await toGuessLine(page);
+  const game = JSON.stringify((await screen(page)).rows);
+  const questions = [];
+  const answer = (yes) => page.once('dialog', (dialog) => {
+    questions.push([dialog.type(), dialog.message()]);
+    return yes ? dialog.accept() : dialog.dismiss();
+  });
+  answer(false);
+  await page.locator('#eclipse').click();
+  await expect.poll(() => questions.length).toBe(1);
+  await expect(page.locator('#eclipse')).not.toBeChecked();
+  answer(false);
+  await page.click('#bundled');
+  await expect.poll(() => questions.length).toBe(2);
+  expect(JSON.stringify((await screen(page)).rows)).toBe(game);
+  expect(questions).toEqual([
+    ['confirm', 'A game is under way, and switching the mode ends it. Switch anyway?'],
+    ['confirm', 'A game is under way, and going back to the bundled passages ends it. Go back anyway?'],
+  ]);
+  // Leaving the page asks too.
+  answer(false);
+  await page.close({ runBeforeUnload: true });
+  await expect.poll(() => questions.length).toBe(3);
+  expect(questions[2][0]).toBe('beforeunload');
+});
+
+test('at the menu the eclipse switch asks nothing: no game is lost there', async ({ page }) => {
+  await openGame(page);
+  await pressUntil(page, ' ', menuLabel);
+  let asked = false;
+  page.on('dialog', (dialog) => { asked = true; dialog.dismiss(); });
+  await page.locator('#eclipse').check();
+  await expect.poll(async () => (await screen(page)).columns, { timeout: 20_000 }).toBe(80);
+  expect(asked).toBe(false);
+});
+
+test.describe('a touch screen', () => {
+  test.use({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
+
+  test('taps are the keys of the screen they land on: any key, menu titles, the question, the modes', async ({ page }) => {
+    await openGame(page, '?seed=3', { pastStart: false });
+    await page.tap('#start');
+    await expect(page.locator('#start')).toBeHidden();
+    // The intro and the instructions wait for any key: a tap is one.
+    for (let i = 0; i < 40; ++i) {
+      if ((await screen(page)).rows.some((r) => r.text.includes(menuLabel))) break;
+      await tapCell(page, 20, 12);
+      await page.waitForTimeout(150);
+    }
+    await waitForText(page, menuLabel, { row: 1 });
+    const bar = async () => (await screen(page)).rows.findIndex((r, i) => i >= 2 && r.attributes[1] === 0x0f) + 1;
+    expect(await bar()).toBe(3);
+    // A tap on a title moves the bar there; a second chooses it.
+    await tapCell(page, 20, 6);
+    await expect.poll(bar).toBe(6);
+    await tapCell(page, 20, 4);
+    await expect.poll(bar).toBe(4);
+    const chosen = (await row(page, 4)).trim();
+    await tapCell(page, 20, 4);
+    await waitForText(page, '(ל/כ) שקה', { row: 25 });
+    // The question's answer letters: ל, no preview.
+    const no = (await row(page, 25)).indexOf('ל') + 1;
+    await tapCell(page, no, 25);
+    // The mode choice: the row of mode 1, one player; then the name entry
+    // brings up the keyboard.
+    await waitForText(page, '- 1');
+    const modeRow = (await screen(page)).rows.findIndex((r) => /- 1\s*[^-]*$/.test(r.text.slice(3, 37))) + 1;
+    await tapCell(page, 20, modeRow);
+    await page.waitForFunction(() => window.kestomar.screen().cursor.visible);
+    await tapCell(page, 20, 12);
     await expect(page.locator('#phone-keys')).toBeFocused();
-    await pressUntil(page, ' ', menuLabel);
-    await press(page, 'Enter');
-    await press(page, 'k');
-    await press(page, '1');
-    await page.waitForFunction(() => window.kestomar.waitingForKey());
-    // A phone's keyboard sends text, not keys: Hebrew letters and a line end.
-    await page.keyboard.insertText('דני');
-    await page.keyboard.insertText('\n');
+    expect(await page.locator('#phone-keys').evaluate((e) => e.inputMode)).toBe('text');
+    await page.keyboard.insertText('דני\n');
     await waitForText(page, ':הלמ שחנ', { row: 24 });
-    await waitForText(page, 'ינד', { row: 1 });
+    // The game is on the passage chosen by taps.
+    expect(await row(page, 1)).toContain(chosen.replace(/\s*\(.*$/, '').trim().slice(-6));
+    // The quit prompt's key names: Esc goes back to the game.
+    const game = await row(page, 24);
+    await page.tap('#keys button[data-key="Escape"]');
+    await waitForText(page, 'Esc-', { row: 25 });
+    const esc = (await row(page, 25)).indexOf('Esc') + 2;
+    await tapCell(page, esc, 25);
+    await expect.poll(() => row(page, 24)).toBe(game);
+  });
+
+  test('the screen takes the width, the key buttons right under it a finger wide, the controls folded away', async ({ page }) => {
+    await openGame(page);
+    await pressUntil(page, ' ', menuLabel);
+    const box = await page.locator('#screen').boundingBox();
+    expect(box.width).toBeGreaterThan(390 * 0.93);
+    const keys = await page.locator('#keys button').evaluateAll((buttons) => buttons.map((b) => b.getBoundingClientRect().toJSON()));
+    for (const k of keys) {
+      expect(k.width).toBeGreaterThanOrEqual(44);
+      expect(k.height).toBeGreaterThanOrEqual(44);
+    }
+    expect(Math.min(...keys.map((k) => k.top)) - (box.y + box.height)).toBeLessThan(30);
+    expect(Math.max(...keys.map((k) => k.bottom))).toBeLessThan(844);
+    await expect(page.locator('#bundled')).toBeHidden();
+    await page.tap('#menu-button');
+    await expect(page.locator('#menu-button')).toHaveAttribute('aria-expanded', 'true');
+    await expect(page.locator('#bundled')).toBeVisible();
+    await page.tap('#menu-button');
+    await expect(page.locator('#bundled')).toBeHidden();
+    await page.screenshot({ path: 'test-results/phone-menu.png' });
+  });
+});
+
+test.describe('a phone on its side', () => {
+  test.use({ hasTouch: true, isMobile: true, viewport: { width: 844, height: 390 }, deviceScaleFactor: 3 });
+
+  test('the screen takes the height, the keys beside it, and the guess line stays in sight above a keyboard', async ({ page }) => {
+    await openGame(page, '?seed=3');
+    await toGuessLine(page);
+    const box = await page.locator('#screen').boundingBox();
+    expect(box.height).toBeGreaterThan(390 * 0.93);
+    const keys = await page.locator('#keys button').evaluateAll((buttons) => buttons.map((b) => b.getBoundingClientRect().toJSON()));
+    expect(Math.min(...keys.map((k) => k.left))).toBeGreaterThanOrEqual(box.x + box.width - 1);
+    expect(Math.max(...keys.map((k) => k.bottom))).toBeLessThanOrEqual(390);
+    await page.screenshot({ path: 'test-results/phone-landscape.png' });
+    // The system keyboard up: what is left in sight is a strip; the screen
+    // fits into it, its guess line (row 24) included.
+    await page.setViewportSize({ width: 844, height: 180 });
+    await expect.poll(async () => {
+      const b = await page.locator('#screen').boundingBox();
+      return b.y + (b.height * 24) / 25 <= 180;
+    }).toBe(true);
   });
 });
 

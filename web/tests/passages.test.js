@@ -1,4 +1,5 @@
-// Passages of one's own: a UTF-8 text in reading order opened through the
+// Passages of one's own: several files through the picker at once, asked
+// first in the middle of a game, a UTF-8 text in reading order opened through the
 // picker and converted as the authoring tool converts it, a game file that
 // breaks the format ending in the game's report, and a title of markup
 // shown as the characters it is made of.
@@ -43,6 +44,50 @@ test('a UTF-8 passage opened through the picker plays as the tool converts it', 
   const passageLine = shown(lines[1]).trim().replace(/ +/g, ' ');
   expect(passageLine).toBe('.(בוט) רפס');
   await expect.poll(async () => (await screen(page)).rows.map((r) => r.text.trim().replace(/ +/g, ' '))).toContain(passageLine);
+});
+
+test('every file chosen in the picker at once is in the catalog', async ({ page }) => {
+  await toMenu(page);
+  // The picker as a player meets it: its button opens the system's chooser.
+  const chooser = page.waitForEvent('filechooser');
+  await page.click('#open-button');
+  await (await chooser).setFiles(['one', 'two', 'three'].map((title) =>
+    ({ name: `${title}.txt`, mimeType: 'text/plain', buffer: cp862Lines(title, '[]רפס', '^^^') })));
+  await expect(page.locator('#status')).toHaveText('3 passage files opened');
+  await pressUntil(page, ' ', menuLabel);
+  const titles = (await screen(page)).rows.slice(2, 5).map((r) => r.text.trim());
+  expect(titles).toEqual(['one', 'three', 'two']);
+  expect((await screen(page)).rows[5].text.trim()).toBe('');
+});
+
+test('opening passages in the middle of a game asks first', async ({ page }) => {
+  await toMenu(page, { query: '?seed=3' });
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await press(page, '1');
+  await press(page, 's');
+  await press(page, 'Enter');
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  const game = JSON.stringify((await screen(page)).rows);
+  const file = [{ name: 'new.txt', mimeType: 'text/plain', buffer: cp862Lines('new', '[]רפס', '^^^') }];
+  const questions = [];
+  // Kept: the game goes on, its screen as it was.
+  page.once('dialog', (dialog) => { questions.push(dialog.message()); dialog.dismiss(); });
+  await page.setInputFiles('#open', file);
+  await expect.poll(() => questions.length).toBe(1);
+  expect(questions[0]).toBe('A game is under way, and opening passages ends it. Open them anyway?');
+  expect(await page.evaluate(() => window.kestomar.gameUnderWay())).toBe(true);
+  expect(JSON.stringify((await screen(page)).rows)).toBe(game);
+  // Agreed: the new catalog plays.
+  page.once('dialog', (dialog) => { questions.push(dialog.message()); dialog.accept(); });
+  await page.setInputFiles('#open', file);
+  await pressUntil(page, ' ', menuLabel);
+  expect(questions.length).toBe(2);
+  expect(await row(page, 3)).toContain('new');
+  // At the menu nothing is lost, and nothing is asked.
+  await page.setInputFiles('#open', file);
+  await expect(page.locator('#status')).toHaveText('1 passage file opened');
+  expect(questions.length).toBe(2);
 });
 
 test('a game file that breaks the format ends in the passage error report, kept on the page', async ({ page }) => {

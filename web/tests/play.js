@@ -64,9 +64,16 @@ async function pressUntil(page, key, text, timeout = 30_000) {
 // The passage menu's label (reads: choose a passage), as stored.
 const menuLabel = ' : עטק רחב';
 
-async function openGame(page, query = '') {
+// Opens the game page and, unless told not to, passes its start screen
+// with a key.
+async function openGame(page, query = '', { pastStart = true } = {}) {
   await page.goto(`index.html${query}`);
   await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  if (pastStart) {
+    await expect(page.locator('#start')).toBeVisible();
+    await page.keyboard.press('Shift');
+    await expect(page.locator('#start')).toBeHidden();
+  }
 }
 
 // The start-up screens passed, on a catalog of own files when given.
@@ -76,6 +83,25 @@ async function toMenu(page, { files = null, query = '' } = {}) {
     await page.setInputFiles('#open', files);
   }
   await pressUntil(page, ' ', menuLabel);
+}
+
+// Taps the screen at a cell (column and row from 1) with a finger.
+async function tapCell(page, column, row) {
+  const box = await page.locator('#screen').boundingBox();
+  const columns = (await screen(page)).columns;
+  await page.touchscreen.tap(box.x + ((column - 0.5) * box.width) / columns, box.y + ((row - 0.5) * box.height) / 25);
+}
+
+// From the menu, a game on the first bundled passage, one player, at its
+// guess line.
+async function toGuessLine(page) {
+  await pressUntil(page, ' ', menuLabel);
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await press(page, '1');
+  await press(page, 's');
+  await press(page, 'Enter');
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
 }
 
 // The words a page shows that are not in the table of messages
@@ -130,4 +156,4 @@ async function expectWordsFromTable(page) {
   expect(await strayWords(page), 'words of the page missing from messages.js').toEqual([]);
 }
 
-module.exports = { strayWords, expectWordsFromTable, menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu };
+module.exports = { strayWords, expectWordsFromTable, menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, tapCell, toGuessLine };

@@ -76,7 +76,7 @@ async function workshopPackage(page) {
 test('the workshop\'s package plays in a learning platform: each game hands over its score, and the session ends with the page', async ({ page }) => {
   const files = await workshopPackage(page);
   const game = await platform(page, files, 'index.html?scorm=1&nosw&seed=3&lang=en');
-  await game.frame.locator('#screen').click();
+  await game.frame.locator('#start').click(); // the start screen's gesture begins the first run
   await pressUntil(game, ' ', menuLabel);
   await press(game, 'Enter');
   await press(game, 'k'); // no preview

@@ -1,8 +1,10 @@
-// The speaker: no sound before a gesture; after the first key the intro's
-// tones come from a square-wave oscillator at their frequencies; the mute
-// switch silences it and is remembered.
+// The speaker: no sound before a gesture, so the page waits on its start
+// screen; after the first key the intro's tones come from a square-wave
+// oscillator at their frequencies; the speaker has one voice, which a bell
+// takes over; the mute switch silences it and is remembered; a hidden page
+// is silent.
 const { test, expect } = require('@playwright/test');
-const { openGame } = require('./play');
+const { openGame, pressUntil, menuLabel } = require('./play');
 
 // Wraps AudioContext so that the test sees every context, oscillator and
 // frequency the page asks for.
@@ -45,12 +47,18 @@ function recordAudio() {
   };
 }
 
-test('the intro sounds from the first key on, as a square wave at its notes', async ({ page }) => {
+test('the start screen waits for the first key, and the intro sounds from there, as a square wave at its notes', async ({ page }) => {
   await page.addInitScript(recordAudio);
-  await openGame(page);
+  await openGame(page, '', { pastStart: false });
   await page.waitForTimeout(300);
   expect(await page.evaluate(() => window.audioLog.contexts)).toBe(0);
+  // Nothing of the game has been drawn: the start screen covers a run not begun.
+  await expect(page.locator('#start')).toBeVisible();
+  await expect(page.locator('#start')).toHaveText('Tap or press a key to start');
+  const blank = await page.evaluate(() => window.kestomar.screen().rows.every((r) => r.text.trim() === ''));
+  expect(blank).toBe(true);
   await page.keyboard.press('Shift'); // the first gesture, no key of the game
+  await expect(page.locator('#start')).toBeHidden();
   await expect
     .poll(() => page.evaluate(() => window.audioLog.oscillators.flatMap((o) => o.frequencies)), { timeout: 15_000 })
     .toEqual(expect.arrayContaining([262, 330, 392, 349]));
@@ -65,7 +73,7 @@ test('the intro sounds from the first key on, as a square wave at its notes', as
 
 test('muted, the speaker stays silent, and the switch is remembered', async ({ page }) => {
   await page.addInitScript(recordAudio);
-  await openGame(page);
+  await openGame(page, '', { pastStart: false });
   await page.locator('#mute').check();
   await page.keyboard.press('Shift');
   await expect
@@ -76,4 +84,41 @@ test('muted, the speaker stays silent, and the switch is remembered', async ({ p
   await page.reload();
   await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
   await expect(page.locator('#mute')).toBeChecked();
+});
+
+test('a burst of refused keys sounds one bell at a time on the one voice', async ({ page }) => {
+  await page.addInitScript(recordAudio);
+  await openGame(page);
+  await pressUntil(page, ' ', menuLabel);
+  await page.waitForFunction(() => window.kestomar.waitingForKey());
+  const before = await page.evaluate(() => window.audioLog.gains[0].levels.length);
+  // z is no key of the menu: each one is refused with the bell
+  for (let i = 0; i < 100; ++i) await page.keyboard.press('z', { delay: 0 });
+  await expect.poll(() => page.evaluate(() => window.audioLog.gains[0].levels.length)).toBeGreaterThan(before + 100);
+  const log = await page.evaluate(() => window.audioLog);
+  expect(log.oscillators.length).toBe(1);
+  expect(log.gains.length).toBe(1);
+  expect(log.oscillators[0].frequencies).toContain(800);
+  expect(Math.max(...log.gains[0].levels)).toBeLessThanOrEqual(0.15);
+});
+
+test('a hidden page is silent and takes no keys until it is shown again', async ({ page }) => {
+  await openGame(page);
+  await pressUntil(page, ' ', menuLabel);
+  await page.waitForFunction(() => window.kestomar.waitingForKey());
+  const setHidden = (hidden) => page.evaluate((h) => {
+    Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+    Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const menu = JSON.stringify(await page.evaluate(() => window.kestomar.screen()));
+  await setHidden(true);
+  await expect.poll(() => page.evaluate(() => window.kestomar.audioState())).toBe('suspended');
+  await page.keyboard.press('ArrowDown');
+  await page.waitForTimeout(300);
+  expect(JSON.stringify(await page.evaluate(() => window.kestomar.screen()))).toBe(menu);
+  await setHidden(false);
+  await expect.poll(() => page.evaluate(() => window.kestomar.audioState())).toBe('running');
+  await page.keyboard.press('ArrowDown');
+  await expect.poll(async () => JSON.stringify(await page.evaluate(() => window.kestomar.screen()))).not.toBe(menu);
 });

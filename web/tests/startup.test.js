@@ -1,5 +1,6 @@
-const { test, expect } = require('@playwright/test');
+const { test, expect, chromium } = require('@playwright/test');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const { screen, pressUntil, openGame, menuLabel, waitForText, expectWordsFromTable } = require('./play');
 
@@ -39,5 +40,40 @@ test('every file of the site has gzip and brotli copies of its own bytes beside 
     const bytes = fs.readFileSync(path.join(site, name));
     expect(zlib.gunzipSync(fs.readFileSync(path.join(site, `${name}.gz`))).equals(bytes), `${name}.gz`).toBe(true);
     expect(zlib.brotliDecompressSync(fs.readFileSync(path.join(site, `${name}.br`))).equals(bytes), `${name}.br`).toBe(true);
+  }
+});
+
+// Installing is refused in a private window, which is what a test's
+// browser context is: this test has a profile of its own.
+test('the page installs: its manifest has icons, Chromium finds no installability error, the favicon is there', async ({ baseURL }, testInfo) => {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    ...testInfo.project.use.launchOptions, baseURL, serviceWorkers: 'allow',
+  });
+  try {
+    const page = await context.newPage();
+    await page.goto('index.html');
+    await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const cdp = await context.newCDPSession(page);
+    await expect.poll(async () => (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, { timeout: 15_000 }).toEqual([]);
+    const manifest = await (await page.request.get('manifest.json')).json();
+    expect(manifest.icons.map((i) => i.sizes)).toEqual(expect.arrayContaining(['192x192', '512x512']));
+    for (const icon of manifest.icons) {
+      const response = await page.request.get(icon.src);
+      expect(response.status(), icon.src).toBe(200);
+      const png = await response.body();
+      // a PNG of the size the manifest says
+      expect(png.subarray(1, 4).toString()).toBe('PNG');
+      const [w, h] = icon.sizes.split('x').map(Number);
+      expect([png.readUInt32BE(16), png.readUInt32BE(20)]).toEqual([w, h]);
+    }
+    const favicon = await page.request.get('favicon.ico');
+    expect(favicon.status()).toBe(200);
+    const ico = await favicon.body();
+    expect([ico.readUInt16LE(2), ico.readUInt16LE(4)]).toEqual([1, 3]); // an icon file of three images
+  } finally {
+    await context.close();
+    fs.rmSync(profile, { recursive: true, force: true });
   }
 });
