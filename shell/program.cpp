@@ -7,9 +7,9 @@
 #include "console/program_exit.h"
 #include "console/screen_model.h"
 #include "console/text_output.h"
+#include "game/game_files.h"
 #include "game/goodbye.h"
 #include "passages/catalog.h"
-#include "game/game_files.h"
 #include "screens/intro.h"
 #include "shell/main_loop.h"
 
@@ -91,6 +91,7 @@ int runProgram(const std::vector<std::string>& args,
     game.dirArgument = arguments.dirArgument;
     game.folders.screenFileDir = settings.screenFileDir;
     game.folders.dataDir = settings.dataDir;
+    game.folders.userDir = settings.userDataDir;
     game.folders.dirGiven = arguments.dirGiven;
     if (settings.watchGame) settings.watchGame(game);
     try {

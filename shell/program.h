@@ -38,6 +38,7 @@ void startUp(Game& game, const ShortText<80>& directory);
 struct RunSettings {
     std::string screenFileDir; // empty: the working directory
     std::string dataDir;       // the installed data folder; empty: none
+    std::string userDataDir;   // the user's own data folder; empty: none
     std::uint8_t initialMode = 3;
     // Handed the run's game once it exists, before start-up: lets a test
     // look at the state of a whole run while it plays.
