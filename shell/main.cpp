@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     kestomar::RunSettings settings;
     settings.dataDir = kestomar::dataFolderFor(kestomar::executablePath(argc > 0 ? argv[0] : ""),
                                                KESTOMAR_DATA_FROM_BIN);
+    settings.version = KESTOMAR_VERSION;
     settings.userDataDir =
         kestomar::userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     try {

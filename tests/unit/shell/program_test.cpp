@@ -61,7 +61,8 @@ TEST(Arguments, Table) {
 TEST(Arguments, EveryOptionOfTheUsageLineIsTaken) {
     const std::string usage(usageLine);
     int offered = 0;
-    for (std::size_t at = usage.find("[-"); at != std::string::npos; at = usage.find("[-", at + 1)) {
+    for (std::size_t at = usage.find("[-"); at != std::string::npos;
+         at = usage.find("[-", at + 1)) {
         const std::string option = usage.substr(at + 1, 2);
         std::ostringstream out;
         EXPECT_TRUE(parseArguments({option}, out).legal) << option;
@@ -89,6 +90,36 @@ TEST(RunProgram, IllegalArgumentNeverOpensTheTerminal) {
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(opened);
     EXPECT_EQ(out.str(), std::string(usageLine) + std::string(illegalParameter));
+}
+
+TEST(RunProgram, HelpAndVersionAreAnsweredWithZeroWithoutTheTerminal) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string printed;
+    };
+    RunSettings settings;
+    settings.version = "9.8.7";
+    const Case cases[] = {
+        {{"--version"}, "kestomar 9.8.7\n"},
+        {{"-E", "--help"}, helpText()},
+        {{"--help", "-A"}, helpText()},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        bool opened = false;
+        int code = runProgram(
+            c.args,
+            [&]() -> std::unique_ptr<Device> {
+                opened = true;
+                return std::make_unique<MemoryDevice>();
+            },
+            out, err, settings);
+        EXPECT_EQ(code, 0);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(out.str(), c.printed);
+        EXPECT_EQ(err.str(), "");
+    }
+    EXPECT_TRUE(helpText().starts_with("Usage: kestomar [-Ddir] [-E] [-H]\n"));
 }
 
 TEST(RunProgram, NoTerminalIsReportedOnStandardError) {
