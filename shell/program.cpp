@@ -21,7 +21,7 @@ std::string helpText() {
     return "Usage: kestomar [-Ddir] [-E] [-H]\n"
            "A Hebrew passage word-guessing game for the text terminal (80x25 or larger).\n"
            "\n"
-           "  -Ddir      the passages of the folder dir (up to 78 characters) instead of TEXT\n"
+           "  -Ddir      the passages of the folder dir (up to 78 characters)\n"
            "  -E         eclipse mode: its own title, screen files and word display options\n"
            "  -H         print the game's usage line, then play\n"
            "  --help     print this help and exit\n"
@@ -29,8 +29,8 @@ std::string helpText() {
            "\n"
            "Without -D the passages come from TEXT in the working directory, else from\n"
            "$XDG_DATA_HOME/kestomar/TEXT (~/.local/share/kestomar/TEXT), else from the\n"
-           "installed ones. KESTOMAR_SOUND=off keeps the game silent; KESTOMAR_COLOURS=terminal\n"
-           "keeps the terminal's own palette. See kestomar(6).\n";
+           "installed ones. KESTOMAR_SOUND=off keeps the game silent;\n"
+           "KESTOMAR_COLOURS=terminal keeps the terminal's own palette. See kestomar(6).\n";
 }
 
 std::string versionText(std::string_view version) {

@@ -24,10 +24,10 @@ namespace kestomar::authoring {
 namespace {
 
 constexpr std::string_view usage =
-    "usage: kestomar-text convert IN OUT   UTF-8 in reading order to a CP862 game file\n"
-    "       kestomar-text show FILE       a CP862 game file as UTF-8 in reading order\n"
-    "       kestomar-text check FILE...   load passages as the game does\n"
-    "       kestomar-text build SRC OUT   sources to game files, all or none\n"
+    "usage: kestomar-text convert IN OUT  UTF-8 in reading order to a CP862 game file\n"
+    "       kestomar-text show FILE      a CP862 game file as UTF-8 in reading order\n"
+    "       kestomar-text check FILE...  load passages as the game does\n"
+    "       kestomar-text build SRC OUT  sources to game files, all or none\n"
     "       kestomar-text --help | --version\n";
 
 // Why the last read failed, in the system's words.
@@ -353,7 +353,7 @@ int runKestomarText(const std::vector<std::string>& args, std::ostream& out, std
         out << usage
             << "\nThe passage author's tool of kestomar. Exit status: 0 when every file was\n"
                "accepted and written, 1 when one was refused or could not be read or\n"
-               "written, 2 for wrong arguments. The authors' guide: "
+               "written, 2 for wrong arguments. The authors' guide:\n"
                "/usr/share/doc/kestomar/authoring.md\n";
         return 0;
     }

@@ -120,6 +120,10 @@ TEST(RunProgram, HelpAndVersionAreAnsweredWithZeroWithoutTheTerminal) {
         EXPECT_EQ(err.str(), "");
     }
     EXPECT_TRUE(helpText().starts_with("Usage: kestomar [-Ddir] [-E] [-H]\n"));
+    // Every line within a terminal of 80 columns.
+    std::istringstream lines(helpText());
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
 }
 
 TEST(RunProgram, NoTerminalIsReportedOnStandardError) {

@@ -267,6 +267,10 @@ TEST(Commands, HelpAndVersionAreAnsweredOnStandardOutputWithZero) {
         EXPECT_TRUE(printed.str().starts_with(c.starts)) << printed.str();
         EXPECT_TRUE(printed.str().ends_with("\n"));
         EXPECT_EQ(errors.str(), "");
+        // Every line within a terminal of 80 columns.
+        std::istringstream lines(printed.str());
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), 80u) << line;
     }
 }
 
