@@ -30,8 +30,12 @@ class Tmux(unittest.TestCase):
     def new_server(self, name, command):
         """A tmux server of its own (one of 80 x 25) running command."""
         self.server = name
-        self.addCleanup(self.run_tmux, "kill-server", check=False)
+        self.addCleanup(self.end_server, name)
         self.run_tmux("new-session", "-d", "-s", "k", "-x", "80", "-y", "25", command)
+
+    def end_server(self, name):
+        self.server = name
+        self.run_tmux("kill-server", check=False)
 
     def run_tmux(self, *args, check=True):
         env = dict(os.environ, TMUX_TMPDIR=self.sockets)
