@@ -4,12 +4,15 @@
 # edition and serves it on the loopback address instead.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-packages.sh
 if [ "${1:-}" = "--web" ]; then
+  # The web edition's toolchain only.
+  ./scripts/install-packages.sh web
   web/build.sh build-web/site
   echo "kestomar in the browser: http://127.0.0.1:8000/"
   exec python3 -m http.server --bind 127.0.0.1 8000 --directory build-web/site
 fi
+# What the terminal game's build needs, and no more.
+./scripts/install-packages.sh game
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target kestomar
 cd data

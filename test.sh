@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-packages.sh
+./scripts/install-packages.sh test
 jobs=$(nproc)
 # Every test must run: the end-to-end tests fail rather than skip when pyte
 # is missing, and a build without tests is an error, not a green run.

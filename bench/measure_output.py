@@ -267,6 +267,14 @@ ANY = "any"  # a foreground that does not matter (under a blank)
 def colour_code(value, base, bright_base):
     if value == "default":
         return str(base + 9)
+    if isinstance(value, str):
+        # pyte keeps a colour of 256 or of RGB as its hex value: the
+        # shorter of its number of 256 (when it has one) and its RGB.
+        rgb = "%d;%d;%d" % tuple(int(value[i:i + 2], 16) for i in (0, 2, 4))
+        forms = ["%d;2;%s" % (base + 8, rgb)]
+        if value in pyte.graphics.FG_BG_256[16:]:
+            forms.append("%d;5;%d" % (base + 8, pyte.graphics.FG_BG_256.index(value, 16)))
+        return min(forms, key=len)
     if value < 8:
         return str(base + value)
     if value < 16:
@@ -361,9 +369,10 @@ def encode_cost(before, after, cells, bells=0, width=COLS):
         colour = sgr_cost(pen, style(target))
         pen = pen_after(pen, style(target))
         glyph = len(target.data.encode())
-        # The run as characters, or one character and a repeat of it.
+        # The run as characters, or one character and a repeat of it (of
+        # ASCII only: tmux, for one, repeats nothing else).
         write = glyph * length
-        if length > 1:
+        if length > 1 and glyph == 1:
             write = min(write, glyph + len("\x1b[%db" % (length - 1)))
         end = (row, col + length)
         if target.data == " " and target.fg == ANY:

@@ -5,7 +5,7 @@
 # Arguments go to kestomar_bench (for example --benchmark_filter=load).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/install-packages.sh
+./scripts/install-packages.sh test
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target kestomar kestomar_bench
 ./build/bench/kestomar_bench "$@"

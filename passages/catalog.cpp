@@ -68,9 +68,13 @@ void listOnePassage(Catalog& catalog, std::string_view dir, std::string name,
 
 std::string passageFolder(const DataFolders& folders, std::string_view directory) {
     std::string given(directory);
-    if (folders.dirGiven || folders.dataDir.empty() || isFolder(given)) return given;
-    std::string installed = folders.dataDir + "/" + given;
-    return isFolder(installed) ? installed : given;
+    if (folders.dirGiven || isFolder(given)) return given;
+    for (const std::string* data : {&folders.userDir, &folders.dataDir}) {
+        if (data->empty()) continue;
+        std::string there = *data + "/" + given;
+        if (isFolder(there)) return there;
+    }
+    return given;
 }
 
 void scanPassageDirectory(Catalog& catalog) {

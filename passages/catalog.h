@@ -15,6 +15,9 @@ struct DataFolders {
     // The installed data folder: the screen files and the passage folder
     // are taken from it when the working directory has none. Empty: none.
     std::string dataDir;
+    // The user's own data folder ($XDG_DATA_HOME/kestomar): its passage
+    // folder comes before the installed one. Empty: none.
+    std::string userDir;
     // Whether the passage folder was named with -D, which is taken as given.
     bool dirGiven = false;
 };
@@ -30,8 +33,8 @@ void listOnePassage(Catalog& catalog, std::string_view dir, std::string name,
                     std::string_view fileBytes);
 
 // The folder the catalog lists: a folder named with -D as it is given;
-// otherwise the default folder in the working directory, or the installed
-// data folder's one when the working directory has none.
+// otherwise the default folder in the working directory, or else the
+// user's own data folder's one, or else the installed data folder's.
 std::string passageFolder(const DataFolders& folders, std::string_view directory);
 
 } // namespace kestomar

@@ -1,16 +1,44 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing kestomar need,
-# when any is missing and apt-get can be used (as root or through sudo).
+# Installs the Debian packages one purpose of kestomar needs, when any is
+# missing and apt-get can be used (as root or through sudo):
+#
+#   scripts/install-packages.sh game   the terminal game and kestomar-text built
+#   scripts/install-packages.sh web    the web edition built and served
+#   scripts/install-packages.sh test   everything ./test.sh runs (the default)
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libncurses-dev libfribidi-dev
-          libbenchmark-dev libsdl2-dev python3 python3-pyte clang libclang-rt-14-dev dpkg-dev file groff-base
-          emscripten make bzip2 nodejs chromium fonts-freefont-ttf python3-fonttools python3-brotli poppler-utils)
+purpose=${1:-test}
+
+# Building the programs: the compiler and CMake, ncursesw, FriBidi, SDL2's
+# headers (the library itself is loaded when the first tone sounds).
+game=(cmake ninja-build g++ pkg-config libncurses-dev libfribidi-dev libsdl2-dev)
+# The web edition: emscripten and the tools of its build (FriBidi's source
+# package is unpacked with dpkg-dev and bzip2 and built with make), the font
+# cut down with fonttools, python3 to serve the site.
+web=(emscripten make bzip2 dpkg-dev libfribidi-dev nodejs fonts-freefont-ttf python3
+     python3-fonttools python3-brotli)
+# The tests: GoogleTest and Google Benchmark, pyte for the pseudo-terminal
+# tests, clang for the fuzzers, the package tools and lintian, chromium for
+# the browser tests, and tmux, xterm and Xvfb for the terminals' own tests.
+test=("${game[@]}" "${web[@]}" libgtest-dev libbenchmark-dev python3-pyte clang
+      libclang-rt-14-dev file groff-base lintian chromium tmux xterm xvfb x11-apps poppler-utils)
+
+case "$purpose" in
+  game) packages=("${game[@]}") ;;
+  web) packages=("${web[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  *)
+    echo "usage: scripts/install-packages.sh [game|web|test]" >&2
+    exit 2
+    ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-# npm comes with some builds of nodejs and as a package of its own with others.
-command -v npm >/dev/null 2>&1 || missing+=(npm)
+# npm comes with some builds of nodejs and as a package of its own with
+# others; only the browser tests use it.
+if [ "$purpose" = test ] && ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()

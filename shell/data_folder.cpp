@@ -27,4 +27,11 @@ std::string dataFolderFor(std::string_view executable, std::string_view relative
     return text;
 }
 
+std::string userDataFolder(const char* xdgDataHome, const char* home) {
+    if (xdgDataHome != nullptr && xdgDataHome[0] == '/')
+        return std::string(xdgDataHome) + "/kestomar";
+    if (home != nullptr && home[0] == '/') return std::string(home) + "/.local/share/kestomar";
+    return {};
+}
+
 } // namespace kestomar

@@ -17,4 +17,10 @@ std::string executablePath(std::string_view startedAs);
 // empty executable path.
 std::string dataFolderFor(std::string_view executable, std::string_view relative);
 
+// The user's own data folder, $XDG_DATA_HOME/kestomar, or
+// $HOME/.local/share/kestomar when XDG_DATA_HOME is unset, empty or not an
+// absolute path (as the base directory rules say). Arguments are the
+// variables' values, nullptr when unset; empty when neither gives a folder.
+std::string userDataFolder(const char* xdgDataHome, const char* home);
+
 } // namespace kestomar

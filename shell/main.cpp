@@ -3,6 +3,7 @@
 #include "shell/program.h"
 #include "terminal/terminal_device.h"
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     kestomar::RunSettings settings;
     settings.dataDir = kestomar::dataFolderFor(kestomar::executablePath(argc > 0 ? argv[0] : ""),
                                                KESTOMAR_DATA_FROM_BIN);
+    settings.version = KESTOMAR_VERSION;
+    settings.userDataDir =
+        kestomar::userDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     try {
         return kestomar::runProgram(args, kestomar::openTerminalDevice, std::cout, std::cerr,
                                     settings);

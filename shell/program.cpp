@@ -17,6 +17,26 @@
 
 namespace kestomar {
 
+std::string helpText() {
+    return "Usage: kestomar [-Ddir] [-E] [-H]\n"
+           "A Hebrew passage word-guessing game for the text terminal (80x25 or larger).\n"
+           "\n"
+           "  -Ddir      the passages of the folder dir (up to 78 characters)\n"
+           "  -E         eclipse mode: its own title, screen files and word display options\n"
+           "  -H         print the game's usage line, then play\n"
+           "  --help     print this help and exit\n"
+           "  --version  print the version and exit\n"
+           "\n"
+           "Without -D the passages come from TEXT in the working directory, else from\n"
+           "$XDG_DATA_HOME/kestomar/TEXT (~/.local/share/kestomar/TEXT), else from the\n"
+           "installed ones. KESTOMAR_SOUND=off keeps the game silent;\n"
+           "KESTOMAR_COLOURS=terminal keeps the terminal's own palette. See kestomar(6).\n";
+}
+
+std::string versionText(std::string_view version) {
+    return "kestomar " + std::string(version) + "\n";
+}
+
 Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out) {
     Arguments result;
     for (const std::string& whole : args) {
@@ -68,6 +88,12 @@ void startUp(Game& game, const ShortText<80>& directory) {
 int runProgram(const std::vector<std::string>& args,
                const std::function<std::unique_ptr<Device>()>& openDevice, std::ostream& out,
                std::ostream& err, const RunSettings& settings) {
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "--version") {
+            out << (arg == "--help" ? helpText() : versionText(settings.version)) << std::flush;
+            return 0;
+        }
+    }
     std::ostringstream printed;
     Arguments arguments = parseArguments(args, printed);
     out << printed.str() << std::flush;
@@ -91,6 +117,7 @@ int runProgram(const std::vector<std::string>& args,
     game.dirArgument = arguments.dirArgument;
     game.folders.screenFileDir = settings.screenFileDir;
     game.folders.dataDir = settings.dataDir;
+    game.folders.userDir = settings.userDataDir;
     game.folders.dirGiven = arguments.dirGiven;
     game.hooks = settings.hooks;
     if (settings.watchGame) settings.watchGame(game);

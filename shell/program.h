@@ -20,6 +20,10 @@ namespace kestomar {
 inline constexpr std::string_view usageLine = "use : kestomar [-Ddirname] [-E (for eclipsemode)]";
 inline constexpr std::string_view illegalParameter = "parameter not legal";
 
+// The answers to --help and --version, as GNU programs give them.
+std::string helpText();
+std::string versionText(std::string_view version);
+
 struct Arguments {
     bool legal = true;
     bool eclipseMode = false;
@@ -38,6 +42,8 @@ void startUp(Game& game, const ShortText<80>& directory);
 struct RunSettings {
     std::string screenFileDir; // empty: the working directory
     std::string dataDir;       // the installed data folder; empty: none
+    std::string userDataDir;   // the user's own data folder; empty: none
+    std::string version;       // what --version prints
     std::uint8_t initialMode = 3;
     // Handed the run's game once it exists, before start-up: lets a test
     // look at the state of a whole run while it plays.
@@ -46,7 +52,9 @@ struct RunSettings {
     GameHooks hooks;
 };
 
-// Runs the program to its end and returns the exit code. The usage line
+// Runs the program to its end and returns the exit code. --help or
+// --version among the arguments is answered on out, exit code 0, before
+// anything else. The usage line
 // and "parameter not legal" go to out. openDevice is called after the
 // arguments are examined; it may end the program itself (by throwing
 // ProgramExit) when there is no terminal, and its final text then goes to

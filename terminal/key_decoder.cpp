@@ -3,6 +3,7 @@
 #include "console/keys.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace kestomar {
@@ -10,6 +11,8 @@ namespace kestomar {
 namespace {
 
 constexpr std::uint8_t esc = 0x1B;
+constexpr std::uint8_t ctrlL = 0x0C;
+constexpr std::uint8_t ctrlZ = 0x1A;
 // Longer than any key sequence a terminal sends; a longer one is not a key.
 constexpr std::size_t longestSequence = 32;
 
@@ -195,6 +198,10 @@ void KeyDecoder::expire(std::uint32_t nowMs) {
     reset();
 }
 
+KeyDecoder::Request KeyDecoder::takeRequest() {
+    return std::exchange(request_, Request::none);
+}
+
 std::optional<std::uint32_t> KeyDecoder::deadline() const {
     if (pending_.empty()) return std::nullopt;
     return pendingSince_ + escapeWaitMs;
@@ -216,6 +223,10 @@ void KeyDecoder::start(std::uint8_t byte, std::uint32_t atMs) {
         emit(keyBackspace);
     } else if (byte == keyTab) {
         emit(keyTab);
+    } else if (byte == ctrlZ) {
+        request_ = Request::suspend;
+    } else if (byte == ctrlL) {
+        request_ = Request::redraw;
     } else if (byte >= 0x20 && byte < 0x7F) {
         emit(byte);
     } else if (std::size_t n = utf8Continuations(byte); n > 0) {

@@ -36,6 +36,12 @@ class KeyDecoder {
     // the key bytes as keyBreak.
     [[nodiscard]] bool breakSeen() const { return breakSeen_; }
 
+    // What the terminal's user asks of the terminal itself rather than of
+    // the game, keys the game has no use for: Ctrl-Z to stop the program
+    // for a while, Ctrl-L to draw the screen again. Each is told once.
+    enum class Request { none, suspend, redraw };
+    Request takeRequest();
+
   private:
     void start(std::uint8_t byte, std::uint32_t atMs);
     void continueEscape(std::uint8_t byte, std::uint32_t atMs);
@@ -55,6 +61,7 @@ class KeyDecoder {
     std::size_t utf8Needed_ = 0;
     std::deque<std::uint8_t> keys_;
     bool breakSeen_ = false;
+    Request request_ = Request::none;
 };
 
 } // namespace kestomar

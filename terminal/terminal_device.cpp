@@ -24,6 +24,7 @@
 #include <clocale>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <iostream>
@@ -32,6 +33,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -54,6 +56,8 @@ namespace {
 int wakePipe[2] = {-1, -1};
 volatile std::sig_atomic_t resizePending = 0;
 volatile std::sig_atomic_t endingSignal = 0;
+volatile std::sig_atomic_t suspendPending = 0;   // SIGTSTP: stop when the program can
+volatile std::sig_atomic_t continuedPending = 0; // SIGCONT: the terminal may be anyone's
 
 // What a crash writes to the terminal: leave the alternate screen, cursor
 // visible, colours and the bidirectional mode back. Built when the
@@ -92,6 +96,10 @@ void onWakingSignal(int sig) {
     int savedErrno = errno;
     if (sig == SIGWINCH) {
         resizePending = 1;
+    } else if (sig == SIGTSTP) {
+        suspendPending = 1;
+    } else if (sig == SIGCONT) {
+        continuedPending = 1;
     } else if (endingSignal == 0) {
         endingSignal = sig;
     }
@@ -172,6 +180,11 @@ class TerminalDevice : public Device {
     void pump(int timeoutMs);
     void actOnSignals();
     void hangUp();
+    void suspend();
+    void takeTerminal();
+    void redrawAll();
+    [[nodiscard]] bool tooSmall() const;
+    void dropKeysWhileTooSmall();
     void fitToTerminal();
     void draw();
     void drawTooSmall();
@@ -184,6 +197,9 @@ class TerminalDevice : public Device {
     bool directionBack_ = true; // until the explicit mode is set
     bool signalsInstalled_ = false;
     struct sigaction savedWinch_ {};
+    struct sigaction savedTstp_ {};
+    struct sigaction savedCont_ {};
+    struct termios gameMode_ {};
     std::array<struct sigaction, std::size(endingSignals)> savedEnding_{};
     std::array<struct sigaction, std::size(crashSignals)> savedCrash_{};
 
@@ -238,6 +254,15 @@ void TerminalDevice::open() {
         throw ProgramExit(1, {{0x07, "kestomar: the terminal type is not known (check TERM)\r\n"}});
     }
     ::set_term(screen_);
+    // Without cursor addressing the screen cannot be drawn at all.
+    const char* cup = tigetstr("cup");
+    if (cup == nullptr || reinterpret_cast<std::intptr_t>(cup) == -1) {
+        ::endwin();
+        ::delscreen(screen_);
+        screen_ = nullptr;
+        throw ProgramExit(1, {{0x07, "kestomar: the terminal cannot move its cursor (check "
+                                     "TERM); the game needs one that can\r\n"}});
+    }
     ::raw();
     ::noecho();
     ::nonl();
@@ -259,15 +284,27 @@ void TerminalDevice::open() {
     mode.c_cc[VMIN] = 1;
     mode.c_cc[VTIME] = 0;
     ::tcsetattr(STDIN_FILENO, TCSANOW, &mode);
+    gameMode_ = mode;
     ::def_prog_mode();
 
     if (::has_colors()) {
         ::start_color();
         colours_ = COLORS;
     }
-    const TerminalPalette palette = colours_ >= 16  ? TerminalPalette::sixteen
-                                    : colours_ >= 8 ? TerminalPalette::eight
-                                                    : TerminalPalette::mono;
+    // Of 256 colours or direct colour, the PC's own sixteen, unless the
+    // player keeps the terminal's palette (KESTOMAR_COLOURS=terminal).
+    const char* colourTerm = std::getenv("COLORTERM");
+    const char* keep = std::getenv("KESTOMAR_COLOURS");
+    const bool ownPalette = keep == nullptr || std::string_view(keep) != "terminal";
+    const bool direct = colourTerm != nullptr && (std::string_view(colourTerm) == "truecolor" ||
+                                                  std::string_view(colourTerm) == "24bit");
+    TerminalPalette palette = colours_ >= 16  ? TerminalPalette::sixteen
+                              : colours_ >= 8 ? TerminalPalette::eight
+                                              : TerminalPalette::mono;
+    if (ownPalette && colours_ >= 16 && direct)
+        palette = TerminalPalette::pcDirect;
+    else if (ownPalette && colours_ >= 256)
+        palette = TerminalPalette::pc256;
     // The writer sends the standard forms of erasing and repeating, and only
     // where terminfo says the terminal has them (in those forms).
     auto has = [](const char* name, std::string_view form) {
@@ -307,6 +344,8 @@ void TerminalDevice::installSignals() {
     waking.sa_handler = onWakingSignal;
     sigemptyset(&waking.sa_mask);
     ::sigaction(SIGWINCH, &waking, &savedWinch_);
+    ::sigaction(SIGTSTP, &waking, &savedTstp_);
+    ::sigaction(SIGCONT, &waking, &savedCont_);
     for (std::size_t i = 0; i < std::size(endingSignals); ++i)
         ::sigaction(endingSignals[i], &waking, &savedEnding_[i]);
 
@@ -322,6 +361,8 @@ void TerminalDevice::installSignals() {
 void TerminalDevice::restoreSignals() {
     if (!signalsInstalled_) return;
     ::sigaction(SIGWINCH, &savedWinch_, nullptr);
+    ::sigaction(SIGTSTP, &savedTstp_, nullptr);
+    ::sigaction(SIGCONT, &savedCont_, nullptr);
     for (std::size_t i = 0; i < std::size(endingSignals); ++i)
         ::sigaction(endingSignals[i], &savedEnding_[i], nullptr);
     for (std::size_t i = 0; i < std::size(crashSignals); ++i)
@@ -405,10 +446,87 @@ void TerminalDevice::pump(int timeoutMs) {
     }
     decoder_.expire(nowMs());
     if (decoder_.breakSeen()) throw ProgramExit(255, {{0x07, "^C\r\n"}});
+    switch (decoder_.takeRequest()) {
+    case KeyDecoder::Request::suspend:
+        suspend();
+        break;
+    case KeyDecoder::Request::redraw:
+        redrawAll();
+        break;
+    case KeyDecoder::Request::none:
+        break;
+    }
+    dropKeysWhileTooSmall();
+}
+
+bool TerminalDevice::tooSmall() const {
+    return COLS < wantedColumns_ || LINES < screenRows;
+}
+
+// Keys typed while the game cannot be seen are not the player's answer to
+// it: each is refused with the bell.
+void TerminalDevice::dropKeysWhileTooSmall() {
+    if (!havePresented_ || !tooSmall()) return;
+    bool dropped = false;
+    while (decoder_.keyWaiting()) {
+        decoder_.nextKeyByte();
+        dropped = true;
+    }
+    if (dropped) bell();
+}
+
+// Everything on the terminal drawn again, whatever it shows now.
+void TerminalDevice::redrawAll() {
+    fitToTerminal();
+    if (havePresented_) {
+        draw();
+    } else {
+        cursesRefresh();
+    }
+}
+
+// Stops the program as the shell's job control expects: the terminal
+// given back as it was, the whole process group stopped, and on the way
+// back the terminal taken again and drawn whole.
+void TerminalDevice::suspend() {
+    speaker_.silence();
+    handBackToCurses();
+    ::curs_set(1);
+    ::endwin();
+    directionBack();
+    if (haveOriginalMode) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &originalMode);
+    struct sigaction stop {};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    struct sigaction ours {};
+    ::sigaction(SIGTSTP, &stop, &ours);
+    ::kill(0, SIGTSTP);
+    // Here again after SIGCONT.
+    ::sigaction(SIGTSTP, &ours, nullptr);
+    suspendPending = 0;
+    takeTerminal();
+}
+
+// After a stop (by the program's own Ctrl-Z or anyone's SIGSTOP) the
+// terminal's mode and content are whatever the shell left.
+void TerminalDevice::takeTerminal() {
+    continuedPending = 0;
+    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &gameMode_);
+    ::reset_prog_mode();
+    ::clearok(curscr, TRUE);
+    paintBlack();
+    ::curs_set(0);
+    cursesRefresh();
+    writeAll(bidiOff);
+    directionBack_ = false;
+    fitToTerminal();
+    if (havePresented_) draw();
 }
 
 void TerminalDevice::actOnSignals() {
     if (endingSignal != 0) throw ProgramExit(128 + endingSignal);
+    if (suspendPending != 0) suspend();
+    if (continuedPending != 0) takeTerminal();
     if (resizePending != 0) {
         resizePending = 0;
         fitToTerminal();

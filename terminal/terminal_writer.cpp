@@ -28,7 +28,58 @@ int foregroundCode(int fg) {
     return fg < 8 ? 30 + fg : 90 + fg - 8;
 }
 
+// The PC's sixteen colours in terminal colour order (red-green-blue).
+constexpr std::uint32_t vgaColours[16] = {
+    0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
+    0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF,
+};
+
+// xterm's colours 16..255: a 6 x 6 x 6 cube, then 24 greys.
+constexpr std::uint32_t xterm256(int index) {
+    if (index >= 232) {
+        const auto level = static_cast<std::uint32_t>(8 + 10 * (index - 232));
+        return level << 16 | level << 8 | level;
+    }
+    constexpr std::uint32_t steps[6] = {0, 95, 135, 175, 215, 255};
+    const int n = index - 16;
+    return steps[n / 36] << 16 | steps[n / 6 % 6] << 8 | steps[n % 6];
+}
+
+constexpr int distance(std::uint32_t a, std::uint32_t b) {
+    int sum = 0;
+    for (int shift : {16, 8, 0}) {
+        const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        sum += d * d;
+    }
+    return sum;
+}
+
+std::string rgbParameters(std::uint32_t rgb) {
+    return std::to_string(rgb >> 16) + ';' + std::to_string((rgb >> 8) & 0xFF) + ';' +
+           std::to_string(rgb & 0xFF);
+}
+
 } // namespace
+
+std::uint32_t pcRgbOf(int terminalColour) {
+    return vgaColours[terminalColour & 15];
+}
+
+int pc256IndexOf(int terminalColour) {
+    static const std::array<int, 16> nearest = [] {
+        std::array<int, 16> table{};
+        for (int colour = 0; colour < 16; ++colour) {
+            const std::uint32_t wanted = vgaColours[colour];
+            int best = 16;
+            for (int index = 17; index < 256; ++index)
+                if (distance(xterm256(index), wanted) < distance(xterm256(best), wanted))
+                    best = index;
+            table[static_cast<std::size_t>(colour)] = best;
+        }
+        return table;
+    }();
+    return nearest[static_cast<std::size_t>(terminalColour & 15)];
+}
 
 void TerminalWriter::handedBack(int y, int x, bool cursorVisible) {
     state_ = State{};
@@ -41,7 +92,7 @@ TerminalCell TerminalWriter::asShown(const TerminalCell& cell) const {
     if (abilities_.palette != TerminalPalette::mono) return cell;
     TerminalCell shown = cell;
     shown.fg = cell.fg >= 8 ? 15 : 7;
-    shown.bg = cell.bg != 0 ? 7 : 0;
+    shown.bg = cell.bg == 0 || cell.bg == 7 ? cell.bg : 1;
     return shown;
 }
 
@@ -195,47 +246,82 @@ void TerminalWriter::moveTo(std::string& out, State& s, int y, int x,
     s.x = x;
 }
 
+std::string TerminalWriter::backgroundParameters(int from, int bg) const {
+    switch (abilities_.palette) {
+    case TerminalPalette::sixteen:
+    case TerminalPalette::eight:
+        return std::to_string(40 + bg);
+    case TerminalPalette::pc256:
+        return "48;5;" + std::to_string(pc256IndexOf(bg));
+    case TerminalPalette::pcDirect:
+        return "48;2;" + rgbParameters(pcRgbOf(bg));
+    case TerminalPalette::mono:
+        break;
+    }
+    // Light grey as reverse video, any other colour as underlined.
+    std::string parts;
+    const bool reverse = bg == 7, underline = bg != 0 && bg != 7;
+    if (from < 0 || (from == 7) != reverse) parts = reverse ? "7" : "27";
+    if (from < 0 || (from != 0 && from != 7) != underline)
+        parts += std::string(parts.empty() ? "" : ";") + (underline ? "4" : "24");
+    return parts;
+}
+
+std::string TerminalWriter::foregroundParameters(int fg) const {
+    switch (abilities_.palette) {
+    case TerminalPalette::pc256:
+        return "38;5;" + std::to_string(pc256IndexOf(fg));
+    case TerminalPalette::pcDirect:
+        return "38;2;" + rgbParameters(pcRgbOf(fg));
+    default:
+        return std::to_string(foregroundCode(fg));
+    }
+}
+
 // One sequence for the colours a cell needs that are not set already: the
 // parts that differ, or a reset and the cell's own, whichever is shorter.
 // A blank needs only its background.
 void TerminalWriter::setColours(std::string& out, State& s, const TerminalCell& cell) const {
     const TerminalPalette palette = abilities_.palette;
-    auto backgroundCode = [palette](int bg) {
-        return palette == TerminalPalette::mono ? (bg != 0 ? 7 : 27) : 40 + bg;
-    };
     if (cell.isBlank()) {
-        if (s.bg != cell.bg) out += csi(backgroundCode(cell.bg), 'm');
+        if (s.bg != cell.bg) out += "\x1b[" + backgroundParameters(s.bg, cell.bg) + 'm';
         s.bg = cell.bg;
         return;
     }
     std::string parts;
-    auto add = [&parts](int n) {
+    auto add = [&parts](const std::string& n) {
         if (!parts.empty()) parts += ';';
-        parts += std::to_string(n);
+        parts += n;
     };
     const bool bright = cell.fg >= 8;
-    if (palette == TerminalPalette::sixteen) {
-        if (s.fg != cell.fg) add(foregroundCode(cell.fg));
+    const bool ownColours = palette == TerminalPalette::sixteen ||
+                            palette == TerminalPalette::pc256 ||
+                            palette == TerminalPalette::pcDirect;
+    if (ownColours) {
+        if (s.fg != cell.fg) add(foregroundParameters(cell.fg));
     } else if (s.fg != cell.fg) {
         // Brightness as bold, and of eight colours the foreground's own.
-        if (s.fg < 0 || (s.fg >= 8) != bright) add(bright ? 1 : 22);
+        if (s.fg < 0 || (s.fg >= 8) != bright) add(bright ? "1" : "22");
         if (palette == TerminalPalette::eight && (s.fg < 0 || (s.fg & 7) != (cell.fg & 7)))
-            add(30 + (cell.fg & 7));
+            add(std::to_string(30 + (cell.fg & 7)));
     }
-    if (s.bg != cell.bg) add(backgroundCode(cell.bg));
-    if (s.blink != (cell.blink ? 1 : 0)) add(cell.blink ? 5 : 25);
+    if (s.bg != cell.bg) add(backgroundParameters(s.bg, cell.bg));
+    if (s.blink != (cell.blink ? 1 : 0)) add(cell.blink ? "5" : "25");
     if (parts.empty()) return;
     std::string reset = "0";
     switch (palette) {
     case TerminalPalette::sixteen:
-        reset += ';' + std::to_string(foregroundCode(cell.fg)) + ';' + std::to_string(40 + cell.bg);
+    case TerminalPalette::pc256:
+    case TerminalPalette::pcDirect:
+        reset += ';' + foregroundParameters(cell.fg) + ';' + backgroundParameters(-1, cell.bg);
         break;
     case TerminalPalette::eight:
         reset += std::string(bright ? ";1;" : ";") + std::to_string(30 + (cell.fg & 7)) + ';' +
                  std::to_string(40 + cell.bg);
         break;
     case TerminalPalette::mono:
-        reset += std::string(bright ? ";1" : "") + (cell.bg != 0 ? ";7" : "");
+        reset += std::string(bright ? ";1" : "") + (cell.bg == 7 ? ";7" : "") +
+                 (cell.bg != 0 && cell.bg != 7 ? ";4" : "");
         break;
     }
     if (cell.blink) reset += ";5";
@@ -257,7 +343,8 @@ void TerminalWriter::writeRun(std::string& out, State& s, const TerminalPicture&
     for (int i = 0; i < length; ++i)
         best += glyph;
     bool advances = true;
-    if (abilities_.repeat && length > 1) {
+    // A terminal that repeats (tmux among them) may repeat only ASCII.
+    if (abilities_.repeat && length > 1 && cell.glyph < 0x80) {
         std::string repeated = glyph + csiCount(length - 1, 'b');
         if (repeated.size() < best.size()) best = std::move(repeated);
     }

@@ -31,15 +31,25 @@ struct TerminalCell {
     }
 };
 
-// The colours a terminal has. Of eight, the bright foregrounds show as
-// bold; without colours, a background other than black shows as reverse
-// video and a bright foreground as bold.
-enum class TerminalPalette { sixteen, eight, mono };
+// The colours a terminal has. Of sixteen, the terminal's own palette; of
+// 256 or direct colour, the PC's own sixteen colours (the VGA palette) by
+// the nearest of the 256 or by their RGB. Of eight, the bright foregrounds
+// show as bold. Without colours, the light grey background shows as
+// reverse video, any other colour of background as underlined, and a
+// bright foreground as bold, so that every highlight stays seen.
+enum class TerminalPalette { sixteen, eight, mono, pc256, pcDirect };
+
+// The PC's own colour of a terminal colour number 0..15, as 0xRRGGBB.
+std::uint32_t pcRgbOf(int terminalColour);
+// The colour of xterm's 256 nearest to a PC colour (by a terminal colour
+// number 0..15), among the 240 that do not depend on the terminal's own
+// sixteen.
+int pc256IndexOf(int terminalColour);
 
 // What the terminal can do beyond moving the cursor and setting colours.
 struct TerminalAbilities {
     bool eraseInColour = false; // erasing fills with the current background (bce)
-    bool repeat = false;        // repeating the last character (REP)
+    bool repeat = false;        // repeating the last character (REP), for ASCII only
     TerminalPalette palette = TerminalPalette::sixteen;
 };
 
@@ -85,8 +95,13 @@ class TerminalWriter {
                        State& state) const;
     void moveTo(std::string& out, State& s, int y, int x, const TerminalPicture& wanted) const;
     void setColours(std::string& out, State& s, const TerminalCell& cell) const;
+    // The parameters that set a background (from the one set, -1: unknown)
+    // and a foreground.
+    [[nodiscard]] std::string backgroundParameters(int from, int bg) const;
+    [[nodiscard]] std::string foregroundParameters(int fg) const;
     // A cell as this terminal can show it: without colours, the foreground
-    // only bright or not, the background only black or not.
+    // only bright or not, the background only black, light grey or other
+    // (1).
     [[nodiscard]] TerminalCell asShown(const TerminalCell& cell) const;
     [[nodiscard]] TerminalPicture asShown(const TerminalPicture& picture) const;
     void writeRun(std::string& out, State& s, const TerminalPicture& wanted, int y, int x,

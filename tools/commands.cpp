@@ -11,6 +11,8 @@
 #include "passages/text_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +30,7 @@ constexpr std::string_view usage =
     "       kestomar-text show FILE       a CP862 game file as UTF-8 in reading order\n"
     "       kestomar-text check FILE...   load passages as the game does\n"
     "       kestomar-text build SRC OUT   sources to game files, all or none\n"
+    "       kestomar-text --help | --version\n"
     "       --plain (with convert, check, build) first rewrites niqqud, maqaf,\n"
     "       gershayim, geresh, typographic quotes and direction marks as the game shows them\n";
 
@@ -45,13 +48,33 @@ std::string sourceText(std::string text, const std::string& path, std::ostream& 
     return plain;
 }
 
+// Why the last read failed, in the system's words.
+std::string readFailure;
+
 std::optional<std::string> readWhole(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    if (fs::is_directory(path, ignored)) {
+        readFailure = "it is a folder";
+        return std::nullopt;
+    }
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+        readFailure = errno != 0 ? std::strerror(errno) : "it cannot be opened";
+        return std::nullopt;
+    }
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) {
+        readFailure = errno != 0 ? std::strerror(errno) : "reading it failed";
+        return std::nullopt;
+    }
     return bytes.str();
+}
+
+void cannotRead(std::ostream& err, const std::string& path) {
+    err << "kestomar-text: cannot read " << path << ": " << readFailure << "\n";
 }
 
 // CP862 text as the terminal should print it: UTF-8, CR LF as LF.
@@ -78,11 +101,15 @@ void printUnconvertible(std::ostream& err, const std::string& path,
             << " has no form in the game's code page\n";
 }
 
+bool isScreenFileName(const std::string& name);
+void printNote(std::ostream& out, const std::string& path, const SourceNote& note,
+               const std::vector<std::string_view>& sourceText, bool warning);
+
 int convertCommand(const std::string& inPath, const std::string& outPath, std::ostream& out,
                    std::ostream& err) {
     std::optional<std::string> text = readWhole(inPath);
     if (!text) {
-        err << "kestomar-text: cannot read " << inPath << "\n";
+        cannotRead(err, inPath);
         return 1;
     }
     const RecognisedFile file =
@@ -114,13 +141,35 @@ int convertCommand(const std::string& inPath, const std::string& outPath, std::o
         err << "kestomar-text: cannot write " << outPath << "\n";
         return 1;
     }
+    // A screen file is no passage; a passage is loaded as the game will.
+    if (isScreenFileName(std::filesystem::path(outPath).filename().string())) return 0;
+    std::ostringstream report;
+    bool accepted = false;
+    if (file.isText) {
+        const Verdict checked = checkSource(file.text);
+        accepted = checked.accepted;
+        const std::vector<std::string_view> typed = sourceLines(file.text);
+        for (const SourceNote& note : checked.errors)
+            printNote(report, inPath, note, typed, false);
+        for (const SourceNote& note : checked.warnings)
+            printNote(report, inPath, note, typed, true);
+    } else {
+        std::ostringstream checked;
+        accepted = checkPassage(outPath, checked);
+        if (!accepted) report << checked.str();
+    }
+    err << report.str();
+    if (!accepted) {
+        err << "kestomar-text: " << outPath << " is written, but the game refuses it\n";
+        return 1;
+    }
     return 0;
 }
 
 int showCommand(const std::string& path, std::ostream& out, std::ostream& err) {
     std::optional<std::string> bytes = readWhole(path);
     if (!bytes) {
-        err << "kestomar-text: cannot read " << path << "\n";
+        cannotRead(err, path);
         return 1;
     }
     out << showText(*bytes);
@@ -268,7 +317,7 @@ int buildCommand(const std::string& srcDir, const std::string& outDir, std::ostr
         const std::string shown = (fs::path(srcDir) / relative).string();
         std::optional<std::string> text = readWhole(shown);
         if (!text) {
-            err << "kestomar-text: cannot read " << shown << "\n";
+            cannotRead(err, shown);
             failed = true;
             continue;
         }
@@ -339,6 +388,7 @@ bool checkPassage(const std::string& path, std::ostream& out) {
         if (shownTitle.ends_with('\n')) shownTitle.pop_back();
         printSummary(out, path, shownTitle, passage.board.linesUsed(), passage.wordsToFind,
                      passage.hasCategoryMarks);
+        if (passage.wordsToFind == 0) out << path << ": warning: no word to find\n";
         if (std::optional<std::string> whole = readWhole(path))
             for (const SourceNote& note : passageWarnings(*whole, "", &passage))
                 printNote(out, path, note, {}, true);
@@ -359,6 +409,18 @@ bool checkPassage(const std::string& path, std::ostream& out) {
 }
 
 int runKestomarText(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
+    if (given.size() == 1 && given[0] == "--help") {
+        out << usage
+            << "\nThe passage author's tool of kestomar. Exit status: 0 when every file was\n"
+               "accepted and written, 1 when one was refused or could not be read or\n"
+               "written, 2 for wrong arguments. The authors' guide:\n"
+               "/usr/share/doc/kestomar/authoring.md\n";
+        return 0;
+    }
+    if (given.size() == 1 && given[0] == "--version") {
+        out << "kestomar-text " << KESTOMAR_VERSION << "\n";
+        return 0;
+    }
     std::vector<std::string> args;
     plainSources = false;
     for (const std::string& arg : given) {

@@ -339,7 +339,19 @@ Verdict checkConverted(std::string_view source, std::string_view gameFile,
 
     PassageLoad load = loadPassage(gameFile);
     if (PassageError* refused = std::get_if<PassageError>(&load)) {
-        result.errors.push_back(noteOf(*refused));
+        // A line the game cut is the fault when the game refuses that line:
+        // the author hears of the length first, and the game's message
+        // without a mend that is about the cut line, not the typed one.
+        auto cut = std::find_if(result.warnings.begin(), result.warnings.end(),
+                                [&](const SourceNote& w) { return w.line == refused->fileLine; });
+        SourceNote note = noteOf(*refused);
+        if (cut != result.warnings.end()) {
+            result.errors.push_back(*cut);
+            result.warnings.erase(cut);
+            note.hint = "the game's message on the line as it reads it, cut to " +
+                        std::to_string(lineLimit) + " characters";
+        }
+        result.errors.push_back(std::move(note));
         result.mark = markOf(source, gameFile, *refused);
         result.refusal = std::move(*refused);
         result.warnings = passageWarnings(gameFile, source, nullptr);
@@ -348,6 +360,10 @@ Verdict checkConverted(std::string_view source, std::string_view gameFile,
     result.accepted = true;
     result.passage = std::move(std::get<LoadedPassage>(load));
     result.warnings = passageWarnings(gameFile, source, &*result.passage, &result.boardFileLines);
+    if (result.passage->wordsToFind == 0)
+        result.warnings.push_back({0, 0, "no word to find", "",
+                                   "the game shows the whole passage and nothing is left to "
+                                   "guess: follow a word with its answer group, as in \"word[]\""});
     return result;
 }
 

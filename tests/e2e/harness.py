@@ -161,6 +161,33 @@ ESC_SETTLE = 0.15
 _PC_ANSI = (0, 4, 2, 6, 1, 5, 3, 7)
 
 
+#: The PC's sixteen colours as RGB, by ANSI number (the page paints the same).
+VGA = (0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
+       0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF)
+
+
+def xterm256(index):
+    """The RGB of xterm's colour 16..255: a 6 x 6 x 6 cube, then 24 greys."""
+    if index >= 232:
+        level = 8 + 10 * (index - 232)
+        return level << 16 | level << 8 | level
+    steps = (0, 95, 135, 175, 215, 255)
+    n = index - 16
+    return steps[n // 36] << 16 | steps[n // 6 % 6] << 8 | steps[n % 6]
+
+
+def _nearest_256(rgb):
+    def distance(other):
+        return sum((((rgb >> s) & 255) - ((other >> s) & 255)) ** 2 for s in (16, 8, 0))
+    return min(range(16, 256), key=lambda i: (distance(xterm256(i)), i))
+
+
+#: The ANSI number of a PC colour set by its nearest of 256 or by its RGB: a
+#: terminal of 256 colours or of direct colour draws the PC's own palette.
+PC_BY_256 = {_nearest_256(rgb): ansi for ansi, rgb in enumerate(VGA)}
+PC_BY_RGB = {rgb: ansi for ansi, rgb in enumerate(VGA)}
+
+
 def pc_colour(ansi):
     """The PC colour number 0..15 of an ANSI colour number 0..15."""
     return _PC_ANSI[ansi & 7] + (ansi & 8)
@@ -227,7 +254,9 @@ class _Screen(pyte.Screen):
         super().draw(data)
 
     def repeat_last(self, count=1, *rest, **kwargs):
-        self.draw(self._last * max(count, 1))
+        # As tmux: a character beyond ASCII is not repeated.
+        if ord(self._last) < 0x80:
+            self.draw(self._last * max(count, 1))
 
     def erase_in_display(self, how=0, *rest, **kwargs):
         # pyte erases only the cells a line already holds; a terminal erases
@@ -313,9 +342,13 @@ class _Screen(pyte.Screen):
             elif p in (38, 48) and i + 1 < len(params):
                 key = "fg" if p == 38 else "bg"
                 if params[i + 1] == 5 and i + 2 < len(params):
-                    a = a._replace(**{key: params[i + 2]})
+                    # a PC colour as its ANSI number; any other stays 256 + n
+                    n = params[i + 2]
+                    a = a._replace(**{key: PC_BY_256.get(n, 256 + n)})
                     i += 2
-                elif params[i + 1] == 2:
+                elif params[i + 1] == 2 and i + 4 < len(params):
+                    rgb = params[i + 2] << 16 | params[i + 3] << 8 | params[i + 4]
+                    a = a._replace(**{key: PC_BY_RGB.get(rgb, 0x1000000 | rgb)})
                     i += 4
             i += 1
         self.cursor.attrs = a

@@ -4,6 +4,7 @@ prefix. Each installed game is played from an unrelated working directory,
 so that it finds its own screen files and passages."""
 
 import glob
+import gzip
 import os
 import re
 import shutil
@@ -102,34 +103,45 @@ class Package(unittest.TestCase):
             self.assertIn(library, names)
 
     def test_files_where_the_system_looks_for_them(self):
-        for path in (("bin", "kestomar"), ("bin", "kestomar-text")):
+        for path in (("games", "kestomar"), ("games", "kestomar-text")):
             self.assertTrue(os.access(self.unpacked(*path), os.X_OK), path)
         data = self.unpacked("share", "kestomar")
         for n in range(1, 7):
             for name in ("scr%d" % n, "scr%d.e" % n):
                 self.assertTrue(os.path.isfile(os.path.join(data, name)), name)
         self.assertTrue(os.listdir(os.path.join(data, "TEXT")))
-        for doc in ("README.md", "authoring.md"):
+        for doc in ("README.md", "authoring.md", "copyright", "changelog.gz"):
             self.assertTrue(os.path.isfile(self.unpacked("share", "doc", "kestomar", doc)), doc)
-        # The manual pages read without a complaint from the formatter.
-        pages = [self.unpacked("share", "man", "man6", "kestomar.6"),
-                 self.unpacked("share", "man", "man1", "kestomar-text.1")]
+        # The manual pages, compressed, read without a complaint from the formatter.
+        pages = [self.unpacked("share", "man", "man6", "kestomar.6.gz"),
+                 self.unpacked("share", "man", "man1", "kestomar-text.1.gz")]
         groff = shutil.which("groff")
         for page in pages:
             self.assertTrue(os.path.isfile(page), page)
             if groff:
-                shown = subprocess.run([groff, "-man", "-ww", "-z", page], capture_output=True,
-                                       text=True)
-                self.assertEqual((shown.returncode, shown.stderr), (0, ""), page)
+                with gzip.open(page) as text:
+                    source = text.read()
+                shown = subprocess.run([groff, "-man", "-ww", "-z"], input=source,
+                                       capture_output=True)
+                self.assertEqual((shown.returncode, shown.stderr), (0, b""), page)
+
+    def test_lintian_finds_no_error_and_no_warning(self):
+        lintian = needed("lintian")
+        checked = subprocess.run([lintian, "--pedantic", "--fail-on", "error,warning",
+                                  self.debs[0]], capture_output=True, text=True)
+        complaints = [line for line in checked.stdout.splitlines()
+                      if line.startswith(("E:", "W:"))]
+        self.assertEqual((checked.returncode, complaints), (0, []),
+                         checked.stdout + checked.stderr)
 
     def test_game_started_from_elsewhere_plays_to_the_menu_and_says_goodbye(self):
-        play_to_the_menu_and_out(self, self.unpacked("bin", "kestomar"),
+        play_to_the_menu_and_out(self, self.unpacked("games", "kestomar"),
                                  self.unpacked("share", "kestomar", "TEXT"))
 
     def test_unpacked_tool_accepts_the_unpacked_passages(self):
         folder = self.unpacked("share", "kestomar", "TEXT")
         files = sorted(os.path.join(folder, f) for f in os.listdir(folder))
-        checked = subprocess.run([self.unpacked("bin", "kestomar-text"), "check"] + files,
+        checked = subprocess.run([self.unpacked("games", "kestomar-text"), "check"] + files,
                                  capture_output=True, text=True, cwd=self.work)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
         summaries = [line for line in checked.stdout.splitlines() if "words to find" in line
@@ -145,10 +157,10 @@ class Install(unittest.TestCase):
         done = subprocess.run([cmake, "--install", harness.binary_dir(), "--prefix", prefix],
                               capture_output=True, text=True)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
-        for page in ("share/man/man6/kestomar.6", "share/man/man1/kestomar-text.1",
-                     "share/doc/kestomar/authoring.md", "bin/kestomar-text"):
+        for page in ("share/man/man6/kestomar.6.gz", "share/man/man1/kestomar-text.1.gz",
+                     "share/doc/kestomar/authoring.md", "games/kestomar-text"):
             self.assertTrue(os.path.isfile(os.path.join(prefix, page)), page)
-        play_to_the_menu_and_out(self, os.path.join(prefix, "bin", "kestomar"),
+        play_to_the_menu_and_out(self, os.path.join(prefix, "games", "kestomar"),
                                  os.path.join(prefix, "share", "kestomar", "TEXT"))
 
 

@@ -78,9 +78,22 @@ class Screen(unittest.TestCase):
                              "kestomar: the terminal type is not known (check TERM)")
             self.assertEqual(t.problems(), [])
 
-    def test_colours_and_blink(self):
-        for term in ("xterm-256color", "xterm"):  # sixteen colours, then eight and bold
+    def test_terminals_that_cannot_move_the_cursor_are_refused(self):
+        for term in ("dumb",):
             with probe(term=term) as t:
+                self.assertEqual(t.wait_exit(), 1, term)
+                self.assertIn("kestomar: the terminal cannot move its cursor", t.text(), term)
+                self.assertEqual(t.problems(), [])
+
+    def test_colours_and_blink(self):
+        # (TERM, the environment, what sets a colour: the PC's own by a
+        # number of 256 or by RGB, or the terminal's own sixteen or eight)
+        cases = (("xterm-256color", {}, b"\x1b[38;5;"),
+                 ("xterm-256color", {"COLORTERM": "truecolor"}, b"\x1b[38;2;"),
+                 ("xterm-256color", {"KESTOMAR_COLOURS": "terminal"}, None),
+                 ("xterm", {}, None))
+        for term, env, form in cases:
+            with probe(term=term, env=env) as t:
                 started(t)
                 top, left = t.grid_origin()
                 for fg in range(1, 16):
@@ -95,6 +108,21 @@ class Screen(unittest.TestCase):
                 # text in its own background colour is not there to be copied
                 self.assertEqual(t.cell(top + 2, left + 30).data, " ")
                 self.assertEqual(t.cell(top + 2, left).data, " ")
+                if form is None:
+                    self.assertNotIn(b"38;", bytes(t.output), (term, env))
+                else:
+                    self.assertIn(form, bytes(t.output), (term, env))
+
+    def test_highlights_stay_seen_without_colours(self):
+        with probe(term="vt100") as t:
+            started(t)
+            top, left = t.grid_origin()
+            # the colour row: black, then blue, green ... light grey behind "#"
+            backgrounds = [t.cell(top + 2, left + 21 + bg) for bg in range(8)]
+            self.assertFalse(backgrounds[0].reverse or backgrounds[0].underscore)
+            self.assertTrue(backgrounds[7].reverse and not backgrounds[7].underscore)
+            for cell in backgrounds[1:7]:
+                self.assertTrue(cell.underscore and not cell.reverse, cell)
 
     def test_only_the_changed_cells_are_sent(self):
         with probe() as t:
@@ -146,6 +174,55 @@ class Screen(unittest.TestCase):
             top, left = t.grid_origin(80)
             self.assertEqual((top, left), (0, 5))
             self.assertEqual(t.cell(top + 24, left + 79).data, "Z")
+
+    def test_keys_typed_while_too_small_are_dropped_with_the_bell(self):
+        with probe(rows=25, cols=80) as t:
+            started(t)
+            t.resize(20, 60)
+            t.wait_for("Terminal too small")
+            t.settle(0.1)
+            before = len(t.output)
+            t.send(b"xy")
+            t.wait_for(lambda t: b"\x07" in t.output[before:])
+            t.resize(25, 80)
+            t.wait_for(CARD)
+            self.assertEqual(press(t, b"z", ["[122]"]), ["[122]"])
+            self.assertNotIn("[120]", keys_logged(t))
+
+    def test_ctrl_l_draws_the_whole_screen_again(self):
+        with probe() as t:
+            started(t)
+            top, left = t.grid_origin()
+            # something else scribbled over the terminal
+            t.stream.feed(b"\x1b[H\x1b[2Jscribble")
+            self.assertNotIn(CARD, t.text())
+            t.send(b"\x0c")
+            t.wait_for(CARD)
+            t.settle(0.1)
+            self.assertEqual(t.grid_line(2)[:8], "אבג שלום")
+            self.assertNotIn("scribble", t.text())
+            self.assertEqual(press(t, b"a", ["[97]"]), ["[97]"])
+
+    def test_stopped_and_continued_it_takes_the_terminal_again(self):
+        for stop in (signal.SIGTSTP, signal.SIGSTOP):
+            with probe() as t:
+                started(t)
+                before = len(t.output)
+                t.signal(stop)
+                if stop == signal.SIGTSTP:
+                    # The terminal given back first (the normal screen, the
+                    # cursor). A session leader's group is orphaned, so the
+                    # stop itself does not happen here and it goes on at once.
+                    t.wait_for(lambda t: b"\x1b[?1049l" in t.output[before:])
+                time.sleep(0.2)
+                t.pump(0.1)
+                t.stream.feed(b"\x1b[H\x1b[2J$ ")
+                t.signal(signal.SIGCONT)
+                t.wait_for(CARD)
+                t.settle(0.1)
+                self.assertTrue(t.screen.in_alternate, stop)
+                self.assertEqual(t.grid_line(2)[:8], "אבג שלום")
+                self.assertEqual(press(t, b"a", ["[97]"]), ["[97]"], stop)
 
     def test_resize_storm_is_survived_and_the_screen_is_right(self):
         with probe(rows=30, cols=60) as t:

@@ -4,7 +4,7 @@
 // breaks the format ending in the game's report, and a title of markup
 // shown as the characters it is made of.
 const { test, expect } = require('@playwright/test');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -258,7 +258,11 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
   const byTool = (command, bytes) => {
     fs.writeFileSync(path.join(dir, 'in'), bytes);
     if (command === 'show') return execFileSync(tool, ['show', path.join(dir, 'in')]).toString('utf8');
-    execFileSync(tool, ['convert', path.join(dir, 'in'), path.join(dir, 'out')]);
+    // convert writes the file and ends with 1 where the game would refuse it
+    // as a passage (a screen file or a made-up text): the bytes are compared.
+    fs.rmSync(path.join(dir, 'out'), { force: true });
+    const ran = spawnSync(tool, ['convert', path.join(dir, 'in'), path.join(dir, 'out')]);
+    expect([0, 1]).toContain(ran.status);
     return fs.readFileSync(path.join(dir, 'out')).toString('latin1');
   };
   const expected = { converted: sources.map((f) => byTool('convert', f.bytes)), shown: gameFiles.map((f) => byTool('show', f.bytes)) };

@@ -2,7 +2,7 @@
 // refusals marked in the author's text, playing, downloading, opening and
 // sharing a passage as a link.
 const { test, expect } = require('@playwright/test');
-const { execFileSync } = require('child_process');
+const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -158,7 +158,11 @@ test('Download gives the source and the game file that kestomar-text convert mak
   const sourceFile = await save('#download-source', 'source.txt');
   const gameFile = await save('#download-game', 'PASSAGE.TXT');
   expect(fs.readFileSync(sourceFile, 'utf8')).toBe(text);
-  execFileSync(tool, ['convert', sourceFile, path.join(dir, 'tool.txt')]);
+  // The passage is one the game refuses: convert writes it all the same and
+  // ends with 1, saying why.
+  const converted = spawnSync(tool, ['convert', sourceFile, path.join(dir, 'tool.txt')]);
+  expect(converted.status).toBe(1);
+  expect(converted.stderr.toString()).toContain('the game refuses it');
   expect(fs.readFileSync(gameFile).equals(fs.readFileSync(path.join(dir, 'tool.txt')))).toBe(true);
 
   // Open takes the game file back in reading order, as kestomar-text show shows it.

@@ -176,7 +176,8 @@ TEST(Catalog, APassageFileThatCannotBeReadIsARuntimeError) {
     int status = inUnprivilegedChild([&] {
         Scene s;
         s.game.catalog.passageDir = ShortText<255>(dir.path().string());
-        std::optional<ProgramExit> exit = test::exitOf([&] { scanPassageDirectory(s.game.catalog); });
+        std::optional<ProgramExit> exit =
+            test::exitOf([&] { scanPassageDirectory(s.game.catalog); });
         if (!exit) return 122;
         std::string text = plainText(*exit);
         std::string expected = "Runtime error " + std::to_string(EACCES) + " at ";
@@ -192,35 +193,43 @@ TEST(Catalog, APassageFileThatCannotBeReadIsARuntimeError) {
 namespace kestomar {
 namespace {
 
-TEST(PassageFolder, TheWorkingDirectorysFolderFirstThenTheInstalledOneAndMinusDAsGiven) {
+TEST(PassageFolder, TheWorkingDirectorysFolderThenTheUsersThenTheInstalledOneAndMinusDAsGiven) {
+    enum From { here, user, installed };
     struct Case {
         const char* what;
-        bool given;      // named with -D
-        bool here;       // the working directory has the folder
-        bool installed;  // the data folder has it
-        bool dataFolder; // the run knows a data folder at all
-        bool fromData;   // expected: the data folder's
+        bool given;       // named with -D
+        bool inWork;      // the working directory has the folder
+        bool inUser;      // the user's data folder has it
+        bool inInstalled; // the installed data folder has it
+        bool known;       // the run knows the user's and the installed data folders
+        From expected;
     };
     const Case cases[] = {
-        {"the working directory has it", false, true, true, true, false},
-        {"only the data folder has it", false, false, true, true, true},
-        {"neither has it: the name as it is, for the catalog to find nothing", false, false, false,
-         true, false},
-        {"no data folder known", false, false, true, false, false},
-        {"-D is taken as given even where only the data folder has it", true, false, true, true,
-         false},
+        {"the working directory has it", false, true, true, true, true, here},
+        {"the user's folder before the installed one", false, false, true, true, true, user},
+        {"only the installed folder has it", false, false, false, true, true, installed},
+        {"none has it: the name as it is, for the catalog to find nothing", false, false, false,
+         false, true, here},
+        {"no data folders known", false, false, true, true, false, here},
+        {"-D is taken as given even where only the data folders have it", true, false, true, true,
+         true, here},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempDir work, data;
-        if (c.here) work.write("TEXT/here.txt", "here\r\n");
-        if (c.installed) data.write("TEXT/installed.txt", "installed\r\n");
+        TempDir work, userData, data;
+        if (c.inWork) work.write("TEXT/here.txt", "here\r\n");
+        if (c.inUser) userData.write("TEXT/mine.txt", "mine\r\n");
+        if (c.inInstalled) data.write("TEXT/installed.txt", "installed\r\n");
         Scene s;
         s.game.folders.dirGiven = c.given;
-        if (c.dataFolder) s.game.folders.dataDir = data.path().string();
+        if (c.known) {
+            s.game.folders.userDir = userData.path().string();
+            s.game.folders.dataDir = data.path().string();
+        }
         test::InFolder inWork(work.path());
-        EXPECT_EQ(passageFolder(s.game.folders, "TEXT"),
-                  c.fromData ? data.path().string() + "/TEXT" : std::string("TEXT"));
+        const std::string expected[] = {"TEXT", userData.path().string() + "/TEXT",
+                                        data.path().string() + "/TEXT"};
+        EXPECT_EQ(passageFolder(s.game.folders, "TEXT"), expected[c.expected]);
     }
 }
 

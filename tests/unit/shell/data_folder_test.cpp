@@ -27,6 +27,26 @@ TEST(DataFolder, NamedFromTheExecutablesOwnFolder) {
         EXPECT_EQ(dataFolderFor(c.executable, c.relative), c.folder) << c.executable;
 }
 
+TEST(DataFolder, TheUsersOwnFolderFromXdgDataHomeOrElseHome) {
+    struct Case {
+        const char* xdgDataHome; // nullptr: unset
+        const char* home;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"/home/dana/data", "/home/dana", "/home/dana/data/kestomar"},
+        {nullptr, "/home/dana", "/home/dana/.local/share/kestomar"},
+        // an empty or relative value is ignored, as if unset
+        {"", "/home/dana", "/home/dana/.local/share/kestomar"},
+        {"data", "/home/dana", "/home/dana/.local/share/kestomar"},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(userDataFolder(c.xdgDataHome, c.home), c.folder)
+            << (c.xdgDataHome ? c.xdgDataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+}
+
 TEST(DataFolder, TheRunningProgramKnowsItsOwnFile) {
     // The name it was started by does not matter where the system knows.
     std::string self = executablePath("shell_tests");

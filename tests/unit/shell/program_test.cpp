@@ -92,6 +92,40 @@ TEST(RunProgram, IllegalArgumentNeverOpensTheTerminal) {
     EXPECT_EQ(out.str(), std::string(usageLine) + std::string(illegalParameter));
 }
 
+TEST(RunProgram, HelpAndVersionAreAnsweredWithZeroWithoutTheTerminal) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string printed;
+    };
+    RunSettings settings;
+    settings.version = "9.8.7";
+    const Case cases[] = {
+        {{"--version"}, "kestomar 9.8.7\n"},
+        {{"-E", "--help"}, helpText()},
+        {{"--help", "-A"}, helpText()},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        bool opened = false;
+        int code = runProgram(
+            c.args,
+            [&]() -> std::unique_ptr<Device> {
+                opened = true;
+                return std::make_unique<MemoryDevice>();
+            },
+            out, err, settings);
+        EXPECT_EQ(code, 0);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(out.str(), c.printed);
+        EXPECT_EQ(err.str(), "");
+    }
+    EXPECT_TRUE(helpText().starts_with("Usage: kestomar [-Ddir] [-E] [-H]\n"));
+    // Every line within a terminal of 80 columns.
+    std::istringstream lines(helpText());
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_LE(line.size(), 80u) << line;
+}
+
 TEST(RunProgram, NoTerminalIsReportedOnStandardError) {
     std::ostringstream out, err;
     int code = runProgram(

@@ -1,7 +1,7 @@
 // The keys of real terminals as the game reads them: what each terminal
 // family sends for a key, and the PC key bytes that come out.
-#include "terminal/key_decoder.h"
 #include "console/keys.h"
+#include "terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +192,38 @@ TEST(KeyDecoder, BreakKeyCutsThroughAHalfReadSequence) {
     EXPECT_EQ(decoder.nextKeyByte(), keyBreak);
     EXPECT_FALSE(decoder.keyWaiting());
     EXPECT_FALSE(decoder.deadline());
+}
+
+TEST(KeyDecoder, CtrlZAndCtrlLAreRequestsToTheTerminalNotKeys) {
+    struct Case {
+        const char* what;
+        std::string input;
+        KeyDecoder::Request request;
+        Bytes keys;
+    };
+    using R = KeyDecoder::Request;
+    const Case cases[] = {
+        {"Ctrl-Z stops the program",
+         "a\x1a"
+         "b",
+         R::suspend,
+         {'a', 'b'}},
+        {"Ctrl-L draws the screen again", "\x0c", R::redraw, {}},
+        {"the last of two counts", "\x1a\x0c", R::redraw, {}},
+        {"other control keys ask nothing", "\x01\x1c", R::none, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyDecoder decoder;
+        decoder.feed(c.input, 0);
+        EXPECT_EQ(decoder.takeRequest(), c.request);
+        // Told once.
+        EXPECT_EQ(decoder.takeRequest(), R::none);
+        Bytes keys;
+        while (decoder.keyWaiting())
+            keys.push_back(decoder.nextKeyByte());
+        EXPECT_EQ(keys, c.keys);
+    }
 }
 
 // --- the Esc key and the time between bytes

@@ -15,6 +15,38 @@
 namespace kestomar {
 namespace {
 
+// xterm's colours 16..255 as 0xRRGGBB: a 6 x 6 x 6 cube, then 24 greys.
+int xterm256(int index) {
+    if (index < 16 || index > 255) {
+        ADD_FAILURE() << "colour " << index << " depends on the terminal's own palette";
+        return 0;
+    }
+    if (index >= 232) {
+        const int level = 8 + 10 * (index - 232);
+        return level << 16 | level << 8 | level;
+    }
+    const int steps[6] = {0, 95, 135, 175, 215, 255};
+    const int n = index - 16;
+    return steps[n / 36] << 16 | steps[n / 6 % 6] << 8 | steps[n % 6];
+}
+
+// The PC's colours (the page paints the same), by terminal colour number.
+constexpr int vga[16] = {0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA,
+                         0x00AAAA, 0xAAAAAA, 0x555555, 0xFF5555, 0x55FF55, 0xFFFF55,
+                         0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF};
+
+// Whether a colour the terminal shows is the PC's: exactly, or as near as
+// xterm's 256 come (each channel within 10).
+bool isPcColour(int shown, int terminalColour, bool exact) {
+    if ((shown & 0x1000000) == 0) return false;
+    const int want = vga[terminalColour & 15];
+    for (int shift : {16, 8, 0}) {
+        const int d = ((shown >> shift) & 0xFF) - ((want >> shift) & 0xFF);
+        if (exact ? d != 0 : (d > 10 || d < -10)) return false;
+    }
+    return true;
+}
+
 // A small terminal of the kind the writer writes for (xterm's behaviour):
 // it obeys the sequences the writer may send and fails the test on any
 // other. Colour -1 is the terminal's default, which no cell of the game
@@ -25,8 +57,10 @@ class Terminal {
         char32_t glyph = U'#';
         int fg = -1, bg = -1;
         bool blink = false;
-        bool bold = false, reverse = false;
+        bool bold = false, reverse = false, underline = false;
     };
+    // A colour set by its number of 256 or by RGB, as 0xRRGGBB.
+    static constexpr int rgbColour = 0x1000000;
 
     Terminal(int lines, int columns, std::uint32_t seed)
         : lines_(lines), columns_(columns),
@@ -42,7 +76,7 @@ class Terminal {
     // Someone else wrote: colours back to the default, the cursor at (y, x).
     void handBack(int y, int x) {
         fg_ = bg_ = -1;
-        blink_ = bold_ = reverse_ = false;
+        blink_ = bold_ = reverse_ = underline_ = false;
         y_ = y;
         x_ = x;
         wrapPending_ = false;
@@ -104,7 +138,7 @@ class Terminal {
             x_ = 0;
             wrapPending_ = false;
         }
-        cell(y_, x_) = Cell{ch, fg_, bg_, blink_, bold_, reverse_};
+        cell(y_, x_) = Cell{ch, fg_, bg_, blink_, bold_, reverse_, underline_};
         last_ = ch;
         if (x_ + 1 < columns_)
             ++x_;
@@ -114,7 +148,7 @@ class Terminal {
 
     void erase(int y, int from, int to) {
         for (int x = from; x < to && x < columns_; ++x)
-            cell(y, x) = Cell{U' ', fg_, bg_, blink_, bold_, reverse_};
+            cell(y, x) = Cell{U' ', fg_, bg_, blink_, bold_, reverse_, underline_};
     }
 
     void sequence(std::string_view params, char final) {
@@ -171,16 +205,35 @@ class Terminal {
                 erase(y, 0, columns_);
             break;
         case 'b': {
+            // As tmux: only an ASCII character is repeated.
+            ASSERT_LT(last_, 0x80u) << "a repeat of a character beyond ASCII";
             const int count = arg(0, 1);
             for (int i = 0; i < count; ++i)
                 put(last_);
             break;
         }
         case 'm':
-            for (int n : numbers) {
+            for (std::size_t i = 0; i < numbers.size(); ++i) {
+                const int n = numbers[i];
                 if (n <= 0) {
                     fg_ = bg_ = -1;
-                    blink_ = bold_ = reverse_ = false;
+                    blink_ = bold_ = reverse_ = underline_ = false;
+                } else if (n == 38 || n == 48) {
+                    int& colour = n == 38 ? fg_ : bg_;
+                    ASSERT_LT(i + 1, numbers.size());
+                    if (numbers[i + 1] == 5) {
+                        ASSERT_LT(i + 2, numbers.size());
+                        colour = rgbColour | xterm256(numbers[i + 2]);
+                        i += 2;
+                    } else {
+                        ASSERT_EQ(numbers[i + 1], 2) << "a colour by number or by RGB";
+                        ASSERT_LT(i + 4, numbers.size());
+                        colour =
+                            rgbColour | numbers[i + 2] << 16 | numbers[i + 3] << 8 | numbers[i + 4];
+                        i += 4;
+                    }
+                } else if (n == 4 || n == 24) {
+                    underline_ = n == 4;
                 } else if (n == 1 || n == 22) {
                     bold_ = n == 1;
                 } else if (n == 7 || n == 27) {
@@ -208,7 +261,7 @@ class Terminal {
     int y_ = 0, x_ = 0;
     bool wrapPending_ = false;
     int fg_ = -1, bg_ = -1;
-    bool blink_ = false, bold_ = false, reverse_ = false;
+    bool blink_ = false, bold_ = false, reverse_ = false, underline_ = false;
     char32_t last_ = U' ';
     bool cursorVisible_ = true;
 };
@@ -235,10 +288,20 @@ class Terminal {
                 foreground = got.fg >= 0 && got.fg < 8 && got.fg + (got.bold ? 8 : 0) == want.fg;
                 break;
             case TerminalPalette::mono:
-                background = got.bg == -1 && got.reverse == (want.bg != 0);
+                // Light grey in reverse video, another colour underlined.
+                background = got.bg == -1 && got.reverse == (want.bg == 7) &&
+                             got.underline == (want.bg != 0 && want.bg != 7);
                 foreground = got.fg == -1 && got.bold == (want.fg >= 8);
                 break;
+            case TerminalPalette::pc256:
+            case TerminalPalette::pcDirect: {
+                const bool exact = palette == TerminalPalette::pcDirect;
+                background = isPcColour(got.bg, want.bg, exact) && !got.reverse;
+                foreground = isPcColour(got.fg, want.fg, exact) && !got.bold;
+                break;
             }
+            }
+            if (palette != TerminalPalette::mono && got.underline) background = false;
             bool same = background && (got.glyph == U' ') == want.isBlank() &&
                         (want.isBlank() ||
                          (got.glyph == want.glyph && foreground && got.blink == want.blink));
@@ -343,6 +406,9 @@ TEST(TerminalWriter, EveryUpdateShowsThePictureOnEveryKindOfTerminal) {
         {"no colours", {false, true, TerminalPalette::mono}, 25, 80},
         // a terminal without colours has nothing to erase in
         {"no colours, though it erases", {true, true, TerminalPalette::mono}, 25, 80},
+        {"the PC's colours of 256", {true, true, TerminalPalette::pc256}, 25, 80},
+        {"the PC's colours by RGB", {true, true, TerminalPalette::pcDirect}, 25, 80},
+        {"the PC's colours by RGB, moves only", {false, false, TerminalPalette::pcDirect}, 25, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -455,8 +521,33 @@ TEST(TerminalWriter, OnlyTheColoursTheTerminalHasAreSent) {
         {TerminalPalette::mono,
          {"mono: colours it cannot show change nothing",
           {U'a', 4, 7, false},
-          {U'b', 5, 3, false},
+          {U'b', 5, 7, false},
           "\b\bb"}},
+        {TerminalPalette::mono,
+         {"mono: a highlight in red is underlined, not reversed like the grey",
+          {U'a', 4, 7, false},
+          {U'b', 0, 1, false},
+          "\b\b\x1b[0;4mb"}},
+        {TerminalPalette::mono,
+         {"mono: from one highlight colour to another changes nothing",
+          {U'a', 4, 1, false},
+          {U'b', 4, 4, false},
+          "\b\bb"}},
+        {TerminalPalette::pc256,
+         {"256: the PC's light blue by its nearest number",
+          {U'a', 4, 7, false},
+          {U'b', 12, 7, false},
+          "\b\b\x1b[38;5;63mb"}},
+        {TerminalPalette::pcDirect,
+         {"direct: the PC's light blue by RGB",
+          {U'a', 4, 7, false},
+          {U'b', 12, 7, false},
+          "\b\b\x1b[38;2;85;85;255mb"}},
+        {TerminalPalette::pcDirect,
+         {"direct: the PC's red background",
+          {U'a', 4, 7, false},
+          {U'b', 4, 1, false},
+          "\b\b\x1b[48;2;170;0;0mb"}},
         {TerminalPalette::mono,
          {"mono: a blank on black", {U'a', 4, 7, false}, {U' ', 12, 0, true}, "\b\b\x1b[27m "}},
     };
@@ -483,6 +574,16 @@ TEST(TerminalWriter, RunsAreRepeatedOrErasedOnlyWhereTheTerminalCan) {
     const Case cases[] = {
         {"letters repeated", {false, true}, {U'=', 7, 0, false}, "=\x1b[29b"},
         {"letters written out", {false, false}, {U'=', 7, 0, false}, std::string(30, '=')},
+        // tmux, among others, repeats no character beyond ASCII
+        {"box drawing written out",
+         {false, true},
+         {U'\u2550', 7, 0, false},
+         [] {
+             std::string run;
+             for (int i = 0; i < 30; ++i)
+                 run += "\u2550";
+             return run;
+         }()},
         {"blanks erased", {true, true}, {U' ', 7, 0, false}, "\x1b[30X"},
         {"blanks repeated when erasing is not in colour",
          {false, true},

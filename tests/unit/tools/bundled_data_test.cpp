@@ -4,6 +4,7 @@
 #include "console/text_output.h"
 #include "game/game_files.h"
 #include "passages/catalog.h"
+#include "screens/game_screen.h"
 #include "support/read_file.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
@@ -137,6 +138,43 @@ TEST(BundledData, EveryMenuTitleEndsWithTheLevelItsFileNameStartsWith) {
     }
     for (const auto& [digit, title] : levelNames)
         EXPECT_GE(perLevel[digit], 2) << "level " << digit;
+}
+
+TEST(BundledData, EveryTitleIsWholeOnTheGameScreenAndClearOfTheScoreLabels) {
+    // The game screen shows 20 characters of a title, centred on column 21
+    // of row 1 (columns 11 to 30), between the players' score labels.
+    test::Scene scene;
+    scene.game.catalog.passageDir = ShortText<255>((dataDir / "TEXT").string());
+    scanPassageDirectory(scene.game.catalog);
+    ASSERT_GE(scene.game.catalog.passageCount, 1);
+    Console& con = scene.console;
+    for (int n = 1; n <= scene.game.catalog.passageCount; ++n) {
+        SCOPED_TRACE(scene.game.catalog.fileName(n));
+        con.setTextMode(mode40x25);
+        con.clearWindow();
+        scene.game.catalog.selectedPassage = n;
+        drawPassageHeading(scene.game);
+        std::string row;
+        int first = 0, last = 0;
+        for (int column = 1; column <= 40; ++column) {
+            const std::uint8_t ch = con.cells()[static_cast<std::size_t>(column - 1) * 2];
+            row += static_cast<char>(ch == 0 ? ' ' : ch);
+            if (ch != ' ' && ch != 0) {
+                if (first == 0) first = column;
+                last = column;
+            }
+        }
+        std::string whole = scene.game.catalog.title(n).str();
+        while (!whole.empty() && whole.back() == ' ')
+            whole.pop_back();
+        while (!whole.empty() && whole.front() == ' ')
+            whole.erase(whole.begin());
+        const std::string shownRow = showText(row + "\r\n");
+        EXPECT_NE(row.find(whole), std::string::npos)
+            << "shown: \"" << shownRow << "\", whole: \"" << showText(whole + "\r\n") << "\"";
+        EXPECT_GE(first, 11);
+        EXPECT_LE(last, 30);
+    }
 }
 
 TEST(BundledData, EveryAnswerWritesFinalLettersAtItsEndOnly) {

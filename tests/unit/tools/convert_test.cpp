@@ -243,7 +243,68 @@ TEST(Commands, MissingFilesAreReportedWithOne) {
     EXPECT_EQ(runKestomarText({"convert", missing, (dir.path() / "out").string()}, printed, errors),
               1);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "out"));
-    EXPECT_NE(errors.str().find("cannot read " + missing), std::string::npos);
+    EXPECT_NE(errors.str().find("cannot read " + missing + ": No such file or directory"),
+              std::string::npos)
+        << errors.str();
+    std::ostringstream folderErrors;
+    EXPECT_EQ(runKestomarText({"show", dir.path().string()}, printed, folderErrors), 1);
+    EXPECT_EQ(folderErrors.str(),
+              "kestomar-text: cannot read " + dir.path().string() + ": it is a folder\n");
+}
+
+TEST(Commands, HelpAndVersionAreAnsweredOnStandardOutputWithZero) {
+    struct Case {
+        const char* option;
+        const char* starts;
+    };
+    const Case cases[] = {
+        {"--help", "usage: kestomar-text convert IN OUT"},
+        {"--version", "kestomar-text 1."},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream printed, errors;
+        EXPECT_EQ(runKestomarText({c.option}, printed, errors), 0) << c.option;
+        EXPECT_TRUE(printed.str().starts_with(c.starts)) << printed.str();
+        EXPECT_TRUE(printed.str().ends_with("\n"));
+        EXPECT_EQ(errors.str(), "");
+        // Every line within a terminal of 80 columns.
+        std::istringstream lines(printed.str());
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_LE(line.size(), 80u) << line;
+    }
+}
+
+TEST(Commands, ConvertSaysSoAndEndsWithOneWhenTheGameWouldRefuseWhatItWrote) {
+    struct Case {
+        const char* what;
+        std::string source;
+        const char* outName;
+        int exitCode;
+        const char* said; // in what convert says; empty: nothing said
+    };
+    const Case cases[] = {
+        {"a passage the game takes", "כותרת\nטוב[]\n", "good.txt", 0, ""},
+        {"a word without its group", "כותרת\nהילד הלך.\n", "bad.txt", 1,
+         "is written, but the game refuses it"},
+        {"no word to find: taken, with a warning", "כותרת\n- .\n", "empty.txt", 0,
+         "warning: no word to find"},
+        {"a screen file is not loaded as a passage", "שלום\n", "scr1", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        auto in = dir.write("in.txt", c.source);
+        const std::string out = (dir.path() / c.outName).string();
+        std::ostringstream printed, errors;
+        EXPECT_EQ(runKestomarText({"convert", in.string(), out}, printed, errors), c.exitCode);
+        EXPECT_TRUE(std::filesystem::exists(out));
+        if (*c.said == 0) {
+            EXPECT_EQ(errors.str(), "");
+        } else {
+            EXPECT_NE(errors.str().find(c.said), std::string::npos) << errors.str();
+        }
+        EXPECT_EQ(printed.str(), "");
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -146,6 +147,51 @@ Ran run(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     int code = runKestomarText(args, out, err);
     return {code, out.str(), err.str()};
+}
+
+TEST(SourceCheck, ALineTheGameCutsIsToldAsTooLongBeforeWhatTheGameSaysOfTheRest) {
+    std::string line;
+    for (int i = 0; i < 4; ++i)
+        line += std::string(i ? " " : "") + "אבגדהוזחטי[אבגדהוזחטי]";
+    const Verdict v = checkSource("כותרת\n" + line + "\n");
+    ASSERT_FALSE(v.accepted);
+    ASSERT_EQ(v.errors.size(), 2u);
+    EXPECT_EQ(v.errors[0].line, 2);
+    EXPECT_EQ(v.errors[0].message, "line of 91 characters");
+    EXPECT_EQ(v.errors[1].line, 2);
+    EXPECT_EQ(v.errors[1].message, "numof letter > 40");
+    // The mend of the cut line would not fit the line as typed.
+    EXPECT_EQ(v.errors[1].hint.find("write the group"), std::string::npos) << v.errors[1].hint;
+    EXPECT_TRUE(v.warnings.empty());
+
+    // A long line the game still accepts stays a warning.
+    const Verdict kept = checkSource("כותרת\n" + letters("אבגד[הוז] ", 10) + "\n");
+    ASSERT_TRUE(kept.accepted);
+    ASSERT_EQ(kept.warnings.size(), 1u);
+    EXPECT_EQ(kept.warnings[0].message, "line of 100 characters");
+}
+
+TEST(SourceCheck, APassageWithNoWordToFindIsWarnedAbout) {
+    struct Case {
+        const char* what;
+        const char* source;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"the title alone", "כותרת\n", true},
+        {"marks only", "כותרת\n- - .\n", true},
+        {"text only after the end of the board", "כותרת\n^^^\nסוף\n", true},
+        {"one word to find", "כותרת\nטוב[]\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Verdict v = checkSource(c.source);
+        ASSERT_TRUE(v.accepted);
+        const bool warned = std::any_of(v.warnings.begin(), v.warnings.end(), [](const auto& w) {
+            return w.message == "no word to find";
+        });
+        EXPECT_EQ(warned, c.warned);
+    }
 }
 
 TEST(CheckCommand, ASourceIsLoadedAndItsErrorShownWithTheLineAsTyped) {
