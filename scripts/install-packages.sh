@@ -38,7 +38,7 @@ for p in "${packages[@]}"; do
 done
 # npm comes with some builds of nodejs and as a package of its own with
 # others; only the browser tests use it.
-if [ "$purpose" = test ] && ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
+if [ "$purpose" != game ] && ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
