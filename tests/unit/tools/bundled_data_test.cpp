@@ -2,8 +2,8 @@
 // every passage accepted by the loader, every screen file inside the
 // window the game shows it in.
 #include "console/text_output.h"
-#include "passages/catalog.h"
 #include "game/game_files.h"
+#include "passages/catalog.h"
 #include "support/read_file.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
