@@ -6,9 +6,10 @@
 // text nodes and form values, never as markup.
 import { openGame } from './game.js';
 import { convertText, shownInReadingOrder } from './core.js';
-import { isReadingOrderText } from './passages.js';
+import { isReadingOrderText, shownName, sizeProblem } from './passages.js';
 import { workshopFileName } from './constants.js';
 import { Editor } from './workshop_editor.js';
+import { framedByAnotherSite, showOnlyOwnTabLink } from './own_tab.js';
 import { linkFragment, linkLimit, linkOf, textOfLink } from './workshop_links.js';
 
 const $ = (id) => document.getElementById(id);
@@ -80,11 +81,16 @@ function textOfFile(bytes) {
 }
 
 async function openFile(file) {
+  const tooLarge = sizeProblem(file);
+  if (tooLarge) {
+    state.editor.say(tooLarge);
+    return;
+  }
   try {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    state.editor.replaceText(textOfFile(bytes), `${file.name} is open`);
+    state.editor.replaceText(textOfFile(bytes), `${shownName(file.name)} is open`);
   } catch (error) {
-    state.editor.say(`${file.name} could not be read (${error.message}); your text is as it was.`);
+    state.editor.say(`${shownName(file.name)} could not be read (${error.message}); your text is as it was.`);
   }
 }
 
@@ -178,6 +184,10 @@ function listen() {
 
 // --- start-up
 async function boot() {
+  if (framedByAnotherSite()) {
+    showOnlyOwnTabLink();
+    return;
+  }
   state.game = await openGame({ onStart: (eclipse) => { $('eclipse').checked = eclipse; } });
   state.editor = new Editor(state.game.module);
   listen();

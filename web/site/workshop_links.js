@@ -1,9 +1,15 @@
 // Links that carry a passage: a 4-byte check of the text, then the text
 // packed with deflate-raw, all in base64url after "#passage=" in the
 // address's fragment, which browsers never send to a server.
+import { text } from './language.js';
 
 export const linkLimit = 8000; // characters of address a link may take
-const passageLimit = 65536; // bytes a link's passage may unpack to
+export const passageLimit = 65536; // bytes a link's passage may unpack to
+// The packing goes into the unpacker this many bytes at a time: deflate
+// makes at most about a thousand times its input, so one piece unpacks to
+// no more than the passage limit and a link that grows past the limit is
+// stopped after the piece that crossed it, not after the whole link.
+const unpackPiece = 64;
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 
@@ -28,8 +34,8 @@ async function streamBytes(stream, limit) {
     if (done) break;
     size += value.length;
     if (size > limit) {
-      reader.cancel();
-      throw new Error('it unpacks to more than a passage can hold');
+      reader.cancel().catch(() => {});
+      throw new Error(text('link.too-large'));
     }
     parts.push(value);
   }
@@ -57,12 +63,34 @@ export async function linkOf(text) {
   return url.href;
 }
 
+// The packing of a link unpacked, one piece of it at a time, refused as
+// soon as it unpacks past the limit.
+async function unpack(packed, limit) {
+  const unpacker = new DecompressionStream('deflate-raw');
+  const writer = unpacker.writable.getWriter();
+  let stopped = false;
+  const feeding = (async () => {
+    for (let at = 0; at < packed.length && !stopped; at += unpackPiece) {
+      await writer.write(packed.subarray(at, at + unpackPiece));
+    }
+    if (!stopped) await writer.close();
+  })();
+  feeding.catch(() => {}); // a broken packing is told by the reading side
+  try {
+    return await streamBytes(unpacker.readable, limit);
+  } finally {
+    stopped = true;
+  }
+}
+
 // The text a link's fragment carries (what follows "#passage="); throws
-// with what is wrong with a damaged one.
+// with what is wrong with a damaged one. A fragment longer than any link
+// the workshop makes is refused before any of it is decoded.
 export async function textOfLink(fragment) {
+  if (fragment.length > linkLimit) throw new Error(text('link.too-long'));
   const carried = fromBase64url(fragment);
   if (carried.length < 5) throw new Error('it is too short to hold a passage');
-  const bytes = await streamBytes(new Blob([carried.subarray(4)]).stream().pipeThrough(new DecompressionStream('deflate-raw')), passageLimit);
+  const bytes = await unpack(carried.subarray(4), passageLimit);
   if (checkOf(bytes).some((b, i) => b !== carried[i])) throw new Error('its check does not match its text');
   return strictUtf8.decode(bytes);
 }

@@ -92,7 +92,7 @@ test('a text with a character the code page lacks is refused with its place', as
   await toMenu(page);
   for (const [text, message] of [['כותרת\nשלום é\n', 'line 2, column 6: U+00E9 has no place in the game\'s code page'], ['כותרת\nא\u0001ב\nג\u05B0\n', 'line 3, column 2: U+05B0 has no place in the game\'s code page']]) {
     await page.setInputFiles('#open', [{ name: 'x.txt', mimeType: 'text/plain', buffer: Buffer.from(text, 'utf-8') }]);
-    await expect(page.locator('#status')).toHaveText(`x.txt: ${message}`);
+    await expect(page.locator('#status')).toHaveText(`\u2068x.txt\u2069: ${message}`); // the name isolated
   }
   // The run on the bundled passages goes on.
   await waitForText(page, ' : עטק רחב');
@@ -145,4 +145,44 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
   }, { sources: sources.map((f) => [...f.bytes]), gameFiles: gameFiles.map((f) => [...f.bytes]) });
   for (const [i, f] of sources.entries()) expect(byPage.converted[i], f.name).toBe(expected.converted[i]);
   for (const [i, f] of gameFiles.entries()) expect(byPage.shown[i], f.name).toBe(expected.shown[i]);
+});
+
+// Names that would hide or turn the text round them: their controls and
+// direction marks are shown as U+FFFD, and each name is isolated.
+test('a file name with a direction override or a C1 control is shown as marks, isolated', async ({ page }) => {
+  const broken = cp862Lines('broken', '[]בג ]]א[', '^^^');
+  for (const [name, shown] of [['good\u202egnp.txt', 'good\ufffdgnp.txt'], ['a\u009b31m\u2067.txt', 'a\ufffd31m\ufffd.txt']]) {
+    await test.step(JSON.stringify(name), async () => {
+      await toMenu(page, { files: [{ name, mimeType: 'text/plain', buffer: broken }] });
+      await waitForText(page, 'broken', { row: 3 });
+      await press(page, 'Enter');
+      await press(page, 'k');
+      await expect.poll(() => page.evaluate(() => window.kestomar.ended())).not.toBeNull();
+      const ended = await page.evaluate(() => window.kestomar.ended());
+      expect(ended.text).toContain(`mistake in file ${shown} in line 1`);
+      expect(await page.locator('#final-text bdi').allTextContents()).toEqual([shown]);
+    });
+  }
+  // The status line's notice about a file names it isolated as well.
+  await openGame(page);
+  await page.setInputFiles('#open', [{ name: 'bad\u202etxt.png', mimeType: 'text/plain', buffer: Buffer.from('כותרת\nנִקּוּד[]\n', 'utf-8') }]);
+  await expect(page.locator('#status')).toContainText('\u2068bad\ufffdtxt.png\u2069: ');
+});
+
+// A file bigger than any passage is refused by its name before it is read,
+// on both pages; whatever was there stays.
+test('a file over 1 MB is refused by its name at once, on the game page and in the workshop', async ({ page }) => {
+  const big = (size) => ({ name: 'big.txt', mimeType: 'text/plain', buffer: Buffer.alloc(size, 0x41) });
+  await openGame(page);
+  await page.setInputFiles('#open', [big(1 << 20)]);
+  await expect(page.locator('#status')).toContainText(/1 passage file/);
+  await page.setInputFiles('#open', [big((1 << 20) + 1)]);
+  await expect(page.locator('#status')).toHaveText(/^\u2068big\.txt\u2069: .*1 MB/);
+
+  await page.goto('workshop.html');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await page.fill('#source', 'כותרת\nטוב[]\n');
+  await page.setInputFiles('#open-source', [big((1 << 20) + 1)]);
+  await expect(page.locator('#notice')).toHaveText(/^\u2068big\.txt\u2069: .*1 MB/);
+  expect(await page.inputValue('#source')).toBe('כותרת\nטוב[]\n');
 });
