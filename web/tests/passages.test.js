@@ -3,7 +3,7 @@
 // breaks the format ending in the game's report, and a title of markup
 // shown as the characters it is made of.
 const { test, expect } = require('@playwright/test');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -55,7 +55,13 @@ test('a game file that breaks the format ends in the passage error report, kept 
   const ended = await page.evaluate(() => window.kestomar.ended());
   expect(ended.code).toBe(0);
   expect(ended.text).toContain('mistake in file broken.txt in line 1 in word []בג ]');
-  expect(ended.text).toContain('duplicate ]');
+  // The whole report, word for word, as kestomar-text check prints it.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-web-'));
+  fs.writeFileSync(path.join(dir, 'broken.txt'), broken);
+  const checked = spawnSync(tool, ['check', path.join(dir, 'broken.txt')], { encoding: 'utf8' });
+  fs.rmSync(dir, { recursive: true });
+  expect(checked.status).toBe(1);
+  expect(ended.text).toBe(checked.stdout);
   await expect(page.locator('#final-text')).toBeVisible();
   // Shown as stored, left to right: the browser does not reorder it.
   expect(await page.locator('#final-text').evaluate((e) => getComputedStyle(e).unicodeBidi)).toBe('bidi-override');
