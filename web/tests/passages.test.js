@@ -123,8 +123,30 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
     '\tטאב\tבאמצע', '«ציטוט» ≤ 5 ≥', 'אבג #12 $7 °30 ±2', 'a/b 1/2 א/ב 1:30 א:ב', '²3 α ß 1² א',
     'א\r@ ב', 'א\r(ב) @', 'א\x1Cב a', 'ab\x01אב', 'א \x01', 'אב\x1Cו\x06\x01a', 'א\rב" @\rא"',
   ];
+  // Random lines over the whole code page (every character a screen cell
+  // shows, the currency signs among them), a text that starts with a
+  // byte-order mark, and lines of exactly 80 and 81 characters.
+  await openGame(page);
+  const glyphs = (await page.evaluate(async () => (await import('./core.js')).glyphsOf(window.kestomar.module())))
+    .map((code) => String.fromCodePoint(code));
+  const codePage = glyphs.slice(0x20, 0x7f).concat(glyphs.slice(0x80));
+  expect(codePage).toEqual(expect.arrayContaining(['\u00a5', '\u20a7', '\u05d0', '\u05ea', '\u2591', '\u00a0']));
+  let seed = 11;
+  const randomLines = [];
+  for (let n = 0; n < 60; ++n) {
+    let line = '';
+    for (let i = 0; i < 30; ++i) {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      line += codePage[(seed >> 8) % codePage.length];
+    }
+    randomLines.push(line);
+  }
+  const exactly = (n) => 'אב cd '.repeat(20).slice(0, n);
   const sources = [...filesUnder(path.join(root, 'data', 'source')),
-    { name: 'lines', bytes: Buffer.from(lines.join('\n'), 'utf-8') }];
+    { name: 'lines', bytes: Buffer.from(lines.join('\n'), 'utf-8') },
+    { name: 'random lines over the code page', bytes: Buffer.from(randomLines.join('\n'), 'utf-8') },
+    { name: 'a byte-order mark first', bytes: Buffer.from('\ufeffכותרת\nספר[] abc\n', 'utf-8') },
+    { name: '80 and 81 characters', bytes: Buffer.from(`${exactly(80)}\n${exactly(81)}\n`, 'utf-8') }];
   const gameFiles = filesUnder(path.join(root, 'data')).filter((f) => !f.name.includes('source'));
   expect(gameFiles.length).toBeGreaterThan(10);
 
@@ -138,7 +160,6 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
   const expected = { converted: sources.map((f) => byTool('convert', f.bytes)), shown: gameFiles.map((f) => byTool('show', f.bytes)) };
   fs.rmSync(dir, { recursive: true });
 
-  await openGame(page);
   const byPage = await page.evaluate(async ({ sources, gameFiles }) => {
     const core = await import('./core.js');
     const module = window.kestomar.module();
