@@ -409,3 +409,13 @@ test('a storage that throws loses only the keeping: the workshop still checks an
   await expect(page.locator('#verdict')).toHaveText('3 words to find');
   await expect.poll(() => boardRow(page, 3)).toMatch(/xxx/);
 });
+
+test('a refusal report holding entity text shows it as typed, never decoded', async ({ page }) => {
+  await openWorkshop(page);
+  await setText(page, 'כותרת\nספר[]\n&lt;b&gt; &amp;x שלום.');
+  await expect(page.locator('#verdict')).toHaveText('numof letter > 40');
+  // The game's report echoes the line in storage order, entities and all.
+  const report = page.locator('#mistake-report');
+  await expect(report).toContainText('lt;b&gt; &amp;x');
+  expect(await report.evaluate((e) => e.children.length)).toBe(0);
+});
