@@ -33,11 +33,15 @@ CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKESTOMAR_FUZZ=ON -DKESTOMAR_TEST
 cmake --build build-fuzz -j "$jobs" --target fuzz_all
 declare -A fuzz_data=([loader]=data/TEXT [screen_file]=data [key_decoder]= [convert]=data/source
                       [play]=)
+# The play fuzzer's inputs are key sessions: long enough to be whole games
+# (the menu, a mode, many guesses, the report), not the 4,096 bytes
+# libFuzzer starts from.
+declare -A fuzz_options=([play]=-max_len=8192)
 declare -A fuzz_pids=()
 for target in "${!fuzz_data[@]}"; do
   mkdir -p "build-fuzz/corpus/$target" "fuzz/regressions/$target"
   # shellcheck disable=SC2086
-  "build-fuzz/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 \
+  "build-fuzz/fuzz/fuzz_$target" -max_total_time="$fuzz_seconds" -timeout=10 -print_final_stats=1 ${fuzz_options[$target]:-} \
     -artifact_prefix="fuzz/regressions/$target/" "build-fuzz/corpus/$target" \
     "fuzz/seeds/$target" ${fuzz_data[$target]} >"build-fuzz/$target.log" 2>&1 &
   fuzz_pids[$target]=$!

@@ -139,6 +139,34 @@ std::string utf8FromCp862(std::string_view bytes, bool controlGlyphs) {
     return out;
 }
 
+namespace {
+
+constexpr bool turnsDirection(char32_t ch) {
+    return ch == 0x061C || ch == 0x200E || ch == 0x200F || (ch >= 0x202A && ch <= 0x202E) ||
+           (ch >= 0x2066 && ch <= 0x2069);
+}
+
+} // namespace
+
+std::string visibleControls(std::string_view text, bool keepLineFeeds) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const char32_t ch = takeUtf8(text);
+        if (ch == '\n' && keepLineFeeds)
+            out += '\n';
+        else if (ch == 0)
+            appendUtf8(out, U'\u2400');
+        else if (ch < 0x20 || ch == 0x7F)
+            appendUtf8(out, glyphOf(static_cast<std::uint8_t>(ch)));
+        else if ((ch >= 0x80 && ch < 0xA0) || turnsDirection(ch))
+            appendUtf8(out, U'\uFFFD');
+        else
+            appendUtf8(out, ch);
+    }
+    return out;
+}
+
 bool isPictureByte(std::uint8_t byte) {
     return (byte >= 0x01 && byte <= 0x06) || byte == 0x0B || byte == 0x0C ||
            (byte >= 0x0E && byte <= 0x19) || (byte >= 0x1B && byte <= 0x1F) || byte == 0x7F;

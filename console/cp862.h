@@ -50,4 +50,14 @@ std::string cp862(std::string_view utf8);
 // otherwise passed through (line ends stay line ends).
 std::string utf8FromCp862(std::string_view bytes, bool controlGlyphs = false);
 
+// Text from outside the program (a file name, a file's line; UTF-8 or not)
+// as it may reach a terminal or a page: a control character (C0, DEL) is
+// shown as the glyph a screen cell shows for it (NUL as U+2400), and a C1
+// control, a character that turns the reading direction (U+061C, U+200E,
+// U+200F, U+202A..U+202E, U+2066..U+2069) and a byte that is not UTF-8 as
+// U+FFFD; line feeds stay line feeds when asked. Everything else passes
+// as it is, so the result is UTF-8 that cannot move a cursor, colour,
+// ring, set a clipboard or reorder what follows.
+std::string visibleControls(std::string_view text, bool keepLineFeeds = false);
+
 } // namespace kestomar

@@ -30,14 +30,7 @@ void writeFinalText(const ProgramExit& exit, std::ostream& out, bool colours) {
         std::string_view text = piece.text;
         out << on;
         if (piece.fileSystemName) {
-            for (char c : text) {
-                auto b = static_cast<std::uint8_t>(c);
-                if (b < 0x20 || b == 0x7F)
-                    out << utf8FromCp862(std::string_view(&c, 1), true);
-                else
-                    out << c;
-            }
-            out << off;
+            out << visibleControls(text) << off;
             continue;
         }
         for (std::size_t i = 0; i < text.size(); ++i) {

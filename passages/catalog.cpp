@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -15,27 +16,48 @@ namespace {
 
 constexpr int titleWidth = 37; // the menu row's 38 characters, one blank before the title
 
-// The passage files of a directory: its regular files (a link counts as the
-// file it names), hidden names left out, in byte order of their names so
-// that the menu reads the same on every machine. A directory that cannot be
-// listed has none.
-std::vector<std::string> passageFiles(const std::string& dir) {
-    std::vector<std::string> names;
+bool isRegularFile(const std::string& path) {
+    // stat follows links and never opens the file, so a named pipe or a
+    // device is only looked at, not read.
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+} // namespace
+
+std::vector<std::string> passageFiles(const std::string& dir, std::size_t limit,
+                                      const std::function<bool(const std::string&)>& isRegular) {
+    // The listing tells most entries' types itself: a regular file is taken
+    // and a folder, pipe or device dropped without a look; only a link, or
+    // an entry of a file system that does not say, is looked at, and only
+    // as far as the first passages the menu holds.
+    struct Entry {
+        std::string name;
+        bool known;
+    };
+    std::vector<Entry> entries;
     DIR* listing = ::opendir(dir.c_str());
-    if (listing == nullptr) return names;
+    if (listing == nullptr) return {};
     while (const dirent* entry = ::readdir(listing)) {
         std::string name = entry->d_name;
         if (name.empty() || name.front() == '.') continue;
-        // stat follows links and never opens the file, so a named pipe or a
-        // device is only looked at, not read.
-        struct stat info {};
-        if (::stat((dir + name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
-        names.push_back(std::move(name));
+        if (entry->d_type == DT_REG)
+            entries.push_back({std::move(name), true});
+        else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+            entries.push_back({std::move(name), false});
     }
     ::closedir(listing);
-    std::sort(names.begin(), names.end());
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    std::vector<std::string> names;
+    for (Entry& entry : entries) {
+        if (names.size() >= limit) break;
+        if (entry.known || isRegular(dir + entry.name)) names.push_back(std::move(entry.name));
+    }
     return names;
 }
+
+namespace {
 
 bool isFolder(const std::string& path) {
     struct stat info {};
@@ -82,8 +104,7 @@ void scanPassageDirectory(Catalog& catalog) {
     catalog.passageDir.append('/');
     const std::string dir = catalog.passageDir.str();
 
-    std::vector<std::string> names = passageFiles(dir);
-    if (names.size() > catalogCapacity) names.resize(catalogCapacity);
+    const std::vector<std::string> names = passageFiles(dir, catalogCapacity, isRegularFile);
     for (const std::string& name : names) {
         ++catalog.passageCount;
         catalog.fileName(catalog.passageCount) = name;

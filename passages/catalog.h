@@ -3,8 +3,11 @@
 
 #include "passages/board.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestomar {
 
@@ -21,6 +24,15 @@ struct DataFolders {
     // Whether the passage folder was named with -D, which is taken as given.
     bool dirGiven = false;
 };
+
+// The passage files of a directory (which ends with "/"): its regular
+// files (a link counts as the file it names), hidden names left out, the
+// first limit of them in byte order of their names, so that the menu reads
+// the same on every machine. isRegular is asked only of the entries whose
+// type the listing does not give (links, file systems that do not say).
+// A directory that cannot be listed has none.
+std::vector<std::string> passageFiles(const std::string& dir, std::size_t limit,
+                                      const std::function<bool(const std::string&)>& isRegular);
 
 // Lists passageDir into the catalog (file names and titles); passageCount
 // is 0 when the directory holds no passage file, or cannot be listed.

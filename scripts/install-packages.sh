@@ -37,7 +37,7 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 # npm comes with some builds of nodejs and as a package of its own with
-# others; only the browser tests use it.
+# others; the web build (fflate) and the browser tests use it.
 if [ "$purpose" != game ] && ! command -v npm >/dev/null 2>&1; then missing+=(npm); fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ]; then

@@ -19,6 +19,7 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <variant>
 
 namespace kestomar::authoring {
@@ -264,10 +265,14 @@ struct MadeFile {
     std::string bytes;
 };
 
-// Writes every file beside its target under a passing name, then renames
-// them all into place: a failed write leaves none of them behind.
+// Writes every file beside its target under a passing name, then puts them
+// all into place, the files they replace kept aside until the last is in:
+// a write or a rename that fails leaves the folder as it was.
 bool putInPlace(const std::vector<MadeFile>& made, std::ostream& err) {
     namespace fs = std::filesystem;
+    auto passingName = [](const fs::path& target, const char* what) {
+        return target.parent_path() / ("." + target.filename().string() + what);
+    };
     std::vector<fs::path> staged;
     auto removeStaged = [&staged] {
         std::error_code ignored;
@@ -277,29 +282,58 @@ bool putInPlace(const std::vector<MadeFile>& made, std::ostream& err) {
     for (const MadeFile& file : made) {
         std::error_code failed;
         fs::create_directories(file.target.parent_path(), failed);
-        fs::path temporary = file.target.parent_path() /
-                             ("." + file.target.filename().string() + ".kestomar-text-new");
+        fs::path temporary = passingName(file.target, ".kestomar-text-new");
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << file.bytes;
         out.close();
-        if (failed || !out) {
-            err << "kestomar-text: cannot write " << temporary.string() << "\n";
-            staged.push_back(temporary);
+        staged.push_back(temporary);
+        // Only a file is ever replaced: a folder (or anything else) where a
+        // file goes stops the build before anything is put in place.
+        std::error_code noStatus;
+        const fs::file_status there = fs::symlink_status(file.target, noStatus);
+        if (failed || !out || (fs::exists(there) && !fs::is_regular_file(there))) {
+            err << "kestomar-text: cannot write "
+                << (failed || !out ? temporary : file.target).string() << "\n";
             removeStaged();
             return false;
         }
-        staged.push_back(temporary);
     }
+    // Each target's old file goes aside first, then the new one takes its
+    // place; on a failure every step is undone in reverse.
+    struct Placed {
+        fs::path target, aside;
+        bool hadOld = false, placed = false;
+    };
+    std::vector<Placed> done;
+    auto undo = [&done] {
+        std::error_code ignored;
+        for (auto step = done.rbegin(); step != done.rend(); ++step) {
+            if (step->placed) fs::remove(step->target, ignored);
+            if (step->hadOld) fs::rename(step->aside, step->target, ignored);
+        }
+    };
     for (std::size_t i = 0; i < made.size(); ++i) {
+        Placed step{made[i].target, passingName(made[i].target, ".kestomar-text-old")};
         std::error_code failed;
-        fs::rename(staged[i], made[i].target, failed);
+        step.hadOld = fs::is_regular_file(fs::symlink_status(step.target, failed));
+        failed.clear();
+        if (step.hadOld) fs::rename(step.target, step.aside, failed);
+        if (failed) step.hadOld = false;
+        if (!failed) {
+            fs::rename(staged[i], step.target, failed);
+            step.placed = !failed;
+        }
+        done.push_back(step);
         if (failed) {
             err << "kestomar-text: cannot write " << made[i].target.string() << "\n";
-            staged.erase(staged.begin(), staged.begin() + static_cast<std::ptrdiff_t>(i));
+            undo();
             removeStaged();
             return false;
         }
     }
+    std::error_code ignored;
+    for (const Placed& step : done)
+        if (step.hadOld) fs::remove(step.aside, ignored);
     return true;
 }
 
@@ -361,6 +395,86 @@ int buildCommand(const std::string& srcDir, const std::string& outDir, std::ostr
     return 0;
 }
 
+// An output of the tool: what it prints of a file or a file name (titles,
+// echoed lines, words, names, a game file's text) reaches the terminal only
+// through visibleControls, so no byte of a file can move the cursor, colour
+// the text, ring, or set the clipboard. Lines are passed on whole, and at
+// a flush all but the start of a character cut off at the end.
+class VisibleOutput : public std::streambuf {
+  public:
+    explicit VisibleOutput(std::ostream& target) : target_(target) {}
+    VisibleOutput(const VisibleOutput&) = delete;
+    VisibleOutput& operator=(const VisibleOutput&) = delete;
+    ~VisibleOutput() override { passOn(true); }
+
+  protected:
+    int_type overflow(int_type ch) override {
+        if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+        pending_ += traits_type::to_char_type(ch);
+        if (pending_.back() == '\n') passOn(false);
+        return ch;
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        pending_.append(text, static_cast<std::size_t>(count));
+        if (pending_.find('\n') != std::string::npos) passOn(false);
+        return count;
+    }
+    int sync() override {
+        passOn(false);
+        target_.flush();
+        return 0;
+    }
+
+  private:
+    // Prints the whole lines held, or everything when ending; a character
+    // cut off after the last line end waits for its remaining bytes.
+    void passOn(bool ending) {
+        std::size_t end = ending ? pending_.size() : pending_.rfind('\n');
+        if (end == std::string::npos) return;
+        if (!ending) ++end;
+        target_ << visibleControls(std::string_view(pending_).substr(0, end), true);
+        pending_.erase(0, end);
+    }
+
+    std::ostream& target_;
+    std::string pending_;
+};
+
+int runCommand(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
+    if (given.size() == 1 && given[0] == "--help") {
+        out << usage
+            << "\nThe passage author's tool of kestomar. Exit status: 0 when every file was\n"
+               "accepted and written, 1 when one was refused or could not be read or\n"
+               "written, 2 for wrong arguments. The authors' guide:\n"
+               "/usr/share/doc/kestomar/authoring.md\n";
+        return 0;
+    }
+    if (given.size() == 1 && given[0] == "--version") {
+        out << "kestomar-text " << KESTOMAR_VERSION << "\n";
+        return 0;
+    }
+    std::vector<std::string> args;
+    plainSources = false;
+    for (const std::string& arg : given) {
+        if (arg == "--plain")
+            plainSources = true;
+        else
+            args.push_back(arg);
+    }
+    if (plainSources && !args.empty() && args[0] == "show") args.clear(); // nothing to rewrite
+    if (args.size() == 3 && args[0] == "convert") return convertCommand(args[1], args[2], out, err);
+    if (args.size() == 2 && args[0] == "show") return showCommand(args[1], out, err);
+    if (args.size() == 3 && args[0] == "build") return buildCommand(args[1], args[2], out, err);
+    if (args.size() >= 2 && args[0] == "check") {
+        bool allAccepted = true;
+        for (std::size_t i = 1; i < args.size(); ++i)
+            allAccepted = checkFile(args[i], out) && allAccepted;
+        return allAccepted ? 0 : 1;
+    }
+    err << usage;
+    return 2;
+}
+
 } // namespace
 
 bool checkPassage(const std::string& path, std::ostream& out) {
@@ -408,39 +522,15 @@ bool checkPassage(const std::string& path, std::ostream& out) {
     }
 }
 
-int runKestomarText(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
-    if (given.size() == 1 && given[0] == "--help") {
-        out << usage
-            << "\nThe passage author's tool of kestomar. Exit status: 0 when every file was\n"
-               "accepted and written, 1 when one was refused or could not be read or\n"
-               "written, 2 for wrong arguments. The authors' guide:\n"
-               "/usr/share/doc/kestomar/authoring.md\n";
-        return 0;
-    }
-    if (given.size() == 1 && given[0] == "--version") {
-        out << "kestomar-text " << KESTOMAR_VERSION << "\n";
-        return 0;
-    }
-    std::vector<std::string> args;
-    plainSources = false;
-    for (const std::string& arg : given) {
-        if (arg == "--plain")
-            plainSources = true;
-        else
-            args.push_back(arg);
-    }
-    if (plainSources && !args.empty() && args[0] == "show") args.clear(); // nothing to rewrite
-    if (args.size() == 3 && args[0] == "convert") return convertCommand(args[1], args[2], out, err);
-    if (args.size() == 2 && args[0] == "show") return showCommand(args[1], out, err);
-    if (args.size() == 3 && args[0] == "build") return buildCommand(args[1], args[2], out, err);
-    if (args.size() >= 2 && args[0] == "check") {
-        bool allAccepted = true;
-        for (std::size_t i = 1; i < args.size(); ++i)
-            allAccepted = checkFile(args[i], out) && allAccepted;
-        return allAccepted ? 0 : 1;
-    }
-    err << usage;
-    return 2;
+int runKestomarText(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    VisibleOutput shownOut(out);
+    VisibleOutput shownErr(err);
+    std::ostream visibleOut(&shownOut);
+    std::ostream visibleErr(&shownErr);
+    const int code = runCommand(args, visibleOut, visibleErr);
+    visibleOut.flush();
+    visibleErr.flush();
+    return code;
 }
 
 } // namespace kestomar::authoring

@@ -25,8 +25,8 @@ EM_JS(void, pageSoundOff, (), { Module.page.soundOff(); });
 EM_JS(void, pageBell, (), { Module.page.bell(); });
 EM_JS(std::uint32_t, pageClockSeed, (), { return Module.page.clockSeed() >>> 0; });
 EM_JS(void, pageShutdown, (), { Module.page.shutdown(); });
-EM_JS(void, pageFinalPiece, (int attribute, const char* utf8), {
-    Module.page.finalPiece(attribute, UTF8ToString(utf8));
+EM_JS(void, pageFinalPiece, (int attribute, const char* utf8, int isName), {
+    Module.page.finalPiece(attribute, UTF8ToString(utf8), isName !== 0);
 });
 // clang-format on
 
@@ -72,13 +72,17 @@ class WebDevice : public Device {
     std::uint32_t clockSeed() override { return pageClockSeed(); }
     // The final text goes to the page, which keeps it beside the last
     // screen in its colours. A file name is given as the file system holds
-    // it (UTF-8, as the page named the file); the rest is CP862.
+    // it (UTF-8, as the page named the file) with its controls and
+    // direction marks made visible, and the page sets it apart from the
+    // text around it; the rest is CP862.
     void finish(const ProgramExit& exit) override {
         finished_ = true;
         pageShutdown();
         for (const FinalTextPiece& piece : exit.finalText)
             showFinalPiece(piece.attribute,
-                           piece.fileSystemName ? piece.text : shownText(piece.text));
+                           piece.fileSystemName ? visibleControls(piece.text)
+                                                : shownText(piece.text),
+                           piece.fileSystemName);
     }
 
   private:
@@ -97,8 +101,8 @@ class WebDevice : public Device {
 
 } // namespace
 
-void showFinalPiece(std::uint8_t attribute, const std::string& utf8) {
-    pageFinalPiece(attribute, utf8.c_str());
+void showFinalPiece(std::uint8_t attribute, const std::string& utf8, bool isName) {
+    pageFinalPiece(attribute, utf8.c_str(), isName ? 1 : 0);
 }
 
 std::unique_ptr<Device> openWebDevice() {

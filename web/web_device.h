@@ -23,8 +23,9 @@ inline constexpr int pcKeyBase = 0x110000;
 
 std::unique_ptr<Device> openWebDevice();
 
-// Hands the page one piece of a final text, UTF-8, in a PC attribute.
-void showFinalPiece(std::uint8_t attribute, const std::string& utf8);
+// Hands the page one piece of a final text, UTF-8, in a PC attribute; a
+// file name is shown isolated from the text around it.
+void showFinalPiece(std::uint8_t attribute, const std::string& utf8, bool isName = false);
 
 // CP862 text as the page shows it: UTF-8, "\n" line ends, control bytes as
 // their glyphs, so that nothing from a file reaches the page raw.

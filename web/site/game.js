@@ -81,7 +81,9 @@ class Game {
 
     this.listen();
     if ('serviceWorker' in navigator && !this.address.has('nosw')) {
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+      // sw.js itself is always asked of the server, so that a new version
+      // (or the worker's retirement) is seen at the next visit.
+      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {});
     }
     this.loaded = this.load();
     this.startQueue = this.loaded; // a run asked for before the module is there waits for it
@@ -143,7 +145,7 @@ class Game {
       bell: () => this.speaker.beep(),
       clockSeed: () => (this.address.has('seed') ? Number(this.address.get('seed')) : Date.now()),
       shutdown: () => this.speaker.off(),
-      finalPiece: (attribute, text) => this.finalPieces.push({ attribute, text }),
+      finalPiece: (attribute, text, isName) => this.finalPieces.push({ attribute, text, isName }),
       gameStarted: () => { this.gameStartedAt = Date.now(); },
       gameResult: (result) => {
         const ended = Date.now();
@@ -225,8 +227,10 @@ class Game {
 
   showEnding(code) {
     this.finalText.replaceChildren();
-    for (const { attribute, text } of this.finalPieces) {
-      const span = document.createElement('span');
+    for (const { attribute, text, isName } of this.finalPieces) {
+      // A file name is isolated, so that its own direction never turns the
+      // text round it (its direction marks the module has made visible).
+      const span = document.createElement(isName ? 'bdi' : 'span');
       span.className = `fg${attribute & 15} bg${(attribute >> 4) & 7}${attribute & colourBlink ? ' blink' : ''}`;
       span.textContent = text; // shown as text, never as markup
       this.finalText.append(span);

@@ -443,4 +443,15 @@ export const messages = {
   'players.ask.eclipse': { he: 'יש משחק באמצע, והחלפת המצב תסיים אותו. להחליף בכל זאת?', en: 'A game is under way, and switching the mode ends it. Switch anyway?' },
   'players.ask.open': { he: 'יש משחק באמצע, ופתיחת קטעים תסיים אותו. לפתוח בכל זאת?', en: 'A game is under way, and opening passages ends it. Open them anyway?' },
   'players.ask.bundled': { he: 'יש משחק באמצע, והחזרה לקטעים של המשחק תסיים אותו. לחזור בכל זאת?', en: 'A game is under way, and going back to the bundled passages ends it. Go back anyway?' },
+
+  // --- hostile files and links: what is refused, and the workshop in another site's frame
+  'file.too-large': {
+    he: '{name}: הקובץ גדול מ־1 MB ולא נפתח; קטע הוא קובץ קטן.',
+    en: '{name}: the file is larger than 1 MB and was not opened; a passage is a small file.',
+  },
+  'link.tooLong': { he: 'הקישור ארוך מכל קישור של קטע', en: 'it is longer than any link of a passage' },
+  'frame.own-tab': {
+    he: 'סדנת הקטעים נפתחת רק בלשונית משלה: פתחו אותה כאן.',
+    en: 'The passage workshop opens only in a tab of its own: open it here.',
+  },
 };

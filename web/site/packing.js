@@ -25,6 +25,12 @@ export function checkText(bytes) {
   return checkOf(bytes).map((b) => b.toString(16).padStart(2, '0')).join('');
 }
 
+// The packing goes into the unpacker this many bytes at a time: deflate
+// makes at most about a thousand times its input, so one piece unpacks to
+// little more than the limit, and a link that grows past the limit is
+// stopped after the piece that crossed it, not after the whole link.
+const unpackPiece = 64;
+
 export function base64url(bytes) {
   let binary = '';
   for (const b of bytes) binary += String.fromCharCode(b);
@@ -52,7 +58,7 @@ export async function streamBytes(stream, limit) {
     if (done) break;
     size += value.length;
     if (size > limit) {
-      reader.cancel();
+      reader.cancel().catch(() => {});
       throw new LinkError('link.tooLarge');
     }
     parts.push(value);
@@ -69,14 +75,37 @@ export async function packed(bytes) {
   return base64url(new Uint8Array([...checkOf(bytes), ...deflated]));
 }
 
+// The packing unpacked one piece at a time, refused as soon as it unpacks
+// past the limit.
+async function unpack(packing, limit) {
+  const unpacker = new DecompressionStream('deflate-raw');
+  const writer = unpacker.writable.getWriter();
+  let stopped = false;
+  const feeding = (async () => {
+    for (let at = 0; at < packing.length && !stopped; at += unpackPiece) {
+      await writer.write(packing.subarray(at, at + unpackPiece));
+    }
+    if (!stopped) await writer.close();
+  })();
+  feeding.catch(() => {}); // a broken packing is told by the reading side
+  try {
+    return await streamBytes(unpacker.readable, limit);
+  } finally {
+    stopped = true;
+  }
+}
+
 // The bytes a fragment's code carries, at most limit of them; throws a
-// LinkError with what is wrong with a damaged one.
-export async function unpacked(code, limit) {
+// LinkError with what is wrong with a damaged one. A code longer than
+// longest (the longest link of its kind that is made) is refused before
+// any of it is decoded.
+export async function unpacked(code, limit, longest) {
+  if (code.length > longest) throw new LinkError('link.tooLong');
   const carried = fromBase64url(code);
   if (carried.length < 5) throw new LinkError('link.tooShort');
   let bytes;
   try {
-    bytes = await streamBytes(new Blob([carried.subarray(4)]).stream().pipeThrough(new DecompressionStream('deflate-raw')), limit);
+    bytes = await unpack(carried.subarray(4), limit);
   } catch (error) {
     throw error instanceof LinkError ? error : new LinkError('link.packingBroken'); // the browser's inflater gave up
   }

@@ -10,6 +10,27 @@ import { message } from './language.js';
 // Where the game page leaves a refused passage for the workshop to open.
 export const handoverKey = 'kestomar.workshop.handover';
 
+// The largest file either page opens: a passage is 20 lines of 80
+// characters, so anything near this is not one, and a bigger file is
+// refused by its size before a byte of it is read.
+export const fileLimit = 1 << 20;
+
+// Control characters, C1 controls and the marks that turn the reading
+// direction: a name from a file shows each as U+FFFD.
+const hiddenCharacters = /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g;
+
+// A file's name as a page shows it in its texts: what would hide or turn
+// it made visible, and the whole isolated (first-strong isolate .. pop),
+// so that its own direction never turns the text around it.
+export function shownName(name) {
+  return `\u2068${name.replace(hiddenCharacters, '\ufffd')}\u2069`;
+}
+
+// The refusal of a file too big to be a passage, or null.
+export function sizeProblem(file) {
+  return file.size > fileLimit ? message('file.too-large', { name: shownName(file.name) }) : null;
+}
+
 const utf8 = new TextDecoder('utf-8', { fatal: true });
 
 // A UTF-8 text in reading order, as the workshop's "Open…" takes it: valid
@@ -25,9 +46,9 @@ export function isReadingOrderText(bytes) {
 }
 
 // A name the module's file system keeps as one file: no folders, no
-// leading dot, no control characters.
+// leading dot, no control characters (C0, C1) or direction marks.
 function safeName(name, taken) {
-  let base = name.replace(/[\/\\\u0000-\u001f\u007f]/g, '_').replace(/^\.+/, '_') || 'passage';
+  let base = name.replace(/[\/\\]/g, '_').replace(hiddenCharacters, '\ufffd').replace(/^\.+/, '_') || 'passage';
   let candidate = base;
   for (let n = 2; taken.has(candidate); ++n) candidate = `${base}~${n}`;
   taken.add(candidate);
@@ -73,8 +94,14 @@ export async function passageFiles(fileList, module) {
   const notices = [];
   const taken = new Set();
   for (const file of fileList) {
+    // Refused by its size before a byte of it is read.
+    const tooLarge = sizeProblem(file);
+    if (tooLarge) {
+      notices.push(tooLarge);
+      continue;
+    }
     const opened = openPassageFile(module, new Uint8Array(await file.arrayBuffer()));
-    notices.push(...fileNotices(file.name, opened.report));
+    notices.push(...fileNotices(shownName(file.name), opened.report));
     if (opened.bytes) files.push({ name: safeName(file.name, taken), bytes: opened.bytes });
   }
   return { files, notices };

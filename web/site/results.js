@@ -8,6 +8,7 @@ import { LinkError, checkText, packed, unpacked } from './packing.js';
 const storageKey = 'kestomar.results';
 const resultVersion = 1;
 const resultLimit = 65536; // bytes a result link may unpack to
+const resultLinkLimit = 32000; // characters of the longest result link worth reading
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 
@@ -125,7 +126,7 @@ export async function resultLinkOf(results) {
 
 // The results of one link's code; throws a LinkError with what is wrong.
 export async function resultsOfLink(code) {
-  const bytes = await unpacked(code, resultLimit);
+  const bytes = await unpacked(code, resultLimit, resultLinkLimit);
   let carried;
   try {
     carried = JSON.parse(strictUtf8.decode(bytes));

@@ -9,7 +9,7 @@ import { ClassResults } from './class_results.js';
 import { download } from './download.js';
 import { openGame } from './game.js';
 import { convertText, shownInReadingOrder } from './core.js';
-import { handoverKey, isReadingOrderText, unplaceable } from './passages.js';
+import { handoverKey, isReadingOrderText, shownName, sizeProblem, unplaceable } from './passages.js';
 import { workshopFileName } from './constants.js';
 import { applyLanguage, listenToSwitch, message, text } from './language.js';
 import { Editor } from './workshop_editor.js';
@@ -17,6 +17,7 @@ import { scormPackage } from './scorm_package.js';
 import { LinkError, linkLimit, linkOf, linkOfHash, passagesOfLink, textOfLink } from './workshop_links.js';
 import { ClassPanel } from './workshop_class.js';
 import { fileNameOf, safeFileName, titleOf } from './workshop_set.js';
+import { framedByAnotherSite, showOnlyOwnTabLink } from './own_tab.js';
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -84,11 +85,16 @@ function textOfFile(bytes) {
 }
 
 async function openFile(file) {
+  const tooLarge = sizeProblem(file);
+  if (tooLarge) {
+    state.editor.say(tooLarge);
+    return;
+  }
   try {
     const bytes = new Uint8Array(await file.arrayBuffer());
-    state.editor.replaceText(textOfFile(bytes), message('workshop.fileOpen', { file: file.name }));
+    state.editor.replaceText(textOfFile(bytes), message('workshop.fileOpen', { file: shownName(file.name) }));
   } catch (error) {
-    state.editor.say(message('workshop.fileUnreadable', { file: file.name, why: error.message }));
+    state.editor.say(message('workshop.fileUnreadable', { file: shownName(file.name), why: error.message }));
   }
 }
 
@@ -255,6 +261,10 @@ applyLanguage();
 listenToSwitch();
 
 async function boot() {
+  if (framedByAnotherSite()) {
+    showOnlyOwnTabLink();
+    return;
+  }
   state.game = await openGame({ onStart: (eclipse) => { $('eclipse').checked = eclipse; } });
   state.editor = new Editor(state.game.module);
   state.panel = new ClassPanel({

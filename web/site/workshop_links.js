@@ -8,7 +8,7 @@ import { LinkError, packed, unpacked } from './packing.js';
 
 export { LinkError };
 export const linkLimit = 8000; // characters of address a link may take
-const passageLimit = 65536; // bytes a link's passage (or set) may unpack to
+export const passageLimit = 65536; // bytes a link's passage (or set) may unpack to
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 
@@ -34,7 +34,7 @@ export async function setLinkOf(passages, { pupil = false } = {}) {
 // The text a link's fragment carries (what follows "#passage="); throws a
 // LinkError with what is wrong with a damaged one.
 export async function textOfLink(fragment) {
-  const bytes = await unpacked(fragment, passageLimit);
+  const bytes = await unpacked(fragment, passageLimit, linkLimit);
   try {
     return strictUtf8.decode(bytes);
   } catch {

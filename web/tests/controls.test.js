@@ -5,7 +5,7 @@
 // dictated, a phone's keyboard), taps on a touch screen, the Caps Lock
 // hint, and the questions asked before a game under way is lost.
 const { test, expect } = require('@playwright/test');
-const { screen, row, waitForText, press, pressUntil, openGame, menuLabel, tapCell, toGuessLine } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, menuLabel, tapCell, toGuessLine } = require('./play');
 
 test.describe('eclipse mode', () => {
   // In eclipse mode the instructions fill an 80-column screen.
@@ -345,4 +345,51 @@ test('starts asked for at once run one after the other, the last one playing', a
   await expect(page.locator('#eclipse')).not.toBeChecked();
   await pressUntil(page, ' ', menuLabel);
   expect((await screen(page)).columns).toBe(40);
+});
+
+// Keys judged by what they do on the screen, not by the key table itself:
+// a key table with two keys swapped fails here.
+test('PgDn and PgUp turn the menu\'s pages; Left and Right move the buying choice its way', async ({ page }) => {
+  await toMenu(page);
+  const menuRows = async () => (await screen(page)).rows.slice(2, 22).map((r) => r.text).join('\n');
+  const first = await menuRows();
+  await press(page, 'PageDown');
+  await expect.poll(menuRows).not.toBe(first);
+  const second = await menuRows();
+  await press(page, 'PageUp');
+  await expect.poll(menuRows).toBe(first);
+  expect(second).not.toBe(first);
+
+  // A line of five words; F4's choice starts on one of them.
+  const words = { name: 'five.txt', mimeType: 'text/plain', buffer: cp862Lines('five', '[]אא []בב []גג []דד []הה', '^^^') };
+  await toMenu(page, { files: [words], query: '?seed=11' });
+  await waitForText(page, 'five', { row: 3 });
+  await press(page, 'Enter');
+  await press(page, 'k');
+  await press(page, '1');
+  await type(page, 'sbh');
+  await press(page, 'Enter');
+  await waitForText(page, 'xx xx xx xx xx', { row: 3 });
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  const line = (await screen(page)).rows[2];
+  const starts = [...line.text.matchAll(/xx/g)].map((m) => m.index);
+  // The column of the word the choice is on: the one drawn unlike the rest.
+  const chosen = async () => {
+    const r = (await screen(page)).rows[2];
+    const odd = starts.filter((c) => starts.filter((s) => r.attributes[s] === r.attributes[c]).length === 1);
+    return odd.length === 1 ? odd[0] : null;
+  };
+  await press(page, 'F4');
+  await expect.poll(chosen).not.toBeNull();
+  const leftmost = Math.min(...starts);
+  const rightmost = Math.max(...starts);
+  for (const [key, way] of [['ArrowLeft', -1], ['ArrowLeft', -1], ['ArrowRight', 1], ['ArrowRight', 1], ['ArrowLeft', -1]]) {
+    const before = await chosen();
+    await press(page, key);
+    await expect.poll(chosen).not.toBe(before);
+    const after = await chosen();
+    // One word along in the key's direction, or round from the far end.
+    const wrapped = way < 0 ? before === leftmost && after === rightmost : before === rightmost && after === leftmost;
+    if (!wrapped) expect(Math.sign(after - before), `${key} from column ${before}`).toBe(way);
+  }
 });

@@ -45,3 +45,64 @@ test('a typed letter paints its cell and the cursor cells, nothing else', async 
     expect(painted, key).toBeLessThanOrEqual(changed + 2); // the cursor's old and new cells
   }
 });
+
+// The canvas itself, read back: each blank cell is its VGA background
+// colour all over, and each letter cell holds pixels of its foreground.
+// Screens that paint nothing, or paint the wrong colours, fail here.
+test('after a frame every blank cell is its background colour and every letter shows its foreground', async ({ page }) => {
+  const vga = [
+    [0, 0, 0], [0, 0, 0xaa], [0, 0xaa, 0], [0, 0xaa, 0xaa], [0xaa, 0, 0], [0xaa, 0, 0xaa], [0xaa, 0x55, 0], [0xaa, 0xaa, 0xaa],
+    [0x55, 0x55, 0x55], [0x55, 0x55, 0xff], [0x55, 0xff, 0x55], [0x55, 0xff, 0xff], [0xff, 0x55, 0x55], [0xff, 0x55, 0xff], [0xff, 0xff, 0x55], [0xff, 0xff, 0xff],
+  ];
+  const check = async (what) => {
+    await page.waitForFunction(() => !window.kestomar.stats().framePending);
+    const found = await page.evaluate(({ vga }) => {
+      const canvas = document.getElementById('screen');
+      const { columns, rows, cursor } = window.kestomar.screen();
+      const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const w = canvas.width / columns;
+      const h = canvas.height / rows.length;
+      const wrong = [];
+      let blanks = 0;
+      let letters = 0;
+      const same = (at, [r, g, b]) => pixels[at] === r && pixels[at + 1] === g && pixels[at + 2] === b;
+      for (let row = 0; row < rows.length; ++row) {
+        for (let column = 0; column < columns; ++column) {
+          const glyph = rows[row].text[column];
+          const attribute = rows[row].attributes[column];
+          if (attribute & 0x80) continue; // blinking: either phase may be up
+          if (cursor.visible && cursor.row === row + 1 && cursor.column === column + 1) continue;
+          const blank = glyph === ' ';
+          const letter = /[A-Za-z0-9\u05d0-\u05ea]/.test(glyph);
+          if (!blank && !letter) continue;
+          const background = vga[(attribute >> 4) & 7];
+          const foreground = vga[attribute & 15];
+          if (letter && (attribute & 15) === ((attribute >> 4) & 7)) continue;
+          let hasForeground = false;
+          let allBackground = true;
+          for (let y = row * h; y < (row + 1) * h; ++y) {
+            for (let x = column * w; x < (column + 1) * w; ++x) {
+              const at = (y * canvas.width + x) * 4;
+              if (!same(at, background)) allBackground = false;
+              if (same(at, foreground)) hasForeground = true;
+            }
+          }
+          if (blank) ++blanks; else ++letters;
+          if ((blank && !allBackground) || (letter && !hasForeground)) {
+            wrong.push(`row ${row + 1} column ${column + 1} ${JSON.stringify(glyph)} attribute ${attribute.toString(16)}`);
+          }
+        }
+      }
+      return { wrong: wrong.slice(0, 10), blanks, letters };
+    }, { vga });
+    expect(found.wrong, what).toEqual([]);
+    expect(found.blanks, what).toBeGreaterThan(50);
+    expect(found.letters, what).toBeGreaterThan(20);
+  };
+  await openGame(page, '?seed=3');
+  await pressUntil(page, ' ', menuLabel);
+  await check('the menu');
+  for (const key of ['Enter', 'k', '1', 's', 'Enter']) await press(page, key);
+  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await check('the game');
+});

@@ -100,7 +100,13 @@ test('a game file that breaks the format ends in the passage error report, kept 
   const ended = await page.evaluate(() => window.kestomar.ended());
   expect(ended.code).toBe(0);
   expect(ended.text).toContain('mistake in file broken.txt in line 1 in word []בג ]');
-  expect(ended.text).toContain('duplicate ]');
+  // The whole report, word for word, as kestomar-text check prints it.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-web-'));
+  fs.writeFileSync(path.join(dir, 'broken.txt'), broken);
+  const checked = spawnSync(tool, ['check', path.join(dir, 'broken.txt')], { encoding: 'utf8' });
+  fs.rmSync(dir, { recursive: true });
+  expect(checked.status).toBe(1);
+  expect(ended.text).toBe(checked.stdout);
   await expect(page.locator('#final-text')).toBeVisible();
   // Shown as stored, left to right: the browser does not reorder it.
   expect(await page.locator('#final-text').evaluate((e) => getComputedStyle(e).unicodeBidi)).toBe('bidi-override');
@@ -172,7 +178,7 @@ test('a text with a character the code page lacks is refused with its place', as
   await toMenu(page, { query: '?lang=en' });
   for (const [text, message] of [['כותרת\nשלום é\n', 'line 2, column 6: U+00E9 has no form in the game\'s code page'], ['כותרת\nא\u0001ב\nג\u05B0\n', 'line 3, column 2: U+05B0 has no form in the game\'s code page']]) {
     await page.setInputFiles('#open', [{ name: 'x.txt', mimeType: 'text/plain', buffer: Buffer.from(text, 'utf-8') }]);
-    await expect(page.locator('#status')).toContainText(`x.txt: ${message}`);
+    await expect(page.locator('#status')).toContainText(`\u2068x.txt\u2069: ${message}`); // the name isolated
     await expectWordsFromTable(page);
   }
   // The run on the bundled passages goes on.
@@ -249,8 +255,30 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
     '\tטאב\tבאמצע', '«ציטוט» ≤ 5 ≥', 'אבג #12 $7 °30 ±2', 'a/b 1/2 א/ב 1:30 א:ב', '²3 α ß 1² א',
     'א\r@ ב', 'א\r(ב) @', 'א\x1Cב a', 'ab\x01אב', 'א \x01', 'אב\x1Cו\x06\x01a', 'א\rב" @\rא"',
   ];
+  // Random lines over the whole code page (every character a screen cell
+  // shows, the currency signs among them), a text that starts with a
+  // byte-order mark, and lines of exactly 80 and 81 characters.
+  await openGame(page);
+  const glyphs = (await page.evaluate(async () => (await import('./core.js')).glyphsOf(window.kestomar.module())))
+    .map((code) => String.fromCodePoint(code));
+  const codePage = glyphs.slice(0x20, 0x7f).concat(glyphs.slice(0x80));
+  expect(codePage).toEqual(expect.arrayContaining(['\u00a5', '\u20a7', '\u05d0', '\u05ea', '\u2591', '\u00a0']));
+  let seed = 11;
+  const randomLines = [];
+  for (let n = 0; n < 60; ++n) {
+    let line = '';
+    for (let i = 0; i < 30; ++i) {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      line += codePage[(seed >> 8) % codePage.length];
+    }
+    randomLines.push(line);
+  }
+  const exactly = (n) => 'אב cd '.repeat(20).slice(0, n);
   const sources = [...filesUnder(path.join(root, 'data', 'source')),
-    { name: 'lines', bytes: Buffer.from(lines.join('\n'), 'utf-8') }];
+    { name: 'lines', bytes: Buffer.from(lines.join('\n'), 'utf-8') },
+    { name: 'random lines over the code page', bytes: Buffer.from(randomLines.join('\n'), 'utf-8') },
+    { name: 'a byte-order mark first', bytes: Buffer.from('\ufeffכותרת\nספר[] abc\n', 'utf-8') },
+    { name: '80 and 81 characters', bytes: Buffer.from(`${exactly(80)}\n${exactly(81)}\n`, 'utf-8') }];
   const gameFiles = filesUnder(path.join(root, 'data')).filter((f) => !f.name.includes('source'));
   expect(gameFiles.length).toBeGreaterThan(10);
 
@@ -268,7 +296,6 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
   const expected = { converted: sources.map((f) => byTool('convert', f.bytes)), shown: gameFiles.map((f) => byTool('show', f.bytes)) };
   fs.rmSync(dir, { recursive: true });
 
-  await openGame(page);
   const byPage = await page.evaluate(async ({ sources, gameFiles }) => {
     const core = await import('./core.js');
     const module = window.kestomar.module();
@@ -281,4 +308,44 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
   }, { sources: sources.map((f) => [...f.bytes]), gameFiles: gameFiles.map((f) => [...f.bytes]) });
   for (const [i, f] of sources.entries()) expect(byPage.converted[i], f.name).toBe(expected.converted[i]);
   for (const [i, f] of gameFiles.entries()) expect(byPage.shown[i], f.name).toBe(expected.shown[i]);
+});
+
+// Names that would hide or turn the text round them: their controls and
+// direction marks are shown as U+FFFD, and each name is isolated.
+test('a file name with a direction override or a C1 control is shown as marks, isolated', async ({ page }) => {
+  const broken = cp862Lines('broken', '[]בג ]]א[', '^^^');
+  for (const [name, shown] of [['good\u202egnp.txt', 'good\ufffdgnp.txt'], ['a\u009b31m\u2067.txt', 'a\ufffd31m\ufffd.txt']]) {
+    await test.step(JSON.stringify(name), async () => {
+      await toMenu(page, { files: [{ name, mimeType: 'text/plain', buffer: broken }] });
+      await waitForText(page, 'broken', { row: 3 });
+      await press(page, 'Enter');
+      await press(page, 'k');
+      await expect.poll(() => page.evaluate(() => window.kestomar.ended())).not.toBeNull();
+      const ended = await page.evaluate(() => window.kestomar.ended());
+      expect(ended.text).toContain(`mistake in file ${shown} in line 1`);
+      expect(await page.locator('#final-text bdi').allTextContents()).toEqual([shown]);
+    });
+  }
+  // The status line's notice about a file names it isolated as well.
+  await openGame(page);
+  await page.setInputFiles('#open', [{ name: 'bad\u202etxt.png', mimeType: 'text/plain', buffer: Buffer.from('כותרת\nנִקּוּד[]\n', 'utf-8') }]);
+  await expect(page.locator('#status')).toContainText('\u2068bad\ufffdtxt.png\u2069: ');
+});
+
+// A file bigger than any passage is refused by its name before it is read,
+// on both pages; whatever was there stays.
+test('a file over 1 MB is refused by its name at once, on the game page and in the workshop', async ({ page }) => {
+  const big = (size) => ({ name: 'big.txt', mimeType: 'text/plain', buffer: Buffer.alloc(size, 0x41) });
+  await openGame(page);
+  await page.setInputFiles('#open', [big(1 << 20)]);
+  await expect(page.locator('#status')).toContainText(/1 passage file/);
+  await page.setInputFiles('#open', [big((1 << 20) + 1)]);
+  await expect(page.locator('#status')).toHaveText(/^\u2068big\.txt\u2069: .*1 MB/);
+
+  await page.goto('workshop.html');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await page.fill('#source', 'כותרת\nטוב[]\n');
+  await page.setInputFiles('#open-source', [big((1 << 20) + 1)]);
+  await expect(page.locator('#notice')).toHaveText(/^\u2068big\.txt\u2069: .*1 MB/);
+  expect(await page.inputValue('#source')).toBe('כותרת\nטוב[]\n');
 });

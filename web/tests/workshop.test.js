@@ -6,6 +6,7 @@ const { execFileSync, spawnSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const { screen, waitForText, press, type, pressUntil, expectWordsFromTable } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
@@ -230,6 +231,75 @@ test('a link with a damaged fragment says so and changes nothing', async ({ page
   }
 });
 
+// A link made here as the workshop makes one: the check of the text, then
+// its packing; each part can be made wrong alone.
+function fnv1a(bytes) {
+  let hash = 0x811c9dc5;
+  for (const b of bytes) hash = Math.imul(hash ^ b, 0x01000193) >>> 0;
+  return Buffer.from([hash >>> 24, (hash >>> 16) & 255, (hash >>> 8) & 255, hash & 255]);
+}
+function fragmentOf(bytes, { check = fnv1a(bytes) } = {}) {
+  return Buffer.concat([check, zlib.deflateRawSync(bytes)]).toString('base64url');
+}
+
+test('a link is refused for its length, its size unpacked or its check alone; a good one keeps every character', async ({ page }) => {
+  await openWorkshop(page);
+  await setText(page, books);
+  await page.evaluate(() => sessionStorage.setItem('kept', '1'));
+  const withBackslash = Buffer.from('קו\\נטוי\nספר[] \\ טוב[]\n', 'utf-8');
+  const wrongCheck = fnv1a(withBackslash);
+  wrongCheck[3] ^= 1;
+  const huge = Buffer.alloc(70_000, 'א');
+  const refused = [
+    ['the check alone changed', fragmentOf(withBackslash, { check: wrongCheck }), 'its check does not match its text'],
+    ['unpacking past 64 KB', fragmentOf(huge), 'it unpacks to more than a passage can hold'],
+    ['longer than any link the workshop makes', 'A'.repeat(8001), 'it is longer than any link of a passage'],
+  ];
+  for (const [what, fragment, reason] of refused) {
+    await test.step(what, async () => {
+      await page.goto('about:blank');
+      await openWorkshop(page, `workshop.html#passage=${fragment}`);
+      await expect(page.locator('#notice')).toContainText(`cannot be read (${reason})`);
+      await expect(page.locator('#stage')).toBeHidden();
+      expect(await page.inputValue('#source')).toBe(books);
+    });
+  }
+  // The same link with its check right plays, and takes the text, backslashes and all, into the workshop.
+  await page.goto('about:blank');
+  await openWorkshop(page, `workshop.html#passage=${fragmentOf(withBackslash)}`);
+  await expect(page.locator('#stage')).toBeVisible();
+  await page.click('#to-workshop');
+  expect(await page.inputValue('#source')).toBe(withBackslash.toString('utf-8'));
+});
+
+test('a link that unpacks without end is stopped at the limit, not unpacked whole', async ({ page }) => {
+  await openWorkshop(page);
+  // The unpacker is fed piece by piece: what of the packing it has taken
+  // when the refusal comes is what unpacks to about the limit (deflate
+  // packs zeros a thousand to one), not the whole link.
+  const packed = zlib.deflateRawSync(Buffer.alloc(6_000_000, 0));
+  expect(packed.length).toBeGreaterThan(4000);
+  const seen = await page.evaluate(async (fragment) => {
+    let fed = 0;
+    const Real = window.DecompressionStream;
+    window.DecompressionStream = class extends Real {
+      constructor(format) {
+        super(format);
+        const counting = new TransformStream({ transform(chunk, out) { fed += chunk.length; out.enqueue(chunk); } });
+        counting.readable.pipeTo(super.writable).catch(() => {});
+        Object.defineProperty(this, 'writable', { get: () => counting.writable });
+      }
+    };
+    const { textOfLink } = await import('./workshop_links.js');
+    const reason = await textOfLink(fragment).then(() => 'accepted', (e) => e.message);
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    window.DecompressionStream = Real;
+    return { reason, fed };
+  }, Buffer.concat([Buffer.alloc(4), packed]).toString('base64url'));
+  expect(seen.reason).toBe('it unpacks to more than a passage can hold');
+  expect(seen.fed).toBeLessThan(1024);
+});
+
 test('a passage too long for a link is refused, never cut', async ({ page }) => {
   await openWorkshop(page);
   // Letters that do not repeat in a pattern, so that packing cannot shrink them much.
@@ -355,4 +425,25 @@ test.describe('on a touch screen', () => {
     await page.touchscreen.tap(box.x + (box.width / 40) * 5.5, box.y + (box.height / 25) * 10.5);
     await expect(page.locator('#tip')).toBeHidden();
   });
+});
+
+test('a storage that throws loses only the keeping: the workshop still checks and draws', async ({ page }) => {
+  await page.addInitScript(() => {
+    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+    Storage.prototype.getItem = () => { throw new DOMException('denied', 'SecurityError'); };
+  });
+  await openWorkshop(page);
+  await setText(page, books);
+  await expect(page.locator('#verdict')).toHaveText('3 words to find');
+  await expect.poll(() => boardRow(page, 3)).toMatch(/xxx/);
+});
+
+test('a refusal report holding entity text shows it as typed, never decoded', async ({ page }) => {
+  await openWorkshop(page);
+  await setText(page, 'כותרת\nספר[]\n&lt;b&gt; &amp;x שלום.');
+  await expect(page.locator('#verdict')).toHaveText('numof letter > 40');
+  // The game's report echoes the line in storage order, entities and all.
+  const report = page.locator('#mistake-report');
+  await expect(report).toContainText('lt;b&gt; &amp;x');
+  expect(await report.evaluate((e) => e.children.length)).toBe(0);
 });

@@ -42,6 +42,27 @@ TEST(TypedCharacters, WhatTheGameReads) {
         EXPECT_EQ(gameReads(c.typed), cp862(c.meant)) << c.meant;
 }
 
+// The whole ranges, where one missed letter hides among the rest: every
+// Hebrew letter from a Hebrew system layout arrives as itself, alone and
+// after another, and every small Latin letter after a Hebrew letter is the
+// game's layout letter of its key, as it is alone.
+TEST(TypedCharacters, EveryHebrewLetterAndEverySmallLatinLetterAfterOne) {
+    HebrewLayout layout;
+    for (char32_t letter = U'\u05D0'; letter <= U'\u05EA'; ++letter) {
+        std::string utf8;
+        appendUtf8(utf8, letter);
+        EXPECT_EQ(gameReads(std::u32string(1, letter)), cp862(utf8)) << utf8;
+        EXPECT_EQ(gameReads(std::u32string{U'\u05E9', letter}), cp862("ש" + utf8)) << utf8;
+    }
+    for (char32_t latin = U'a'; latin <= U'z'; ++latin) {
+        const std::string alone = gameReads(std::u32string(1, latin));
+        ASSERT_EQ(alone.size(), 1u) << static_cast<char>(latin);
+        EXPECT_EQ(alone[0], static_cast<char>(layout.map(static_cast<std::uint8_t>(latin))));
+        EXPECT_EQ(gameReads(std::u32string{U'\u05D0', latin}), cp862("א") + alone)
+            << static_cast<char>(latin);
+    }
+}
+
 TEST(TypedCharacters, CharactersWithoutAKeyGiveNothing) {
     for (char32_t ch : {U'\u00E9', U'\u05B0', U'\u2603', U'\n', U'\x1B', U'\x7F'})
         EXPECT_EQ(keyBytesOf(ch), "") << static_cast<int>(ch);

@@ -378,6 +378,35 @@ TEST(ComputerChoice, WordsSharingOneAnswerGroupAreGuessedOneWordAtATime) {
         EXPECT_TRUE(word == text(dog) || word == text(house) || word == text(horse)) << word;
 }
 
+// More words than one list holds (a list takes 255 characters, a
+// four-letter word and its blank five, so 140 of them fill nearly three):
+// the words that went on into the second and third lists are chosen as
+// well, and no turn comes back empty.
+TEST(ComputerChoice, EveryWordOfABoardFullerThanOneListIsChosenAndNoneIsEmpty) {
+    GameScene scene;
+    Game& game = scene.game;
+    const std::string letters = "אבגדהוזחטיכלמנסעפצקרשת";
+    std::set<std::string> onBoard;
+    for (int line = 1; line <= 20; ++line) {
+        for (int slot = 1; slot <= 7; ++slot) {
+            const int n = (line - 1) * 7 + slot - 1; // 140 distinct words
+            const std::string word = letters.substr(2 * static_cast<std::size_t>(n % 22), 2) +
+                                     letters.substr(2 * static_cast<std::size_t>(n / 22), 2) + "וש";
+            putWord(game, line, slot, 40 - 5 * slot, word);
+            onBoard.insert(text(word));
+        }
+    }
+    ASSERT_EQ(onBoard.size(), 140u);
+    std::set<std::string> chosen;
+    for (std::uint32_t seed = 1; seed <= 4000; ++seed) {
+        const std::string word = choiceWithSeed(game, seed);
+        ASSERT_FALSE(word.empty()) << "seed " << seed;
+        ASSERT_TRUE(onBoard.contains(word)) << "seed " << seed << ": " << word;
+        chosen.insert(word);
+    }
+    EXPECT_EQ(chosen, onBoard);
+}
+
 TEST(ComputerChoice, NothingHiddenGivesAnEmptyWord) {
     GameScene scene;
     Game& game = scene.game;

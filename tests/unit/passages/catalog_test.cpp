@@ -95,6 +95,31 @@ TEST(Catalog, TheFirstHundredPassagesOnly) {
     EXPECT_EQ(s.title(100), spaces(28) + "passage 99");
 }
 
+// A big folder on a slow share: the listing's own entry types are used,
+// and only links among the passages the menu takes are looked at.
+TEST(Catalog, OnlyTheEntriesTheListingCannotTypeAreLookedAt) {
+    TempDir dir;
+    for (int n = 0; n < 300; ++n) {
+        char name[16];
+        std::snprintf(name, sizeof name, "p%03d.txt", n);
+        dir.write(name, "passage\r\n");
+    }
+    std::filesystem::create_directory(dir.path() / "a-folder");
+    for (const char* link : {"a-link.txt", "q-link.txt"})
+        std::filesystem::create_symlink(dir.path() / "p000.txt", dir.path() / link);
+    std::vector<std::string> asked;
+    const std::vector<std::string> names =
+        passageFiles(dir.path().string() + "/", 100, [&](const std::string& path) {
+            asked.push_back(std::filesystem::path(path).filename().string());
+            return true;
+        });
+    ASSERT_EQ(names.size(), 100u);
+    EXPECT_EQ(names.front(), "a-link.txt");
+    EXPECT_EQ(names.back(), "p098.txt");
+    // the folder is dropped unasked; the link beyond the hundredth is never reached
+    EXPECT_EQ(asked, std::vector<std::string>{"a-link.txt"});
+}
+
 TEST(Catalog, TitlesAreRightAlignedToThirtyEightCharacters) {
     struct Case {
         const char* what;

@@ -185,14 +185,31 @@ TEST(StartUp, NothingToPlayEndsWithTheGoodbyeScreenBeforeTheIntro) {
     }
 }
 
-TEST(FinalText, AFileNameIsPrintedAsTheFileSystemHoldsIt) {
-    // A Hebrew name in UTF-8, with an escape byte in it: the name's bytes
-    // as they are, the escape as its glyph, the pieces around it as CP862.
-    ProgramExit exit(
-        0, {{0x07, "file "}, {0x07, "\u05E1\x1b.txt", true}, {0x07, cp862(" \u05D0") + "\r\n"}});
-    std::ostringstream out;
-    writeFinalText(exit, out, false);
-    EXPECT_EQ(out.str(), "file \u05E1\u2190.txt \u05D0\n");
+TEST(FinalText, AFileNameIsPrintedAsTheFileSystemHoldsItItsControlsMadeVisible) {
+    // A Hebrew name in UTF-8 with a control in it: the name's bytes as they
+    // are, the control as a visible mark, the pieces around it as CP862.
+    const struct {
+        const char* what;
+        std::string name, shown;
+    } rows[] = {
+        {"escape", "\u05E1\x1b.txt", "\u05E1\u2190.txt"},
+        {"bell and delete", "a\x07" "b\x7f.txt", "a\u2022b\u2302.txt"},
+        {"C1 control sequence introducer", "a\u009b31m.txt", "a\uFFFD31m.txt"},
+        {"C1 operating system command", "\u009d52;c;UFdORUQ=\u009c.txt",
+         "\uFFFD52;c;UFdORUQ=\uFFFD.txt"},
+        {"right-to-left override", "good\u202Egnp.txt", "good\uFFFDgnp.txt"},
+        {"direction isolates and marks", "\u2067a\u2069\u200F\u061C.txt",
+         "\uFFFDa\uFFFD\uFFFD\uFFFD.txt"},
+        {"a byte that is not UTF-8", "a\x9b.txt", "a\uFFFD.txt"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ProgramExit exit(
+            0, {{0x07, "file "}, {0x07, row.name, true}, {0x07, cp862(" \u05D0") + "\r\n"}});
+        std::ostringstream out;
+        writeFinalText(exit, out, false);
+        EXPECT_EQ(out.str(), "file " + row.shown + " \u05D0\n");
+    }
 }
 
 // A device that notes in the program's output when the program's end is

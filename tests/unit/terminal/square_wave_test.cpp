@@ -152,6 +152,24 @@ TEST(SquareWave, ToneDuringAFadeOutRisesFromWhereTheFadeHadGot) {
     EXPECT_EQ(std::abs(rising.back()), SquareWave::level);
 }
 
+TEST(SquareWave, AToneAfterSilenceStartsWithAWholeHalfWave) {
+    // The first tone stops part way through a wave; once it has faded out,
+    // the next one begins at the start of its wave, not where the last
+    // left off.
+    SquareWave wave(rate);
+    wave.play(262);
+    render(wave, rate / 10 + 37);
+    wave.stop();
+    render(wave, wave.rampSamples() + 10);
+    ASSERT_TRUE(wave.silent());
+    wave.play(330);
+    const std::vector<int> runs = halfWaves(render(wave, rate / 10));
+    ASSERT_GE(runs.size(), 2u);
+    const double half = rate / 330.0 / 2; // 72.7 samples
+    EXPECT_NEAR(runs[0], half, 1.0);
+    EXPECT_NEAR(runs[1], half, 1.0);
+}
+
 TEST(SquareWave, SamplesDoNotDependOnHowTheyAreAskedFor) {
     // The sound card asks for buffers of its own sizes.
     SquareWave whole(rate), pieces(rate);

@@ -114,5 +114,75 @@ TEST(Check, LineLongerThanTheLoaderReadsIsWarnedAbout) {
                   "begun with \"@\"\n");
 }
 
+// The first byte of printed text a terminal would take as a control (C0
+// other than the line end, DEL, C1 as UTF-8 or as a lone byte), as a
+// description; empty when there is none.
+std::string rawControlIn(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if ((b < 0x20 && b != '\n') || b == 0x7F || (b == 0xC2 && next >= 0x80 && next < 0xA0))
+            return "byte " + std::to_string(b) + " at " + std::to_string(i);
+        if (b >= 0x80 && b < 0xC0 && (i == 0 || static_cast<unsigned char>(text[i - 1]) < 0x80))
+            return "lone byte " + std::to_string(b) + " at " + std::to_string(i);
+    }
+    return "";
+}
+
+// Every command prints what it takes from a file or a file name with its
+// controls shown as marks: a file cannot set the terminal's clipboard,
+// colour its text, ring it or move its cursor.
+TEST(ToolOutput, NoControlOfAFileOrAFileNameReachesTheTerminal) {
+    TempDir dir;
+    const std::string esc = "\x1b";
+    const std::string c1 = "\xC2\x9B"; // CSI as UTF-8
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::string shown; // as the output must show it
+    } rows[] = {
+        {"check: a game file setting the clipboard and the colour",
+         {"check", dir.write("bad.txt", "title\r\n" + esc + "]52;c;UFdORUQ=\x07" + esc +
+                                            "[31mRED []\x82\x81 ]]\x80[\r\n^^^\r\n")
+                       .string()},
+         "\u2190]52;c;UFdORUQ=\u2022\u2190[31mRED"},
+        {"check: a file name with an escape and a C1 control",
+         {"check",
+          dir.write("a" + esc + "[31m" + c1 + "2J.txt", cp862Lines({"חותפ", "הבוט]בוט"})).string()},
+         "a\u2190[31m\uFFFD2J.txt"},
+        {"check: a UTF-8 source, a bell in its title, an escape in the echoed line",
+         {"check", dir.write("source.txt", "כותרת\x07\nשלום." + esc + "[2J\n").string()},
+         "\u2190[2J"},
+        {"check: an accepted UTF-8 source with a bell in its title",
+         {"check", dir.write("fine.txt", "כותרת\x07\nטוב[]\n").string()},
+         "\"כותרת\u2022\""},
+        {"show: NUL, BEL and backspace in a game file",
+         {"show", dir.write("game.txt", std::string("a\0b\x07"
+                                                    "c\x08"
+                                                    "d\r\n",
+                                                    9))
+                      .string()},
+         "\u2022"},
+        {"convert: an error about a file with an escape in its name",
+         {"convert", dir.write("in" + esc + "]0;x" + "\x07.txt", "נִקּוּד\n").string(),
+          (dir.path() / "out").string()},
+         "in\u2190]0;x\u2022.txt"},
+        {"build: an error about a file with an escape in its name",
+         {"build",
+          (dir.write("src/TEXT/x" + esc + "[5m.txt", "כותרת\nשלום.\n").parent_path().parent_path())
+              .string(),
+          (dir.path() / "built").string()},
+         "x\u2190[5m.txt"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        std::ostringstream printed, errors;
+        runKestomarText(row.args, printed, errors);
+        const std::string all = printed.str() + errors.str();
+        EXPECT_EQ(rawControlIn(all), "") << all;
+        EXPECT_NE(all.find(row.shown), std::string::npos) << all;
+    }
+}
+
 } // namespace
 } // namespace kestomar

@@ -243,7 +243,9 @@ struct SourceFolder {
 
 TEST(BuildCommand, ConvertsEveryFileToItsPlaceAndChecksThePassages) {
     SourceFolder f;
-    f.src.write(".hidden", "not a file of the folder\n");
+    // hidden names, and everything under a hidden folder, are not of the folder
+    for (const char* hidden : {".hidden", ".git/HEAD", "TEXT/.drafts/draft.txt"})
+        f.src.write(hidden, "not a file of the folder\n");
     Ran ran = run({"build", f.src.path().string(), f.out.path().string()});
     EXPECT_EQ(ran.exitCode, 0) << ran.err;
     EXPECT_EQ(ran.err, "");
@@ -252,7 +254,8 @@ TEST(BuildCommand, ConvertsEveryFileToItsPlaceAndChecksThePassages) {
         EXPECT_EQ(readFile(f.out.path() / name), convertText(readFile(f.src.path() / name), bad))
             << name;
     }
-    EXPECT_FALSE(fs::exists(f.out.path() / ".hidden"));
+    for (const char* hidden : {".hidden", ".git", "TEXT/.drafts"})
+        EXPECT_FALSE(fs::exists(f.out.path() / hidden)) << hidden;
     EXPECT_EQ(ran.out, (f.src.path() / "TEXT/good.txt").string() +
                            ": \"טוב\", 1 line, 1 word to find, no category marks\n"
                            "kestomar-text: 2 files written to " +
@@ -298,6 +301,42 @@ TEST(BuildCommand, AFileThatCannotBeWrittenLeavesNoneOfTheOthersBehind) {
     for (const auto& entry : fs::directory_iterator(out.path()))
         left.push_back(entry.path().filename().string());
     EXPECT_EQ(left, std::vector<std::string>{"sub"});
+}
+
+// A target that cannot take its file (a folder where a file goes; a file
+// that cannot be renamed into place) leaves every target as it was, the
+// files before it in byte order included.
+TEST(BuildCommand, ATargetThatCannotBeReplacedLeavesEveryTargetAsItWas) {
+    for (const bool keptFolder : {true, false}) {
+        SCOPED_TRACE(keptFolder ? "a folder where a file goes"
+                                : "b.txt's old file cannot go aside");
+        TempDir src, out;
+        src.write("a.txt", "טוב\nטוב[]\n");
+        src.write("z/b.txt", "רע\nרע[]\n");
+        const std::string before = "the game's file as it was\r\n";
+        out.write("a.txt", before);
+        if (keptFolder) {
+            out.write("z/b.txt/inside", "a folder's own file\n");
+        } else {
+            // a.txt is in place when b.txt's old file finds a folder
+            // where it would be kept aside
+            out.write("z/b.txt", before);
+            out.write("z/.b.txt.kestomar-text-old/inside", "in the way\n");
+        }
+        Ran ran = run({"build", src.path().string(), out.path().string()});
+        EXPECT_EQ(ran.exitCode, 1);
+        EXPECT_NE(ran.err.find("cannot write"), std::string::npos) << ran.err;
+        EXPECT_EQ(readFile(out.path() / "a.txt"), before);
+        std::vector<std::string> left;
+        for (const auto& entry : fs::recursive_directory_iterator(out.path()))
+            left.push_back(fs::relative(entry.path(), out.path()).string());
+        std::sort(left.begin(), left.end());
+        const std::vector<std::string> asItWas =
+            keptFolder ? std::vector<std::string>{"a.txt", "z", "z/b.txt", "z/b.txt/inside"}
+                       : std::vector<std::string>{"a.txt", "z", "z/.b.txt.kestomar-text-old",
+                                                  "z/.b.txt.kestomar-text-old/inside", "z/b.txt"};
+        EXPECT_EQ(left, asItWas);
+    }
 }
 
 TEST(BuildCommand, ASourceFolderThatIsNotThereIsAnError) {
