@@ -27,13 +27,14 @@ namespace kestomar::authoring {
 namespace {
 
 constexpr std::string_view usage =
-    "usage: kestomar-text convert IN OUT   UTF-8 in reading order to a CP862 game file\n"
-    "       kestomar-text show FILE       a CP862 game file as UTF-8 in reading order\n"
-    "       kestomar-text check FILE...   load passages as the game does\n"
-    "       kestomar-text build SRC OUT   sources to game files, all or none\n"
+    "usage: kestomar-text convert IN OUT  UTF-8 in reading order to a CP862 game file\n"
+    "       kestomar-text show FILE      a CP862 game file as UTF-8 in reading order\n"
+    "       kestomar-text check FILE...  load passages as the game does\n"
+    "       kestomar-text build SRC OUT  sources to game files, all or none\n"
     "       kestomar-text --help | --version\n"
     "       --plain (with convert, check, build) first rewrites niqqud, maqaf,\n"
-    "       gershayim, geresh, typographic quotes and direction marks as the game shows them\n";
+    "       gershayim, geresh, typographic quotes and direction marks as the\n"
+    "       game shows them\n";
 
 // Whether sources are rewritten in plain characters before anything else
 // (--plain).

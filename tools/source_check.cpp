@@ -339,6 +339,7 @@ Verdict checkConverted(std::string_view source, std::string_view gameFile,
 
     PassageLoad load = loadPassage(gameFile);
     if (PassageError* refused = std::get_if<PassageError>(&load)) {
+        result.warnings = passageWarnings(gameFile, source, nullptr);
         // A line the game cut is the fault when the game refuses that line:
         // the author hears of the length first, and the game's message
         // without a mend that is about the cut line, not the typed one.
@@ -354,16 +355,18 @@ Verdict checkConverted(std::string_view source, std::string_view gameFile,
         result.errors.push_back(std::move(note));
         result.mark = markOf(source, gameFile, *refused);
         result.refusal = std::move(*refused);
-        result.warnings = passageWarnings(gameFile, source, nullptr);
         return result;
     }
     result.accepted = true;
     result.passage = std::move(std::get<LoadedPassage>(load));
     result.warnings = passageWarnings(gameFile, source, &*result.passage, &result.boardFileLines);
-    if (result.passage->wordsToFind == 0)
-        result.warnings.push_back({0, 0, "no word to find", "",
-                                   "the game shows the whole passage and nothing is left to "
-                                   "guess: follow a word with its answer group, as in \"word[]\""});
+    if (result.passage->wordsToFind == 0) {
+        SourceNote none{0, 0, "no word to find", "",
+                        "the game shows the whole passage and nothing is left to "
+                        "guess: follow a word with its answer group, as in \"word[]\""};
+        none.kind = warnNoWord;
+        result.warnings.push_back(std::move(none));
+    }
     return result;
 }
 

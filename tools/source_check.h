@@ -44,6 +44,7 @@ inline constexpr std::string_view warnHiddenClosing = "hiddenClosing"; // a 3rd 
 inline constexpr std::string_view warnLongClosing = "longClosing";     // past the 37 it shows
 inline constexpr std::string_view warnDroppedWord = "droppedWord"; // a last word without a group
 inline constexpr std::string_view warnLongAnswer = "longAnswer";   // more letters than a guess
+inline constexpr std::string_view warnNoWord = "noWord";           // nothing hidden to find
 
 // What the screens show of a passage: the title on the game screen, and
 // of the closing text the lines and characters the report shows.

@@ -319,6 +319,10 @@ export const messages = {
     he: { one: 'שורת הסיום ארוכה ({n} תווים): הדוח מראה 37 תווים, והמסומן נחתך.', other: 'שורת הסיום ארוכה ({n} תווים): הדוח מראה 37 תווים, והמסומן נחתך.' },
     en: { one: 'The closing line is long ({n} characters): the report shows 37, and the marked part is cut.', other: 'The closing line is long ({n} characters): the report shows 37, and the marked part is cut.' },
   },
+  'check.warn.noWord': {
+    he: 'אין בקטע מילה לניחוש: המשחק יראה את כל הקטע ולא יישאר מה לנחש. כתבו אחרי מילה את קבוצת התשובות שלה, כמו "מילה[]".',
+    en: 'There is no word to find: the game shows the whole passage and nothing is left to guess. Follow a word with its answer group, as in "word[]".',
+  },
   'check.warn.droppedWord': {
     he: 'למילה "{text}" בסוף השורה אין סוגריים של תשובות, ולכן היא לא תופיע בלוח. כתבו אחריה [] (או את התשובות).',
     en: 'The word "{text}" at the end of the line has no answer group, so the board leaves it out. Write [] after it (or its answers).',
@@ -365,6 +369,8 @@ export const messages = {
   'hide.layout': { he: 'לסדר טקסט רגיל בשורות של הלוח', en: 'Lay out a plain text in board lines' },
   'hide.laidOut': { he: 'הטקסט סודר בשורות של הלוח, וכל מילה מוצגת. לחצו על מילה בלוח כדי להסתיר אותה.', en: 'The text is laid out in board lines, every word shown. Click a word on the board to hide it.' },
   'hide.nth': { he: 'להסתיר כל מילה n־ית, n =', en: 'Hide every n-th word, n =' },
+  'hide.nth.name': { he: 'כל כמה מילים להסתיר', en: 'Hide every how many words' },
+  'hide.longer.name': { he: 'מספר האותיות', en: 'Number of letters' },
   'hide.longer': { he: 'להסתיר מילים ארוכות מ־n אותיות, n =', en: 'Hide words longer than n letters, n =' },
   'hide.showAll': { he: 'להציג את כל המילים', en: 'Show all words' },
   'hide.done': { he: 'המילים הוסתרו והוצגו.', en: 'Words hidden and shown.' },

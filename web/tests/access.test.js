@@ -41,7 +41,7 @@ test('the mirror tells the menu with the bar, then the game board', async ({ pag
   await expect(mirror).toHaveAttribute('dir', 'rtl');
   // The titles as a list, the first under the bar.
   await expect(mirror.getByRole('list', { name: 'List of passages' })).toBeAttached();
-  await expect(mirror.locator('li[aria-current="true"]')).toHaveText('הכלב שחזר הביתה (רמה א) (chosen, 1 of 19)');
+  await expect(mirror.locator('li[aria-current="true"]')).toHaveText('הכלב שחזר (רמה א) (chosen, 1 of 19)');
   await press(page, 'ArrowDown');
   await expect(mirror.locator('li[aria-current="true"]')).toHaveText(/^השועל והעורב \(רמה א\) \(chosen, 2 of 19\)$/);
   await expect(mirror.locator('.mirror-news')).toHaveText('השועל והעורב (רמה א)');
@@ -56,7 +56,7 @@ test('the mirror tells the menu with the bar, then the game board', async ({ pag
   await expect(mirror.getByRole('list', { name: 'Lines of the passage' })).toBeAttached();
   const snapshot = await mirror.ariaSnapshot();
   // The title, the board's first line as hidden words, the guess line.
-  expect(snapshot).toContain('heading "הכלב שחזר הביתה (רמה דני:0%" [level=2]');
+  expect(snapshot).toContain('heading "הכלב שחזר (רמה א) דני:0%" [level=2]');
   expect(snapshot).toContain('list "Lines of the passage"');
   expect(snapshot).toContain('listitem: "[hidden, 4 letters] [hidden, 3 letters] [hidden, 3 letters] [hidden, 3 letters] [hidden, 4 letters] [hidden, 4 letters]."');
   await expect(mirror.locator('.mirror-news')).toHaveText('נחש מלה: לצאת-Esc');
@@ -137,6 +137,7 @@ test('the high-contrast switch paints every text of the screens at 4.5:1, and is
   expect(usual.some(({ foreground, background }) => foreground !== background && contrast(foreground, background) < 4.5)).toBe(true);
 
   await page.getByLabel('High contrast').check();
+  await page.locator('#screen').click(); // the keys go back to the game
   await press(page, 'Enter');
   await press(page, 'k');
   await press(page, '1');

@@ -122,12 +122,12 @@ test('the focus moves through the controls with Tab and Shift+Tab, and the game 
   // Backwards from the game, every control of the bar; forwards again to
   // the game, then its key buttons.
   const order = [];
-  for (let i = 0; i < 8; ++i) {
+  for (let i = 0; i < 9; ++i) {
     await page.keyboard.press('Shift+Tab');
     order.push(await focused());
   }
-  expect(order).toEqual(['language', 'my-results', 'to-workshop', 'full-screen', 'mute', 'bundled', 'open-button', 'eclipse']);
-  for (let i = 0; i < 8; ++i) await page.keyboard.press('Tab');
+  expect(order).toEqual(['language', 'my-results', 'to-workshop', 'full-screen', 'contrast', 'mute', 'bundled', 'open-button', 'eclipse']);
+  for (let i = 0; i < 9; ++i) await page.keyboard.press('Tab');
   expect(await focused()).toBe('phone-keys');
   await page.keyboard.press('Tab');
   expect(await focused()).toBe('F1');

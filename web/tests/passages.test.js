@@ -204,9 +204,9 @@ test('files from any editor are read by their bytes, and the others refused by n
   const crlf = readingOrder.replace(/\n/g, '\r\n');
   const taken = [
     ['bom.txt', Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(crlf, 'utf-8')]), ''],
-    ['unicode.txt', utf16(crlf, false), 'unicode.txt: converted from UTF-16'],
-    ['unicode-be.txt', utf16(crlf, true), 'unicode-be.txt: converted from UTF-16'],
-    ['ansi.txt', windows1255(crlf), 'ansi.txt: converted from Windows-1255'],
+    ['unicode.txt', utf16(crlf, false), '\u2068unicode.txt\u2069: converted from UTF-16'],
+    ['unicode-be.txt', utf16(crlf, true), '\u2068unicode-be.txt\u2069: converted from UTF-16'],
+    ['ansi.txt', windows1255(crlf), '\u2068ansi.txt\u2069: converted from Windows-1255'],
   ];
   for (const [name, buffer, note] of taken) {
     await page.setInputFiles('#open', [{ name, mimeType: 'text/plain', buffer }]);
@@ -217,13 +217,13 @@ test('files from any editor are read by their bytes, and the others refused by n
   }
   const longer = ['כותרת', ...Array.from({ length: 23 }, () => 'מילה[]')].join('\n');
   await page.setInputFiles('#open', [{ name: 'long.txt', mimeType: 'text/plain', buffer: Buffer.from(longer, 'utf-8') }]);
-  await expect(page.locator('#status')).toContainText('long.txt: file lines 22 to 24 left out: a board takes 20 lines');
+  await expect(page.locator('#status')).toContainText('\u2068long.txt\u2069: file lines 22 to 24 left out: a board takes 20 lines');
 
   const refused = [
-    ['empty.txt', Buffer.alloc(0), 'empty.txt: empty file: no title and no passage'],
-    ['picture.png', Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d]), 'picture.png: not a text file: it holds NUL bytes, which no text has'],
-    ['title.txt', Buffer.from('כותרת\n', 'utf-8'), 'title.txt: no passage in it: a title and no passage line after it'],
-    ['frames.txt', Buffer.from([0x74, 0x0d, 0x0a, 0xb0, 0xb1, 0xb2, 0x5b, 0x5d]), "frames.txt: not a passage file: its bytes are neither UTF-8, UTF-16, Windows-1255 nor the game's CP862"],
+    ['empty.txt', Buffer.alloc(0), '\u2068empty.txt\u2069: empty file: no title and no passage'],
+    ['picture.png', Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d]), '\u2068picture.png\u2069: not a text file: it holds NUL bytes, which no text has'],
+    ['title.txt', Buffer.from('כותרת\n', 'utf-8'), '\u2068title.txt\u2069: no passage in it: a title and no passage line after it'],
+    ['frames.txt', Buffer.from([0x74, 0x0d, 0x0a, 0xb0, 0xb1, 0xb2, 0x5b, 0x5d]), "\u2068frames.txt\u2069: not a passage file: its bytes are neither UTF-8, UTF-16, Windows-1255 nor the game's CP862"],
   ];
   for (const [name, buffer, why] of refused) {
     await page.setInputFiles('#open', [{ name, mimeType: 'text/plain', buffer }]);
@@ -233,7 +233,7 @@ test('files from any editor are read by their bytes, and the others refused by n
   await page.goto('/?lang=he');
   await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
   await page.setInputFiles('#open', [{ name: 'empty.txt', mimeType: 'text/plain', buffer: Buffer.alloc(0) }]);
-  await expect(page.locator('#status')).toContainText('empty.txt: הקובץ ריק');
+  await expect(page.locator('#status')).toContainText('\u2068empty.txt\u2069: הקובץ ריק');
 });
 
 // Every file under a folder, as [{name, bytes}].
@@ -337,8 +337,9 @@ test('a file name with a direction override or a C1 control is shown as marks, i
 test('a file over 1 MB is refused by its name at once, on the game page and in the workshop', async ({ page }) => {
   const big = (size) => ({ name: 'big.txt', mimeType: 'text/plain', buffer: Buffer.alloc(size, 0x41) });
   await openGame(page);
+  // 1 MB exactly is read (and found to hold no passage), not refused by its size.
   await page.setInputFiles('#open', [big(1 << 20)]);
-  await expect(page.locator('#status')).toContainText(/1 passage file/);
+  await expect(page.locator('#status')).toContainText('no passage in it');
   await page.setInputFiles('#open', [big((1 << 20) + 1)]);
   await expect(page.locator('#status')).toHaveText(/^\u2068big\.txt\u2069: .*1 MB/);
 

@@ -291,12 +291,12 @@ test('a link that unpacks without end is stopped at the limit, not unpacked whol
       }
     };
     const { textOfLink } = await import('./workshop_links.js');
-    const reason = await textOfLink(fragment).then(() => 'accepted', (e) => e.message);
+    const reason = await textOfLink(fragment).then(() => 'accepted', (e) => e.reason);
     await new Promise((resolve) => setTimeout(resolve, 300));
     window.DecompressionStream = Real;
     return { reason, fed };
   }, Buffer.concat([Buffer.alloc(4), packed]).toString('base64url'));
-  expect(seen.reason).toBe('it unpacks to more than a passage can hold');
+  expect(seen.reason).toBe('link.tooLarge');
   expect(seen.fed).toBeLessThan(1024);
 });
 
