@@ -233,7 +233,7 @@ export const messages = {
   'class.cell': { he: '{percentage} · מילים שנקנו: {words}, אותיות: {letters}', en: '{percentage} · words bought: {words}, letters: {letters}' },
   'class.scorm': { he: 'הורדה למערכת למידה (SCORM 1.2)', en: 'Download for a learning platform (SCORM 1.2)' },
   'class.scormName': { he: 'קסטומר-scorm.zip', en: 'kestomar-scorm.zip' },
-  'class.scormRefused': { he: 'אי אפשר לארוז: {why}', en: 'The package cannot be made: {why}' },
+  'class.scormCannot': { he: 'לא נוצרה חבילה: בקטע "{title}" יש תו שאין לו מקום במשחק ({bad}).', en: 'No package was made: "{title}" has a character the game cannot show ({bad}).' },
   'link.noResults': { he: 'אין בו תוצאות', en: 'it holds no results' },
   'link.otherVersion': { he: 'הוא נוצר בגרסה אחרת של המשחק', en: 'it was made by another version of the game' },
 

@@ -41,8 +41,8 @@ ${list}
 }
 
 // The package as zip bytes: the site's files (fetched from this site, as
-// files.json lists them), passages ([{ name, bytes }], game files) and the
-// manifest.
+// files.json lists them), passages ([{ name, bytes }], game files named in
+// their menu order, 01.txt on) and the manifest.
 export async function scormPackage(title, passages) {
   const siteFiles = await (await fetch('files.json', { cache: 'reload' })).json();
   const entries = {};

@@ -200,14 +200,16 @@ function listen() {
     download(`${fileBaseName(state.editor.text).toUpperCase()}.TXT`, converted.bytes, 'application/octet-stream');
   });
 
+  // The set, in its menu order, as the package's catalog.
   $('download-scorm').addEventListener('click', async () => {
-    const converted = gameFileOf(state.editor.text);
-    if (converted.bad) {
-      state.editor.say(text('class.scormRefused', { why: converted.bad }));
+    const { files, problem } = state.panel.gameFiles('class.scormCannot');
+    if (problem) {
+      state.editor.say(problem);
       return;
     }
-    const title = state.editor.text.split(/\r\n|\r|\n/)[0].trim() || 'kestomar';
-    download(text('class.scormName'), await scormPackage(title, [{ name: workshopFileName, bytes: converted.bytes }]), 'application/zip');
+    const title = titleOf(state.panel.set.passages[0].text) || 'kestomar';
+    const packaged = files.map(({ game }, i) => ({ name: `${String(i + 1).padStart(2, '0')}.txt`, bytes: game }));
+    download(text('class.scormName'), await scormPackage(title, packaged), 'application/zip');
   });
 
   $('open-source').addEventListener('change', () => {

@@ -61,11 +61,15 @@ async function workshopPackage(page) {
   await page.goto('workshop.html?lang=en');
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   await page.fill('#source', source);
+  // A second passage of the set: the package's catalog is the whole set.
+  await page.click('#passage-new');
+  await page.fill('#source', 'cats\nחתול[]\n^^^\n');
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-scorm')]);
   const files = unzipSync(fs.readFileSync(await download.path()));
   const manifest = Buffer.from(files['imsmanifest.xml']).toString('utf8');
   const named = [...manifest.matchAll(/<file href="([^"]+)"\/>/g)].map((m) => m[1].replace(/&amp;/g, '&'));
-  expect(named).toEqual(expect.arrayContaining(['index.html', 'kestomar-core.wasm', 'game.js', 'passages/PASSAGE.TXT', 'passages/list.json']));
+  expect(named).toEqual(expect.arrayContaining(['index.html', 'kestomar-core.wasm', 'game.js', 'passages/01.txt', 'passages/02.txt', 'passages/list.json']));
+  expect(JSON.parse(Buffer.from(files['passages/list.json']).toString())).toEqual(['01.txt', '02.txt']);
   for (const name of named) expect(files[name], name).toBeDefined();
   expect(manifest).toContain('adlcp:scormtype="sco" href="index.html?scorm=1&amp;nosw"');
   expect(manifest).toContain('<schemaversion>1.2</schemaversion>');
@@ -78,6 +82,9 @@ test('the workshop\'s package plays in a learning platform: each game hands over
   const game = await platform(page, files, 'index.html?scorm=1&nosw&seed=3&lang=en');
   await game.frame.locator('#start').click(); // the start screen's gesture begins the first run
   await pressUntil(game, ' ', menuLabel);
+  // The menu lists the set's two passages, books first.
+  await waitForText(game, 'books', { row: 3 });
+  await waitForText(game, 'cats', { row: 4 });
   await press(game, 'Enter');
   await press(game, 'k'); // no preview
   await press(game, '1'); // one player
