@@ -8,7 +8,7 @@ import { fillPage, message, onLanguage, text } from './language.js';
 import { unplaceable } from './passages.js';
 import { linkLimit, setLinkOf } from './workshop_links.js';
 import { fillWorksheets } from './workshop_print.js';
-import { PassageSet, safeFileName, titleOf } from './workshop_set.js';
+import { PassageSet, safeFileName, setKey, titleOf } from './workshop_set.js';
 import { passagesOfZip, zipOfSet } from './workshop_zip.js';
 
 const $ = (id) => document.getElementById(id);
@@ -45,8 +45,25 @@ export class ClassPanel {
       if (!this.set.keptOk) this.editor.say(message('set.not.kept'));
     };
     this.listen();
+    // Another tab of the workshop that changes the set is told of here, and
+    // the teacher chooses which set to keep: neither is lost unasked.
+    window.addEventListener('storage', (event) => {
+      if (event.key === setKey && event.newValue !== null) this.otherTabChanged();
+    });
     onLanguage(() => this.render());
     this.render();
+  }
+
+  otherTabChanged() {
+    this.editor.say(message('tabs.setChanged'), 'tabs.takeSet', () => {
+      this.set = new PassageSet(storage(), this.editor.text);
+      this.editor.showText(this.set.current.text);
+      this.render();
+      this.editor.say(message('tabs.setTaken'));
+    }, 'tabs.keepSet', () => {
+      this.set.save();
+      this.editor.say(null);
+    });
   }
 
   // --- the list

@@ -4,7 +4,7 @@
 // game files and the zip of a set are named from here, so the game, the
 // download and the zip agree on every name.
 
-const setKey = 'kestomar.workshop.set';
+export const setKey = 'kestomar.workshop.set';
 export const levels = [1, 2, 3]; // first readers, middle, advanced
 const deletedKept = 10; // deleted passages that can still be put back
 const historyKept = 10; // earlier texts kept for each passage
