@@ -5,6 +5,8 @@
 #include "tools/file_recognition.h"
 #include "tools/kestomar_text.h"
 
+#include "support/tool_run.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -185,16 +187,9 @@ TEST(FileRecognition, LinesBeyondTheBoardAreNamed) {
     }
 }
 
-struct ToolRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
+using test::ToolRun;
 ToolRun tool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = runKestomarText(args, out, err);
-    return {code, out.str(), err.str()};
+    return test::runTool(args);
 }
 
 std::string readAll(const std::filesystem::path& path) {

@@ -6,6 +6,8 @@
 #include "tools/kestomar_text.h"
 #include "tools/plain_text.h"
 
+#include "support/tool_run.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -56,28 +58,21 @@ TEST(PlainText, EachPastedCharacterBecomesWhatTheGameShowsAndIsCounted) {
     }
 }
 
-struct Ran {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-Ran run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    int code = runKestomarText(args, out, err);
-    return {code, out.str(), err.str()};
+using test::ToolRun;
+ToolRun run(const std::vector<std::string>& args) {
+    return test::runTool(args);
 }
 
 TEST(PlainOption, CheckAndConvertTakeAPastedTextAndSayWhatChanged) {
     TempDir dir;
     const auto pasted = dir.write("story.txt", "כותרת\nשָׁלוֹם[] בית[]־ספר[]\n");
     // without --plain the first mark is refused
-    const Ran refused = run({"check", pasted.string()});
-    EXPECT_EQ(refused.exitCode, 1);
+    const ToolRun refused = run({"check", pasted.string()});
+    EXPECT_EQ(refused.code, 1);
     EXPECT_NE(refused.out.find("U+05B8"), std::string::npos) << refused.out;
 
-    const Ran checked = run({"check", "--plain", pasted.string()});
-    EXPECT_EQ(checked.exitCode, 0) << checked.out;
+    const ToolRun checked = run({"check", "--plain", pasted.string()});
+    EXPECT_EQ(checked.code, 0) << checked.out;
     EXPECT_NE(
         checked.out.find(pasted.string() + ": plain: niqqud marks dropped: 3, maqaf as \"-\": 1\n"),
         std::string::npos)
@@ -86,19 +81,19 @@ TEST(PlainOption, CheckAndConvertTakeAPastedTextAndSayWhatChanged) {
 
     // convert makes the folder it writes into
     const auto made = dir.path() / "TEXT" / "story.txt";
-    const Ran converted = run({"convert", "--plain", pasted.string(), made.string()});
-    EXPECT_EQ(converted.exitCode, 0) << converted.err;
+    const ToolRun converted = run({"convert", "--plain", pasted.string(), made.string()});
+    EXPECT_EQ(converted.code, 0) << converted.err;
     EXPECT_NE(converted.out.find("plain: "), std::string::npos);
-    const Ran again = run({"check", made.string()});
-    EXPECT_EQ(again.exitCode, 0) << again.out;
+    const ToolRun again = run({"check", made.string()});
+    EXPECT_EQ(again.code, 0) << again.out;
 }
 
 TEST(ConvertCommand, AFolderThatCannotBeMadeIsNamed) {
     TempDir dir;
     const auto in = dir.write("story.txt", "כותרת\nטוב[]\n");
     const auto blocker = dir.write("TEXT", "a file where the folder should be");
-    const Ran ran = run({"convert", in.string(), (blocker / "story.txt").string()});
-    EXPECT_EQ(ran.exitCode, 1);
+    const ToolRun ran = run({"convert", in.string(), (blocker / "story.txt").string()});
+    EXPECT_EQ(ran.code, 1);
     EXPECT_NE(ran.err.find("cannot make the folder " + blocker.string()), std::string::npos)
         << ran.err;
 }

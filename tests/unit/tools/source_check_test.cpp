@@ -7,6 +7,8 @@
 #include "tools/kestomar_text.h"
 #include "tools/source_check.h"
 
+#include "support/tool_run.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,16 +139,9 @@ TEST(SourceCheck, SourcesAreToldFromGameFilesByTheirContent) {
         EXPECT_EQ(isReadingOrderSource(c.bytes), c.source) << c.what;
 }
 
-struct Ran {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-Ran run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    int code = runKestomarText(args, out, err);
-    return {code, out.str(), err.str()};
+using test::ToolRun;
+ToolRun run(const std::vector<std::string>& args) {
+    return test::runTool(args);
 }
 
 TEST(SourceCheck, ALineTheGameCutsIsToldAsTooLongBeforeWhatTheGameSaysOfTheRest) {
@@ -198,8 +193,8 @@ TEST(CheckCommand, ASourceIsLoadedAndItsErrorShownWithTheLineAsTyped) {
     TempDir dir;
     auto bad = dir.write("bad.txt", "כותרת\nטוב[]\nהילד הלך.\n");
     auto good = dir.write("good.txt", "כותרת\nטוב[טובה]\n");
-    Ran ran = run({"check", bad.string(), good.string()});
-    EXPECT_EQ(ran.exitCode, 1);
+    ToolRun ran = run({"check", bad.string(), good.string()});
+    EXPECT_EQ(ran.code, 1);
     EXPECT_EQ(ran.err, "");
     EXPECT_EQ(ran.out, bad.string() +
                            ":3: numof letter > 40, in word \".\"\n"
@@ -223,8 +218,8 @@ TEST(CheckCommand, GameFilesLongLinesAreFoundWhateverTheLineEnds) {
         SCOPED_TRACE(testing::PrintToString(std::string(end)));
         TempDir dir;
         auto file = dir.write("long.txt", cp862("ךורא") + end + line + end + "^^^" + end);
-        Ran ran = run({"check", file.string()});
-        EXPECT_EQ(ran.exitCode, 0);
+        ToolRun ran = run({"check", file.string()});
+        EXPECT_EQ(ran.code, 0);
         EXPECT_NE(ran.out.find(file.string() + ":2: warning: line of 86 characters"),
                   std::string::npos)
             << ran.out;
@@ -246,8 +241,8 @@ TEST(BuildCommand, ConvertsEveryFileToItsPlaceAndChecksThePassages) {
     // hidden names, and everything under a hidden folder, are not of the folder
     for (const char* hidden : {".hidden", ".git/HEAD", "TEXT/.drafts/draft.txt"})
         f.src.write(hidden, "not a file of the folder\n");
-    Ran ran = run({"build", f.src.path().string(), f.out.path().string()});
-    EXPECT_EQ(ran.exitCode, 0) << ran.err;
+    ToolRun ran = run({"build", f.src.path().string(), f.out.path().string()});
+    EXPECT_EQ(ran.code, 0) << ran.err;
     EXPECT_EQ(ran.err, "");
     for (const char* name : {"TEXT/good.txt", "scr1"}) {
         std::vector<Unconvertible> bad;
@@ -274,8 +269,8 @@ TEST(BuildCommand, AnyErrorListsEveryErrorOfEveryFileAndWritesNothing) {
     f.src.write("scr2", "נִקּוּד\n");
     const std::string before = "the game's file as it was\r\n";
     f.out.write("TEXT/good.txt", before);
-    Ran ran = run({"build", f.src.path().string(), f.out.path().string()});
-    EXPECT_EQ(ran.exitCode, 1);
+    ToolRun ran = run({"build", f.src.path().string(), f.out.path().string()});
+    EXPECT_EQ(ran.code, 1);
     const std::string src = f.src.path().string();
     for (const std::string& expected :
          {src + "/TEXT/bad1.txt:2: numof letter > 40", src + "/TEXT/bad2.txt:2: missing [",
@@ -294,8 +289,8 @@ TEST(BuildCommand, AFileThatCannotBeWrittenLeavesNoneOfTheOthersBehind) {
     // a file where the folder for b.txt would go: a.txt is staged first,
     // then b.txt cannot be written
     out.write("sub", "in the way\n");
-    Ran ran = run({"build", src.path().string(), out.path().string()});
-    EXPECT_EQ(ran.exitCode, 1);
+    ToolRun ran = run({"build", src.path().string(), out.path().string()});
+    EXPECT_EQ(ran.code, 1);
     EXPECT_NE(ran.err.find("cannot write"), std::string::npos) << ran.err;
     std::vector<std::string> left;
     for (const auto& entry : fs::directory_iterator(out.path()))
@@ -323,8 +318,8 @@ TEST(BuildCommand, ATargetThatCannotBeReplacedLeavesEveryTargetAsItWas) {
             out.write("z/b.txt", before);
             out.write("z/.b.txt.kestomar-text-old/inside", "in the way\n");
         }
-        Ran ran = run({"build", src.path().string(), out.path().string()});
-        EXPECT_EQ(ran.exitCode, 1);
+        ToolRun ran = run({"build", src.path().string(), out.path().string()});
+        EXPECT_EQ(ran.code, 1);
         EXPECT_NE(ran.err.find("cannot write"), std::string::npos) << ran.err;
         EXPECT_EQ(readFile(out.path() / "a.txt"), before);
         std::vector<std::string> left;
@@ -341,8 +336,8 @@ TEST(BuildCommand, ATargetThatCannotBeReplacedLeavesEveryTargetAsItWas) {
 
 TEST(BuildCommand, ASourceFolderThatIsNotThereIsAnError) {
     TempDir out;
-    Ran ran = run({"build", (out.path() / "none").string(), out.path().string()});
-    EXPECT_EQ(ran.exitCode, 1);
+    ToolRun ran = run({"build", (out.path() / "none").string(), out.path().string()});
+    EXPECT_EQ(ran.code, 1);
     EXPECT_NE(ran.err.find("is not a folder"), std::string::npos);
 }
 
