@@ -48,10 +48,28 @@ export class ClassPanel {
     // Another tab of the workshop that changes the set is told of here, and
     // the teacher chooses which set to keep: neither is lost unasked.
     window.addEventListener('storage', (event) => {
-      if (event.key === setKey && event.newValue !== null) this.otherTabChanged();
+      if (event.key === setKey && event.newValue !== null && this.differsBeyondText(event.newValue)) this.otherTabChanged();
     });
     onLanguage(() => this.render());
     this.render();
+  }
+
+  // Whether another tab's set differs from this one in more than the text
+  // of the passage shown here, which the editor itself tells of.
+  differsBeyondText(kept) {
+    let other;
+    try {
+      other = JSON.parse(kept);
+    } catch {
+      return false;
+    }
+    const theirs = Array.isArray(other?.passages) ? other.passages : [];
+    const ours = this.set.passages;
+    if (theirs.length !== ours.length) return true;
+    return ours.some((p, i) => {
+      const q = theirs[i] || {};
+      return q.id !== p.id || q.level !== p.level || (p.id !== this.set.currentId && q.text !== p.text);
+    });
   }
 
   otherTabChanged() {
