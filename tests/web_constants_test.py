@@ -8,9 +8,9 @@ import tempfile
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-spec = importlib.util.spec_from_file_location("constants", ROOT / "web" / "constants.py")
-constants = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(constants)
+module_file = importlib.util.spec_from_file_location("constants", ROOT / "web" / "constants.py")
+constants = importlib.util.module_from_spec(module_file)
+module_file.loader.exec_module(constants)
 
 KEYS_H = """
 enum Key : std::uint8_t {

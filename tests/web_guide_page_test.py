@@ -10,9 +10,9 @@ import re
 import unittest
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
-spec = importlib.util.spec_from_file_location("guide_page", ROOT / "web" / "guide_page.py")
-guide_page = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(guide_page)
+module_file = importlib.util.spec_from_file_location("guide_page", ROOT / "web" / "guide_page.py")
+guide_page = importlib.util.module_from_spec(module_file)
+module_file.loader.exec_module(guide_page)
 
 
 class Page(html.parser.HTMLParser):
