@@ -31,7 +31,8 @@ const state = {
 
 function say(...shown) {
   state.status = shown;
-  status.textContent = shown.map((m) => text(m.key, m.params)).join('\n');
+  // One text a message, each on a line of its own.
+  status.replaceChildren(...shown.flatMap((m, i) => [...(i ? ['\n'] : []), text(m.key, m.params)]));
 }
 
 // True when nothing is lost by ending the run now, or the player says so.

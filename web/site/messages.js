@@ -53,8 +53,6 @@ export const messages = {
     he: { one: 'נפתח קובץ קטע אחד', two: 'נפתחו שני קבצי קטעים', other: 'נפתחו {n} קבצי קטעים' },
     en: { one: '1 passage file opened', other: '{n} passage files opened' },
   },
-  'game.noFiles': { he: 'לא נבחרו קבצי קטעים', en: 'no passage files' },
-  'game.fileProblem': { he: '{file}: {problem}', en: '{file}: {problem}' },
 
   // --- the workshop: its bar and its editor
   'workshop.title': { he: 'kestomar — סדנת קטעים', en: 'kestomar workshop' },
@@ -436,7 +434,6 @@ export const messages = {
   'sheet.date': { he: 'תאריך:', en: 'Date:' },
   'sheet.key': { he: 'תשובות', en: 'Answer key' },
   'sheet.refused': { he: 'בלי דף עבודה (המשחק לא מקבל את הקטע): {titles}', en: 'No worksheet (the game refuses the passage): {titles}' },
-  'preview.closing': { he: 'שורות הסיום בדוח', en: "The report's closing lines" },
   'preview.eclipse': { he: 'תצוגה במצב ליקוי', en: 'Preview in eclipse mode' },
   'preview.category': { he: 'מילים גלויות:', en: 'words shown:' },
   'preview.category.none': { he: 'רק מילים עם &', en: 'only the & words' },

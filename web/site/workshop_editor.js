@@ -331,7 +331,12 @@ export class Editor {
     hint.textContent = hintKey ? text(hintKey) : '';
     hint.hidden = !hintKey;
     const said = $('mistake-message');
-    said.textContent = result.message ? `${text('check.gameSays')} ${result.message}` : '';
+    // The game's own words, as it writes them: not the page's to translate.
+    const gameWords = document.createElement('span');
+    gameWords.translate = false;
+    gameWords.dir = 'ltr';
+    gameWords.textContent = result.message ?? '';
+    said.replaceChildren(...(result.message ? [document.createTextNode(`${text('check.gameSays')} `), gameWords] : []));
     said.hidden = !result.message;
     const plain = $('plain');
     plain.hidden = !(result.unconvertible && plainText(this.module, this.source.value).changes.length > 0);

@@ -4,7 +4,7 @@
 // finds on either page, and the high-contrast switch.
 const { test, expect } = require('@playwright/test');
 const { default: AxeBuilder } = require('@axe-core/playwright');
-const { cp862Lines, screen, waitForText, press, type, pressUntil, menuLabel, toMenu } = require('./play');
+const { cp862Lines, screen, waitForText, press, type, pressUntil, menuLabel, toMenu, playAlone } = require('./play');
 
 test('screen lines read in reading order, hidden words told', async ({ page }) => {
   await toMenu(page, { query: '?lang=en' });
@@ -47,12 +47,7 @@ test('the mirror tells the menu with the bar, then the game board', async ({ pag
   await expect(mirror.locator('.mirror-news')).toHaveText('השועל והעורב (רמה א)');
 
   await press(page, 'ArrowUp');
-  await press(page, 'Enter');
-  await press(page, 'k');
-  await press(page, '1');
-  await type(page, 'sbh');
-  await press(page, 'Enter');
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await playAlone(page);
   await expect(mirror.getByRole('list', { name: 'Lines of the passage' })).toBeAttached();
   const snapshot = await mirror.ariaSnapshot();
   // The title, the board's first line as hidden words, the guess line.
@@ -101,12 +96,7 @@ async function noViolations(page) {
 test('axe finds no violations on the game page, at the menu and in a game', async ({ page }) => {
   await toMenu(page, { query: '?lang=en' });
   await noViolations(page);
-  await press(page, 'Enter');
-  await press(page, 'k');
-  await press(page, '1');
-  await type(page, 'sbh');
-  await press(page, 'Enter');
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await playAlone(page);
   await noViolations(page);
 });
 
@@ -138,12 +128,7 @@ test('the high-contrast switch paints every text of the screens at 4.5:1, and is
 
   await page.getByLabel('High contrast').check();
   await page.locator('#screen').click(); // the keys go back to the game
-  await press(page, 'Enter');
-  await press(page, 'k');
-  await press(page, '1');
-  await type(page, 'sbh');
-  await press(page, 'Enter');
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await playAlone(page);
   const shown = [...new Set([...shownAtMenu, ...(await attributesShown())])];
   for (const { a, foreground, background } of await paint(shown)) {
     // Text in its own background's colour is meant to be unseen.

@@ -5,7 +5,7 @@
 // dictated, a phone's keyboard), taps on a touch screen, the Caps Lock
 // hint, and the questions asked before a game under way is lost.
 const { test, expect } = require('@playwright/test');
-const { cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, menuLabel, tapCell, toGuessLine } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, menuLabel, tapCell, toGuessLine, playAlone } = require('./play');
 
 test.describe('eclipse mode', () => {
   // In eclipse mode the instructions fill an 80-column screen.
@@ -364,11 +364,7 @@ test('PgDn and PgUp turn the menu\'s pages; Left and Right move the buying choic
   const words = { name: 'five.txt', mimeType: 'text/plain', buffer: cp862Lines('five', '[]אא []בב []גג []דד []הה', '^^^') };
   await toMenu(page, { files: [words], query: '?seed=11' });
   await waitForText(page, 'five', { row: 3 });
-  await press(page, 'Enter');
-  await press(page, 'k');
-  await press(page, '1');
-  await type(page, 'sbh');
-  await press(page, 'Enter');
+  await playAlone(page); // Dani, one player, no preview
   await waitForText(page, 'xx xx xx xx xx', { row: 3 });
   await waitForText(page, ':הלמ שחנ', { row: 24 });
   const line = (await screen(page)).rows[2];

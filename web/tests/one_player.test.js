@@ -1,5 +1,5 @@
 const { test, expect } = require('@playwright/test');
-const { cp862Lines, screen, row, waitForText, press, type, toMenu } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, type, toMenu, playAlone } = require('./play');
 
 // Reads: a good boy's book. Storage order, as the screen shows it.
 const books = {
@@ -19,11 +19,7 @@ async function guess(page, keys) {
 test('a one-player game on an own passage: guesses, F2, F3, F4 and the report', async ({ page }) => {
   await toMenu(page, { files: [books], query: '?seed=7' });
   await waitForText(page, 'books', { row: 3 });
-  await press(page, 'Enter');
-  await press(page, 'k'); // no preview
-  await press(page, '1'); // one player
-  await type(page, 'sbh'); // the name, in the layout's letters
-  await press(page, 'Enter');
+  await playAlone(page); // Dani, one player, no preview
   await waitForText(page, 'xxx xxx xxx', { row: 3 });
 
   await guess(page, 'tct'); // not in the passage

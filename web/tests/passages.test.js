@@ -8,7 +8,7 @@ const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { cp862Lines, screen, row, waitForText, press, type, pressUntil, menuLabel, openGame, toMenu, expectWordsFromTable } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, type, pressUntil, menuLabel, openGame, toMenu, expectWordsFromTable, playAlone } = require('./play');
 
 const root = path.join(__dirname, '..', '..');
 const tool = process.env.KESTOMAR_TEXT || path.join(root, 'build', 'kestomar-text');
@@ -23,12 +23,7 @@ test('a UTF-8 passage opened through the picker plays as the tool converts it', 
   });
   // The title as the screen shows it: the letters in screen order.
   await waitForText(page, 'םירפס', { row: 3 });
-  await press(page, 'Enter');
-  await press(page, 'k');
-  await press(page, '1');
-  await type(page, 'sbh');
-  await press(page, 'Enter');
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await playAlone(page);
 
   // F2: the whole passage, as the tool lays it out.
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-web-'));
@@ -62,12 +57,7 @@ test('every file chosen in the picker at once is in the catalog', async ({ page 
 
 test('opening passages in the middle of a game asks first', async ({ page }) => {
   await toMenu(page, { query: '?seed=3' });
-  await press(page, 'Enter');
-  await press(page, 'k');
-  await press(page, '1');
-  await press(page, 's');
-  await press(page, 'Enter');
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await playAlone(page, 's');
   const game = JSON.stringify((await screen(page)).rows);
   const file = [{ name: 'new.txt', mimeType: 'text/plain', buffer: cp862Lines('new', '[]רפס', '^^^') }];
   const questions = [];

@@ -96,10 +96,17 @@ async function tapCell(page, column, row) {
 // guess line.
 async function toGuessLine(page) {
   await pressUntil(page, ' ', menuLabel);
+  await playAlone(page, 's');
+}
+
+// From the menu, the title under the bar chosen without its preview for a
+// one-player game by the player whose name is typed as keys (s b h is
+// Dani), up to the guess line.
+async function playAlone(page, name = 'sbh') {
   await press(page, 'Enter');
   await press(page, 'k');
   await press(page, '1');
-  await press(page, 's');
+  await type(page, name);
   await press(page, 'Enter');
   await waitForText(page, ':הלמ שחנ', { row: 24 });
 }
@@ -156,4 +163,4 @@ async function expectWordsFromTable(page) {
   expect(await strayWords(page), 'words of the page missing from messages.js').toEqual([]);
 }
 
-module.exports = { strayWords, expectWordsFromTable, menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, tapCell, toGuessLine };
+module.exports = { strayWords, expectWordsFromTable, menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, tapCell, toGuessLine, playAlone };

@@ -1,6 +1,6 @@
 const { test, expect } = require('@playwright/test');
 const fs = require('node:fs');
-const { cp862Lines, waitForText, press, type, toMenu } = require('./play');
+const { cp862Lines, waitForText, press, type, toMenu, playAlone } = require('./play');
 
 // Reads: a good boy's book.
 const books = {
@@ -16,12 +16,7 @@ const pressAnyKey = ' ךישמהל ידכ והשלכ שקמ שקה';
 async function playOneGame(page) {
   await toMenu(page, { files: [books], query: '?seed=7&lang=en' });
   await waitForText(page, 'books', { row: 3 });
-  await press(page, 'Enter');
-  await press(page, 'k'); // no preview
-  await press(page, '1'); // one player
-  await type(page, 'sbh');
-  await press(page, 'Enter');
-  await waitForText(page, guessPrompt, { row: 24 });
+  await playAlone(page);
   await type(page, 'xpr'); // book
   await press(page, 'Enter');
   await waitForText(page, guessPrompt, { row: 24 });

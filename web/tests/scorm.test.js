@@ -2,7 +2,7 @@ const { test, expect } = require('@playwright/test');
 const fs = require('node:fs');
 const path = require('node:path');
 const { unzipSync } = require('fflate');
-const { screen: screenOf, waitForText, press, type, pressUntil, menuLabel } = require('./play');
+const { screen: screenOf, waitForText, press, type, pressUntil, menuLabel, playAlone } = require('./play');
 
 // The workshop's passage (reading order): a boy, good, a book.
 const source = 'books\nילד[] טוב[] ספר[]\n^^^\nthe end\n';
@@ -85,11 +85,7 @@ test('the workshop\'s package plays in a learning platform: each game hands over
   // The menu lists the set's two passages, books first.
   await waitForText(game, 'books', { row: 3 });
   await waitForText(game, 'cats', { row: 4 });
-  await press(game, 'Enter');
-  await press(game, 'k'); // no preview
-  await press(game, '1'); // one player
-  await type(game, 'sbh'); // the name line as the game reads it
-  await press(game, 'Enter');
+  await playAlone(game); // Dani, one player, no preview
   for (const word of ['xpr', 'yuc']) { // book, good
     await waitForText(game, guessPrompt, { row: 24 });
     await type(game, word);

@@ -7,7 +7,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const { screen, waitForText, press, type, pressUntil, expectWordsFromTable } = require('./play');
+const { screen, waitForText, press, type, pressUntil, expectWordsFromTable, playAlone } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
 
@@ -121,11 +121,7 @@ test('Play runs the game on the passage to its report, and Back returns to the t
   await page.click('#play');
   await expect(page.locator('#stage')).toBeVisible();
   await pressUntil(page, ' ', 'םירפס'); // the menu shows the title as the screen stores it
-  await press(page, 'Enter');
-  await press(page, 'k'); // no preview
-  await press(page, '1'); // one player
-  await type(page, 'sbh');
-  await press(page, 'Enter');
+  await playAlone(page); // Dani, one player, no preview
   await waitForText(page, 'xxx xxx xxx', { row: 3 });
   // The board the players see is the one the workshop drew.
   const played = await screen(page);
@@ -195,11 +191,7 @@ test('a shared link plays the same passage in a new page, and opens it in the wo
   await other.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
   await expect(other.locator('#stage')).toBeVisible();
   await pressUntil(other, ' ', 'םירפס');
-  await press(other, 'Enter');
-  await press(other, 'k');
-  await press(other, '1');
-  await type(other, 'sbh');
-  await press(other, 'Enter');
+  await playAlone(other); // Dani, one player, no preview
   await waitForText(other, '.xxx xxx xxx', { row: 3 });
   await other.click('#to-workshop');
   await expect(other.locator('#source')).toBeVisible();
