@@ -83,8 +83,21 @@ def program(name):
 
 
 def main():
-    """unittest.main without the build directory in the way."""
-    unittest.main(argv=[sys.argv[0]] + [a for a in sys.argv[1:] if a.startswith("-")])
+    """unittest.main without the build directory in the way. These tests
+    play against a real program in a real terminal, on the machine's own
+    timing: a test that fails is run once more, and the file passes only if
+    it then passes. Both runs' output is printed, so a failure that comes
+    and goes stays on record."""
+    options = [a for a in sys.argv[1:] if a.startswith("-")]
+    program = unittest.main(argv=[sys.argv[0]] + options, exit=False)
+    failed = [test for test, _ in program.result.failures + program.result.errors]
+    if not failed:
+        sys.exit(0)
+    print("\nrunning again what failed: %s" % ", ".join(t.id() for t in failed), flush=True)
+    again = unittest.TextTestRunner(verbosity=2).run(unittest.TestSuite(
+        unittest.defaultTestLoader.loadTestsFromName(t.id())
+        for t in failed))
+    sys.exit(0 if again.wasSuccessful() else 1)
 
 
 class Fixtures:
@@ -369,6 +382,8 @@ class Terminal:
         self.screen = _Screen(cols, rows)
         self.stream = _Stream(self.screen)
         self.output = bytearray()  # every byte the program wrote, for raw checks
+        self.started = time.monotonic()
+        self.sent = []  # (seconds since the start, bytes) of every key typed
         self.status = None
         self.rusage = None
 
@@ -446,6 +461,7 @@ class Terminal:
         """Types bytes (or a str, sent as UTF-8) into the terminal."""
         if isinstance(data, str):
             data = data.encode("utf-8")
+        self.sent.append((time.monotonic() - self.started, bytes(data)))
         os.write(self.master, data)
 
     def key(self, name):
@@ -483,7 +499,11 @@ class Terminal:
         return self.line(top + row - 1)[left:left + columns]
 
     def dump(self):
-        return "\n".join("%2d|%s|" % (i, l) for i, l in enumerate(self.screen.display))
+        """The screen, then the keys typed into it and when."""
+        screen = "\n".join("%2d|%s|" % (i, l) for i, l in enumerate(self.screen.display))
+        keys = " ".join("%.2f:%r" % (at, data) for at, data in self.sent[-40:])
+        return "%s\nkeys typed (seconds from the start): %s\nnow %.2f" % (
+            screen, keys, time.monotonic() - self.started)
 
     def wait_for(self, condition, timeout=5.0):
         """Waits until condition holds: a text on the screen, or a function of

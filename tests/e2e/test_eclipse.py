@@ -95,8 +95,9 @@ class EclipseGame(unittest.TestCase):
             t.key("Down")
             t.key("Enter")
             t.wait_for(lambda t: ONE_OPTION_ONLY in t.grid_line(25))
-            t.send(b" ")  # cuts the message short
-            t.wait_for(lambda t: ONE_OPTION_ONLY not in t.grid_line(25))
+            # A key cuts the message short; its wait drops keys typed before
+            # it begins.
+            press_until(t, b" ", lambda t: ONE_OPTION_ONLY not in t.grid_line(25))
             self.assertTrue(self.shows(t, 14, 23, UNDER_CURSOR), self.attr(t, 14, 23))
             self.assertEqual(self.attr(t, 14, 29), UNDER_CURSOR)
 
@@ -123,8 +124,7 @@ class EclipseGame(unittest.TestCase):
             # F1 brings the wide instructions back, and a key the game.
             t.key("F1")
             t.wait_for(lambda t: INSTRUCTIONS_HEADING in t.grid_line(1, columns=80))
-            t.send(b" ")
-            t.wait_for(lambda t: COMPUTER_LABEL in t.grid_line(1))
+            press_until(t, b" ", lambda t: COMPUTER_LABEL in t.grid_line(1))
 
             t.key("Esc")
             t.wait_for(QUIT_QUESTION)
