@@ -3,8 +3,6 @@
 #include "console/cp862.h"
 #include "console/pc_colours.h"
 
-#include <ostream>
-
 namespace kestomar {
 
 namespace {
@@ -19,8 +17,9 @@ std::string sgrOf(std::uint8_t attribute) {
 
 } // namespace
 
-void writeFinalText(const ProgramExit& exit, std::ostream& out, bool colours) {
-    if (exit.onALineOfItsOwn) out << '\n';
+std::string shellText(const ProgramExit& exit, bool colours) {
+    std::string out;
+    if (exit.onALineOfItsOwn) out += '\n';
     for (const FinalTextPiece& piece : exit.finalText) {
         const std::string on = colours ? sgrOf(piece.attribute) : "";
         const std::string off = colours ? "\x1b[0m" : "";
@@ -28,22 +27,25 @@ void writeFinalText(const ProgramExit& exit, std::ostream& out, bool colours) {
         // each so it does not run on into the shell; any other control byte
         // is shown as its glyph, so a file's bytes never reach the terminal raw.
         std::string_view text = piece.text;
-        out << on;
+        out += on;
         if (piece.fileSystemName) {
-            out << visibleControls(text) << off;
+            out += visibleControls(text);
+            out += off;
             continue;
         }
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text[i] == '\r' || text[i] == '\n') {
                 if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-                out << off << '\n' << (i + 1 < text.size() ? on : "");
+                out += off;
+                out += '\n';
+                if (i + 1 < text.size()) out += on;
             } else {
-                out << utf8FromCp862(text.substr(i, 1), true);
+                out += utf8FromCp862(text.substr(i, 1), true);
             }
         }
-        out << off;
+        out += off;
     }
-    out << std::flush;
+    return out;
 }
 
 } // namespace kestomar

@@ -6,8 +6,9 @@
 // shell.
 #pragma once
 
+#include "console/text_sink.h"
+
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,9 +44,12 @@ inline std::string plainText(const ProgramExit& exit) {
     return out;
 }
 
-// Writes a final text as a shell receives it: UTF-8, line ends as "\n",
-// in its colours when asked (a terminal's colour sequences, switched off
-// before each line end).
-void writeFinalText(const ProgramExit& exit, std::ostream& out, bool colours);
+// A final text as a shell receives it: UTF-8, line ends as "\n", in its
+// colours when asked (a terminal's colour sequences, switched off before
+// each line end).
+std::string shellText(const ProgramExit& exit, bool colours);
+inline void writeFinalText(const ProgramExit& exit, const TextSink& out, bool colours) {
+    out(shellText(exit, colours));
+}
 
 } // namespace kestomar

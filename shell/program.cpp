@@ -13,8 +13,6 @@
 #include "screens/intro.h"
 #include "shell/main_loop.h"
 
-#include <sstream>
-
 namespace kestomar {
 
 std::string helpText() {
@@ -37,7 +35,7 @@ std::string versionText(std::string_view version) {
     return "kestomar " + std::string(version) + "\n";
 }
 
-Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out) {
+Arguments parseArguments(const std::vector<std::string>& args, const TextSink& out) {
     Arguments result;
     for (const std::string& whole : args) {
         const ShortText<80> arg(whole);
@@ -49,9 +47,9 @@ Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out
         } else if (option == 'E' || option == 'e') {
             result.eclipseMode = true;
         } else if (option == 'H' || option == 'h') {
-            out << usageLine << std::flush;
+            out(usageLine);
         } else {
-            out << illegalParameter << std::flush;
+            out(illegalParameter);
             result.legal = false;
             return result;
         }
@@ -86,27 +84,27 @@ void startUp(Game& game, const ShortText<80>& directory) {
 }
 
 int runProgram(const std::vector<std::string>& args,
-               const std::function<std::unique_ptr<Device>()>& openDevice, std::ostream& out,
-               std::ostream& err, const RunSettings& settings) {
+               const std::function<std::unique_ptr<Device>()>& openDevice, const TextSink& out,
+               const TextSink& err, const RunSettings& settings) {
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "--version") {
-            out << (arg == "--help" ? helpText() : versionText(settings.version)) << std::flush;
+            out(arg == "--help" ? helpText() : versionText(settings.version));
             return 0;
         }
     }
-    std::ostringstream printed;
+    std::string printed;
     Arguments arguments = parseArguments(args, printed);
-    out << printed.str() << std::flush;
+    out(printed);
     if (!arguments.legal) return 0;
     // The usage line has no line end; a final text starts on a line of its own.
-    const bool lineOpen = !printed.str().empty();
+    const bool lineOpen = !printed.empty();
 
     std::unique_ptr<Device> device;
     try {
         device = openDevice();
     } catch (const ProgramExit& exit) {
         // The line is ended where it stands, the message goes to err.
-        if (lineOpen) out << '\n' << std::flush;
+        if (lineOpen) out("\n");
         writeFinalText(exit, err, false);
         return exit.code;
     }

@@ -4,11 +4,11 @@
 
 #include "console/device.h"
 #include "console/program_exit.h"
+#include "console/text_sink.h"
 #include "game/game_state.h"
 
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,7 +33,7 @@ struct Arguments {
 
 // Examines the arguments from the first to the last; writes the usage line
 // and "parameter not legal" to out, without line ends.
-Arguments parseArguments(const std::vector<std::string>& args, std::ostream& out);
+Arguments parseArguments(const std::vector<std::string>& args, const TextSink& out);
 
 // The start-up screens: catalog, intro, the wait, title, instructions.
 void startUp(Game& game, const ShortText<80>& directory);
@@ -61,7 +61,7 @@ struct RunSettings {
 // err. Every other ending is handed to the device's finish, which shows
 // the final text its own way.
 int runProgram(const std::vector<std::string>& args,
-               const std::function<std::unique_ptr<Device>()>& openDevice, std::ostream& out,
-               std::ostream& err, const RunSettings& settings = {});
+               const std::function<std::unique_ptr<Device>()>& openDevice, const TextSink& out,
+               const TextSink& err, const RunSettings& settings = {});
 
 } // namespace kestomar

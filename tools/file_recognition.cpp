@@ -9,9 +9,7 @@
 
 #include <array>
 #include <cstdint>
-#include <iomanip>
 #include <optional>
-#include <sstream>
 
 namespace kestomar::authoring {
 

@@ -8,8 +8,6 @@
 #include "tools/bidi_text.h"
 
 #include <algorithm>
-#include <iomanip>
-#include <sstream>
 #include <variant>
 
 namespace kestomar::authoring {
@@ -294,10 +292,11 @@ std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_v
 }
 
 std::string codePoint(char32_t ch) {
-    std::ostringstream text;
-    text << "U+" << std::uppercase << std::hex << std::setw(4) << std::setfill('0')
-         << static_cast<std::uint32_t>(ch);
-    return text.str();
+    // "U+" and at least four hexadecimal digits, in capitals.
+    std::string digits;
+    for (auto value = static_cast<std::uint32_t>(ch); value != 0 || digits.size() < 4; value >>= 4)
+        digits.insert(digits.begin(), "0123456789ABCDEF"[value & 0xF]);
+    return "U+" + digits;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -361,9 +360,10 @@ Verdict checkConverted(std::string_view source, std::string_view gameFile,
     result.passage = std::move(std::get<LoadedPassage>(load));
     result.warnings = passageWarnings(gameFile, source, &*result.passage, &result.boardFileLines);
     if (result.passage->wordsToFind == 0) {
-        SourceNote none{0, 0, "no word to find", "",
-                        "the game shows the whole passage and nothing is left to "
-                        "guess: follow a word with its answer group, as in \"word[]\""};
+        SourceNote none;
+        none.message = "no word to find";
+        none.hint = "the game shows the whole passage and nothing is left to guess: follow a "
+                    "word with its answer group, as in \"word[]\"";
         none.kind = warnNoWord;
         result.warnings.push_back(std::move(none));
     }

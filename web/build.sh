@@ -53,8 +53,17 @@ mkdir -p "$data/TEXT"
 cp "$root"/data/scr* "$data/"
 cp "$root"/data/TEXT/* "$data/TEXT/"
 
+# The game's blocking waits (a key, a pause) await the page's promises:
+# every function that may be on the stack during such a wait is rewritten
+# to save and restore itself, which costs code. Asyncify finds them itself;
+# it is told which cannot be: the C++ library (no wait runs inside any of
+# its calls, the game's hooks and sorts included), GNU FriBidi, and the
+# workshop's and the file picker's entries with all they call.
+no_waits='"std::*","fribidi*","kestomar::authoring::*","kestomar::web::JsonWriter*",'
+no_waits+='"kestomarWorkshop*","kestomarConvert*","kestomarOpenFile","kestomarFileReport","kestomarGlyph"'
 em++ -O2 -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out/kestomar-core.js" \
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sMODULARIZE=1 -sEXPORT_NAME=createKestomar \
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[$no_waits]" \
+  -sMODULARIZE=1 -sEXPORT_NAME=createKestomar \
   -sENVIRONMENT=web,worker,node -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 \
   -sEXPORTED_FUNCTIONS=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarOpenFile,_kestomarFileReport,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopShow,_kestomarWorkshopPlain,_malloc,_free \
   -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8 \

@@ -3,7 +3,6 @@
 // \u00XX), so no text of a passage can break out of its string.
 #pragma once
 
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -75,9 +74,9 @@ class JsonWriter {
                 text_ += '\\';
                 text_ += c;
             } else if (byte < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-                text_ += escaped;
+                text_ += "\\u00";
+                text_ += "0123456789abcdef"[byte >> 4];
+                text_ += "0123456789abcdef"[byte & 0xF];
             } else {
                 text_ += c;
             }

@@ -16,7 +16,6 @@
 #include <array>
 #include <cstdio>
 #include <exception>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,8 @@ namespace {
 // A text of the game (CP862, screen order) in reading order, for the page.
 std::string readingOrder(std::string_view stored) {
     std::string shown = kestomar::authoring::showText(stored);
-    while (!shown.empty() && (shown.back() == '\n' || shown.back() == ' ')) shown.pop_back();
+    while (!shown.empty() && (shown.back() == '\n' || shown.back() == ' '))
+        shown.pop_back();
     const std::size_t first = shown.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : shown.substr(first);
 }
@@ -94,8 +94,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kestomarRun(int eclipse, const char* passage
     kestomar::RunSettings settings;
     settings.hooks.gameStarted = [] { pageGameStarted(); };
     settings.hooks.reportShown = tellResult;
-    std::ostringstream out;
-    std::ostringstream err;
+    // The page shows no printed text: a run here has no usage line to print
+    // and no terminal to miss.
+    std::string out;
+    std::string err;
     try {
         return kestomar::runProgram(args, kestomar::web::openWebDevice, out, err, settings);
     } catch (const kestomar::web::RunAbandoned&) {

@@ -103,9 +103,11 @@ TEST(BundledData, TheGameLoadsEveryPassage) {
         // The titles end with their level, which takes them past the 20
         // characters the game screen shows; nothing else may be passed over.
         std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);)
-            if (line.find(": warning: ") != std::string::npos)
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(": warning: ") != std::string::npos) {
                 EXPECT_NE(line.find(": warning: title of "), std::string::npos) << line;
+            }
+        }
         if (out.str().find("with category marks") != std::string::npos) ++marked;
     }
     EXPECT_GE(marked, 2); // eclipse mode needs passages with categories

@@ -36,6 +36,15 @@ std::string letters(const char* letter, int n) {
     return out;
 }
 
+TEST(SourceCheck, ACharacterIsNamedByItsCodePointInCapitalsWithAtLeastFourDigits) {
+    const std::pair<char32_t, std::string> cases[] = {
+        {U'\u0007', "U+0007"}, {U'\u05B8', "U+05B8"},      {U'\u00E9', "U+00E9"},
+        {U'\uFB2A', "U+FB2A"}, {U'\U0001F600', "U+1F600"}, {U'\U0010FFFF', "U+10FFFF"},
+    };
+    for (const auto& [character, name] : cases)
+        EXPECT_EQ(authoring::codePoint(character), name);
+}
+
 TEST(SourceCheck, EachLoaderErrorIsToldAtTheSourcesLineWithTheWordInReadingOrder) {
     struct Case {
         const char* what;
