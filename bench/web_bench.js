@@ -34,7 +34,9 @@ const median = (xs) => {
 // --- the site as sent
 function sizes() {
   // The compressed copies beside each file are what a host sends instead.
-  const files = fs.readdirSync(site).sort().filter((name) => !/\.(gz|br)$/.test(name)).map((name) => {
+  const names = fs.readdirSync(site, { recursive: true }).sort()
+    .filter((name) => !/\.(gz|br)$/.test(name) && fs.statSync(path.join(site, name)).isFile());
+  const files = names.map((name) => {
     const bytes = fs.readFileSync(path.join(site, name));
     return { name, bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
   });
@@ -125,6 +127,7 @@ async function emulatePhone(tab) {
 async function firstFrames(browser, onPhone = false, from = base) {
   const game = [];
   const page = [];
+  const sent = [];
   const options = onPhone ? phone : {};
   for (let i = 0; i < 5; ++i) {
     // A fresh context each time: nothing cached, no service worker.
@@ -134,6 +137,12 @@ async function firstFrames(browser, onPhone = false, from = base) {
     await tab.goto(`${from}/site/index.html`);
     await tab.waitForFunction(() => performance.getEntriesByName('kestomar-first-frame').length > 0, null, { timeout: 60_000 });
     game.push(await tab.evaluate(() => performance.getEntriesByName('kestomar-first-frame')[0].startTime));
+    // What the page had fetched by its first frame, as the host sent it.
+    sent.push(await tab.evaluate(() => {
+      const frame = performance.getEntriesByName('kestomar-first-frame')[0].startTime;
+      const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+      return entries.filter((e) => e.responseEnd <= frame).reduce((n, e) => n + e.encodedBodySize, 0);
+    }));
     await context.close();
 
     context = await browser.newContext(options);
@@ -144,7 +153,7 @@ async function firstFrames(browser, onPhone = false, from = base) {
     page.push(await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
     await context.close();
   }
-  return { game, static: page, gameMedian: median(game), staticMedian: median(page) };
+  return { game, static: page, gameMedian: median(game), staticMedian: median(page), sentBytes: median(sent) };
 }
 
 // Counts the page's tasks: timer and animation-frame callbacks, by kind.
@@ -286,6 +295,7 @@ async function main() {
   console.log(`  static page of the same size there, median of 5: ${fp.staticMedian.toFixed(0)} ms (${fp.static.map((x) => x.toFixed(0)).join(', ')})`);
   const fc = out.firstFrameOnPhoneCompressed;
   console.log(`  the same from a host sending the compressed copies: first frame ${fc.gameMedian.toFixed(0)} ms (${fc.game.map((x) => x.toFixed(0)).join(', ')}), static page ${fc.staticMedian.toFixed(0)} ms (${fc.static.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`  what the game page fetched by its first frame, as sent: ${(fc.sentBytes / 1024).toFixed(1)} KB compressed, ${(fp.sentBytes / 1024).toFixed(1)} KB from the plain server`);
   const t = out.typing;
   console.log(`keydown to the frame drawing it: median ${t.medianMs.toFixed(1)} ms, worst ${t.worstMs.toFixed(1)} ms over ${t.measured} keys that changed the screen (goal 16 ms)`);
   console.log(`cells painted beyond those changed (cursor cells counted as changed): at most ${t.paintedBeyondChanged}`);

@@ -15,7 +15,7 @@ MemoryDevice& MemoryDevice::type(std::string_view text) {
 
 void MemoryDevice::finish(const ProgramExit& exit) {
     finished_ = exit;
-    if (finalTextOut_ != nullptr) writeFinalText(exit, *finalTextOut_, false);
+    if (finalTextOut_) writeFinalText(exit, *finalTextOut_, false);
 }
 
 void MemoryDevice::present(const ScreenView& /*view*/) {

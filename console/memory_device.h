@@ -5,11 +5,11 @@
 
 #include "console/device.h"
 #include "console/keys.h"
+#include "console/text_sink.h"
 
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <ostream>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -47,8 +47,8 @@ class MemoryDevice : public Device {
     [[nodiscard]] std::size_t keysLeft() const { return keys_.size(); }
     // Where finish also prints the final text, as the terminal does but
     // without colours, so that a test of a whole run reads it there.
-    MemoryDevice& printFinalTextTo(std::ostream& out) {
-        finalTextOut_ = &out;
+    MemoryDevice& printFinalTextTo(TextSink out) {
+        finalTextOut_ = std::move(out);
         return *this;
     }
 
@@ -91,7 +91,7 @@ class MemoryDevice : public Device {
     int presents_ = 0;
     int framesShown_ = 0;
     std::optional<ProgramExit> finished_;
-    std::ostream* finalTextOut_ = nullptr;
+    std::optional<TextSink> finalTextOut_;
     bool soundOn_ = false;
     std::uint16_t soundHz_ = 0;
     std::uint32_t soundStart_ = 0;

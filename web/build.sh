@@ -29,7 +29,12 @@ done
 sources+=("$root/tools/bidi_text.cpp" "$root/tools/file_recognition.cpp" "$root/web/web_device.cpp" "$root/web/web_main.cpp")
 # the workshop: the passage checked and drawn as it is typed
 sources+=("$root/tools/source_check.cpp" "$root/tools/plain_text.cpp" "$root/web/workshop_entry.cpp")
-flags=(-std=c++20 -O2 -fexceptions -Wall -Wextra -Wpedantic -I"$root" -isystem "$fribidi/lib")
+flags=(-std=c++20 -Os -fexceptions -Wall -Wextra -Wpedantic -I"$root" -isystem "$fribidi/lib")
+# Objects compiled with other flags are compiled again.
+if [ "$(cat "$obj/flags" 2>/dev/null)" != "${flags[*]}" ]; then
+  find "$obj" -maxdepth 1 -name '*.o' -delete
+  printf '%s' "${flags[*]}" >"$obj/flags"
+fi
 objects=()
 pids=()
 for f in "${sources[@]}"; do
@@ -61,10 +66,10 @@ cp "$root"/data/TEXT/* "$data/TEXT/"
 # workshop's and the file picker's entries with all they call.
 no_waits='"std::*","fribidi*","kestomar::authoring::*","kestomar::web::JsonWriter*",'
 no_waits+='"kestomarWorkshop*","kestomarConvert*","kestomarOpenFile","kestomarFileReport","kestomarGlyph"'
-em++ -O2 -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out/kestomar-core.js" \
+em++ -Os -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out/kestomar-core.js" \
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[$no_waits]" \
-  -sMODULARIZE=1 -sEXPORT_NAME=createKestomar \
-  -sENVIRONMENT=web,worker,node -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 \
+  -sMODULARIZE=1 -sEXPORT_NAME=createKestomar --extern-post-js "$root/web/start_core.js" \
+  -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc \
   -sEXPORTED_FUNCTIONS=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarOpenFile,_kestomarFileReport,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopShow,_kestomarWorkshopPlain,_malloc,_free \
   -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8 \
   -sFORCE_FILESYSTEM=1 --preload-file "$data@/data"
@@ -90,6 +95,9 @@ cp /usr/share/doc/fonts-freefont-ttf/copyright "$out/FONT-LICENCE.txt"
 /usr/bin/python3 "$root/web/guide_page.py" he "$root/docs/authoring.he.md" "$out/guide.he.html"
 /usr/bin/python3 "$root/web/guide_page.py" en "$root/docs/authoring.md" "$out/guide.en.html"
 mkdir -p "$out/examples" && cp -r "$root/docs/examples/." "$out/examples/"
+
+# --- each page's head asks at once for every file its first frame needs
+/usr/bin/python3 "$root/web/preloads.py" "$out" index.html workshop.html
 
 # --- the offline cache: every file of the site, and a version of their contents
 # files.json names them for the page that packs the site for a learning

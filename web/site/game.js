@@ -80,22 +80,21 @@ class Game {
     this.drawnWaiters = []; // resolved when the screen next shows a character
 
     this.listen();
-    if ('serviceWorker' in navigator && !this.address.has('nosw')) {
-      // sw.js itself is always asked of the server, so that a new version
-      // (or the worker's retirement) is seen at the next visit.
-      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {});
-    }
     this.loaded = this.load();
     this.startQueue = this.loaded; // a run asked for before the module is there waits for it
   }
 
   async load() {
-    await document.fonts.load(`20px ${fontName}`, '\u05d0');
-    this.module = await createKestomar({ page: this.device() });
+    // The font and the module come side by side: on a slow line each wait
+    // is a round trip. The module was started as its glue ran (web/start_core.js).
+    const [module] = await Promise.all([self.kestomarCore ?? createKestomar({}), document.fonts.load(`20px ${fontName}`, '\u05d0')]);
+    module.page = this.device();
+    this.module = module;
     this.screen = new Screen(this.canvas, glyphsOf(this.module), fontFamily);
     const fit = () => this.screen.fit(this.stage.clientWidth, this.stage.clientHeight);
     fit();
     new ResizeObserver(fit).observe(this.stage);
+    this.askForWorker();
     this.screen.setHighContrast(this.highContrast);
     const mirror = document.getElementById('mirror');
     if (mirror) this.mirror = new Mirror(mirror, () => this.screen.contents());
@@ -111,6 +110,16 @@ class Game {
       this.phoneKeys.addEventListener('focus', follow);
       this.phoneKeys.addEventListener('blur', follow);
     }
+  }
+
+  // The worker that keeps the site for playing offline fetches every file
+  // of the site: asked for once the module and the screen are there, so
+  // that on a slow line those files do not hold back the first frame.
+  // sw.js itself is always asked of the server, so that a new version (or
+  // the worker's retirement) is seen at the next visit.
+  askForWorker() {
+    if (!('serviceWorker' in navigator) || this.address.has('nosw')) return;
+    navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(() => {});
   }
 
   // --- the device the module calls (web_device.cpp)
@@ -225,6 +234,17 @@ class Game {
     return { run };
   }
 
+  // The final text in the screen's colours: its classes give the PC's own,
+  // and under high contrast each piece takes the colours the screen paints
+  // its attribute in.
+  paintFinalText() {
+    for (const piece of this.finalText.children) {
+      const colours = this.highContrast && this.screen ? this.screen.colours(Number(piece.dataset.attribute)) : null;
+      piece.style.color = colours ? colours.foreground : '';
+      piece.style.background = colours ? colours.background : '';
+    }
+  }
+
   showEnding(code) {
     this.finalText.replaceChildren();
     for (const { attribute, text, isName } of this.finalPieces) {
@@ -232,9 +252,11 @@ class Game {
       // text round it (its direction marks the module has made visible).
       const span = document.createElement(isName ? 'bdi' : 'span');
       span.className = `fg${attribute & 15} bg${(attribute >> 4) & 7}${attribute & colourBlink ? ' blink' : ''}`;
+      span.dataset.attribute = String(attribute);
       span.textContent = text; // shown as text, never as markup
       this.finalText.append(span);
     }
+    this.paintFinalText();
     this.ending.hidden = false;
     this.ending.dataset.exitCode = String(code);
     if (this.mirror) this.mirror.showFinalText(this.finalText.textContent);
@@ -377,6 +399,7 @@ class Game {
         this.highContrast = this.contrast.checked;
         keep(contrastKey, this.highContrast ? 'on' : 'off');
         if (this.screen) this.screen.setHighContrast(this.highContrast);
+        this.paintFinalText();
         this.canvas.focus();
       });
     }

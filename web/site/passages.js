@@ -31,20 +31,6 @@ export function sizeProblem(file) {
   return file.size > fileLimit ? message('file.too-large', { name: shownName(file.name) }) : null;
 }
 
-const utf8 = new TextDecoder('utf-8', { fatal: true });
-
-// A UTF-8 text in reading order, as the workshop's "Open…" takes it: valid
-// UTF-8 with at least one character beyond ASCII.
-export function isReadingOrderText(bytes) {
-  if (!bytes.some((b) => b >= 0x80)) return false;
-  try {
-    utf8.decode(bytes);
-    return true;
-  } catch {
-    return false;
-  }
-}
-
 // A name the module's file system keeps as one file: no folders, no
 // leading dot, no control characters (C0, C1) or direction marks.
 function safeName(name, taken) {

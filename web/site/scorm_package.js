@@ -2,7 +2,8 @@
 // site, the passages as the catalog of the one activity, and the manifest
 // platforms import. The activity opens the game page, which reads its
 // passages from the package (index.js, ?scorm) instead of the bundled ones.
-import { zipSync } from './fflate.js';
+// The zip library is fetched only when a package is made: the game page
+// reads its passages from a package but never makes one.
 
 const encoder = new TextEncoder();
 export const packagePassageFolder = 'passages';
@@ -55,6 +56,7 @@ export async function scormPackage(title, passages) {
   for (const p of passages) entries[`${packagePassageFolder}/${p.name}`] = p.bytes;
   entries[`${packagePassageFolder}/list.json`] = encoder.encode(JSON.stringify(names));
   entries['imsmanifest.xml'] = encoder.encode(manifestOf(title, Object.keys(entries).sort()));
+  const { zipSync } = await import('./fflate.js');
   return zipSync(entries, { level: 6 });
 }
 

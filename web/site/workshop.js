@@ -8,8 +8,8 @@
 import { ClassResults } from './class_results.js';
 import { download } from './download.js';
 import { openGame } from './game.js';
-import { convertText, shownInReadingOrder } from './core.js';
-import { handoverKey, isReadingOrderText, shownName, sizeProblem, unplaceable } from './passages.js';
+import { convertText, openPassageFile, shownInReadingOrder } from './core.js';
+import { fileNotices, handoverKey, shownName, sizeProblem, unplaceable } from './passages.js';
 import { workshopFileName } from './constants.js';
 import { applyLanguage, listenToSwitch, message, text } from './language.js';
 import { Editor } from './workshop_editor.js';
@@ -77,11 +77,29 @@ function forgetLink() {
 }
 
 // --- downloads and opening files
-// A source in UTF-8 as it is; a game file (CP862) in reading order.
-function textOfFile(bytes) {
-  if (isReadingOrderText(bytes)) return strictUtf8.decode(bytes).replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n');
-  if (!bytes.some((b) => b >= 0x80)) return new TextDecoder().decode(bytes).replace(/\r\n?/g, '\n');
-  return shownInReadingOrder(state.game.module, bytes);
+// What the game refuses a file for that the workshop takes all the same:
+// what the text says, which the workshop is there to mend.
+const mendable = new Set(['none', 'unconvertible', 'noPassage', 'empty']);
+
+// A file as the workshop's text, told apart by the game's own recognition
+// of files (openPassageFile): a text in reading order as it was written,
+// in whichever encoding, and a game file (CP862) in reading order. A file
+// the game refuses for its bytes is refused ({refused: notices}, messages
+// of the game page's words).
+function textOfFile(name, bytes) {
+  const { report } = openPassageFile(state.game.module, bytes);
+  if (!mendable.has(report.refusal)) return { refused: fileNotices(name, report) };
+  const lines = (text) => text.replace(/\r\n?/g, '\n');
+  switch (report.encoding) {
+    case 'CP862':
+      return { text: shownInReadingOrder(state.game.module, bytes) };
+    case 'UTF-16':
+      return { text: lines(new TextDecoder(bytes[0] === 0xfe ? 'utf-16be' : 'utf-16le').decode(bytes)) };
+    case 'Windows-1255':
+      return { text: lines(new TextDecoder('windows-1255').decode(bytes)) };
+    default:
+      return { text: lines(strictUtf8.decode(bytes).replace(/^\uFEFF/, '')) };
+  }
 }
 
 async function openFile(file) {
@@ -91,8 +109,13 @@ async function openFile(file) {
     return;
   }
   try {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    state.editor.replaceText(textOfFile(bytes), message('workshop.fileOpen', { file: shownName(file.name) }));
+    const name = shownName(file.name);
+    const opened = textOfFile(name, new Uint8Array(await file.arrayBuffer()));
+    if (opened.refused) {
+      state.editor.say(opened.refused[0]); // a refusal is one notice
+      return;
+    }
+    state.editor.replaceText(opened.text, message('workshop.fileOpen', { file: name }));
   } catch (error) {
     state.editor.say(message('workshop.fileUnreadable', { file: shownName(file.name), why: error.message }));
   }

@@ -144,6 +144,21 @@ test('the high-contrast switch paints every text of the screens at 4.5:1, and is
     return `#${[r, g, b].map((v) => v.toString(16).padStart(2, '0')).join('')}`;
   })).toBe(background);
 
+  // The ending's final text, which the page shows beside the last screen,
+  // in the colours the screen paints its pieces' attributes in.
+  await press(page, 'Escape');
+  await press(page, 'F10');
+  await expect(page.locator('#ending')).toBeVisible();
+  const hex = (rgb) => `#${rgb.match(/\d+/g).slice(0, 3).map((v) => Number(v).toString(16).padStart(2, '0')).join('')}`;
+  const pieces = await page.locator('#final-text > *').evaluateAll((all) => all.map((e) => ({
+    a: Number(e.dataset.attribute), foreground: getComputedStyle(e).color, background: getComputedStyle(e).backgroundColor,
+  })));
+  expect(pieces.length).toBeGreaterThan(0);
+  for (const piece of pieces) {
+    const [painted] = await paint([piece.a]);
+    expect([hex(piece.foreground), hex(piece.background)], `attribute ${piece.a}`).toEqual([painted.foreground, painted.background]);
+  }
+
   await page.reload();
   await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
   await expect(page.getByLabel('High contrast')).toBeChecked();

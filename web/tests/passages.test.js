@@ -340,3 +340,33 @@ test('a file over 1 MB is refused by its name at once, on the game page and in t
   await expect(page.locator('#notice')).toHaveText(/^\u2068big\.txt\u2069: .*1 MB/);
   expect(await page.inputValue('#source')).toBe('כותרת\nטוב[]\n');
 });
+
+// The workshop tells files apart as the game page does: a text in reading
+// order opens as it was written, whichever editor saved it; a file the game
+// refuses for its bytes is refused in the same words, and the text stays.
+test('the workshop opens files from any editor by the game page\'s recognition', async ({ page }) => {
+  await page.goto('workshop.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  const crlf = readingOrder.replace(/\n/g, '\r\n');
+  const texts = [
+    ['bom.txt', Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(crlf, 'utf-8')])],
+    ['unicode.txt', utf16(crlf, false)],
+    ['unicode-be.txt', utf16(crlf, true)],
+    ['ansi.txt', windows1255(crlf)],
+  ];
+  for (const [name, buffer] of texts) {
+    await page.fill('#source', 'something else');
+    await page.setInputFiles('#open-source', [{ name, mimeType: 'text/plain', buffer }]);
+    await expect.poll(() => page.inputValue('#source')).toBe(readingOrder);
+    await expect(page.locator('#notice')).toContainText(`\u2068${name}\u2069 is open.`);
+  }
+  // A text with a character the game cannot show opens for mending.
+  await page.setInputFiles('#open-source', [{ name: 'niqqud.txt', mimeType: 'text/plain', buffer: Buffer.from('כותרת\nנִקּוּד[]\n', 'utf-8') }]);
+  await expect.poll(() => page.inputValue('#source')).toBe('כותרת\nנִקּוּד[]\n');
+
+  await page.fill('#source', 'כותרת\nטוב[]\n');
+  const picture = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 0x0d]);
+  await page.setInputFiles('#open-source', [{ name: 'picture.png', mimeType: 'image/png', buffer: picture }]);
+  await expect(page.locator('#notice')).toHaveText('\u2068picture.png\u2069: not a text file: it holds NUL bytes, which no text has');
+  expect(await page.inputValue('#source')).toBe('כותרת\nטוב[]\n');
+});
