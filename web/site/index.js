@@ -4,13 +4,10 @@
 // under way is lost. The game itself, its keys, sound and endings, is
 // game.js's.
 import { openGame } from './game.js';
-import { MyResults } from './my_results.js';
 import { passageFiles } from './passages.js';
 import { applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage } from './language.js';
 import { shownInReadingOrder } from './core.js';
 import { handoverKey } from './passages.js';
-import { LearningPlatform } from './scorm.js';
-import { packagedPassages } from './scorm_package.js';
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
@@ -177,9 +174,17 @@ applyLanguage();
 listenToSwitch();
 onLanguage(() => say(...state.status));
 
-async function boot() {
+// The results kept on this device and the learning platform the page may
+// be inside: their modules are fetched once the game is loaded, so that on
+// a slow line they do not hold back its first frame. A game ends long
+// after they are there, and the page is ready only with them.
+async function keepResults() {
+  const [{ MyResults }, { LearningPlatform }] = await Promise.all([import('./my_results.js'), import('./scorm.js')]);
   state.results = new MyResults();
   state.platform = LearningPlatform.find();
+}
+
+async function boot() {
   state.game = await openGame({
     onStart: (eclipse) => { eclipseSwitch.checked = eclipse; },
     onResult: (told) => {
@@ -191,13 +196,15 @@ async function boot() {
     },
     onEnding,
   });
+  await keepResults();
   listenToBar();
   listenToDrops();
   if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   window.kestomar = { ...state.game.scriptInterface(), start, ready: true };
   // A package for a learning platform brings its own passages.
-  const firstRun = new URLSearchParams(location.search).has('scorm') ? { files: await packagedPassages() } : {};
+  const packaged = new URLSearchParams(location.search).has('scorm');
+  const firstRun = packaged ? { files: await (await import('./scorm_package.js')).packagedPassages() } : {};
   offerStartScreen(firstRun);
 }
 
