@@ -229,7 +229,6 @@ std::string_view encodingName(FileEncoding encoding) {
     case FileEncoding::cp862:
         return "CP862";
     case FileEncoding::utf8:
-        return "UTF-8";
     case FileEncoding::utf8Bom:
         return "UTF-8";
     case FileEncoding::utf16:
