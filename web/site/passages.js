@@ -41,11 +41,13 @@ function safeName(name, taken) {
   return candidate;
 }
 
+// A character named by its code point, as kestomar-text names it (U+05B8).
+const codePointName = (character) => `U+${character.toString(16).toUpperCase().padStart(4, '0')}`;
+
 // The message for a character the game cannot show, from convertText's
 // {line, column, character}.
 export function unplaceable({ line, column, character }) {
-  const code = `U+${character.toString(16).toUpperCase().padStart(4, '0')}`;
-  return message('unplaceable', { line, column, code });
+  return message('unplaceable', { line, column, code: codePointName(character) });
 }
 
 // What the module found in one file, as notices [{key, params}] in the
@@ -55,7 +57,7 @@ export function fileNotices(name, report) {
     const params = { name };
     if (report.refusal === 'unconvertible') {
       Object.assign(params, { line: report.line, column: report.column });
-      params.character = `U+${report.character.toString(16).toUpperCase().padStart(4, '0')}`;
+      params.character = codePointName(report.character);
     }
     return [{ key: `file.${report.refusal}`, params }];
   }

@@ -1,5 +1,5 @@
 const { test, expect } = require('@playwright/test');
-const { cp862Lines, screen, row, waitForText, press, type, toMenu, playAlone } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, type, toMenu, playAlone, toReport, guessPrompt } = require('./play');
 
 // Reads: a good boy's book. Storage order, as the screen shows it.
 const books = {
@@ -7,8 +7,6 @@ const books = {
   mimeType: 'text/plain',
   buffer: cp862Lines('books', '[]דלי []בוט []רפס', '^^^', 'a good book'),
 };
-const guessPrompt = ':הלמ שחנ';
-const pressAnyKey = ' ךישמהל ידכ והשלכ שקמ שקה';
 
 async function guess(page, keys) {
   await waitForText(page, guessPrompt, { row: 24 });
@@ -45,12 +43,7 @@ test('a one-player game on an own passage: guesses, F2, F3, F4 and the report', 
   await press(page, 'Enter');
 
   // Esc, then F1 for a new game: the report of this one.
-  await waitForText(page, guessPrompt, { row: 24 });
-  await press(page, 'Escape');
-  await press(page, 'F1');
-  await waitForText(page, pressAnyKey);
-  await press(page, ' ');
-  await waitForText(page, 'a good book', { row: 3 });
+  await toReport(page, 'a good book');
   const report = await screen(page);
   const count = (r) => report.rows[r - 1].text.slice(1, 4);
   expect(count(12)).toBe('  1'); // words guessed

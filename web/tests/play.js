@@ -92,6 +92,11 @@ async function tapCell(page, column, row) {
   await page.touchscreen.tap(box.x + ((column - 0.5) * box.width) / columns, box.y + ((row - 0.5) * box.height) / 25);
 }
 
+// The guess line's prompt, and the "press any key" before the report, as
+// the screen stores them.
+const guessPrompt = ':הלמ שחנ';
+const pressAnyKey = ' ךישמהל ידכ והשלכ שקמ שקה';
+
 // From the menu, a game on the first bundled passage, one player, at its
 // guess line.
 async function toGuessLine(page) {
@@ -108,7 +113,19 @@ async function playAlone(page, name = 'sbh') {
   await press(page, '1');
   await type(page, name);
   await press(page, 'Enter');
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await waitForText(page, guessPrompt, { row: 24 });
+}
+
+// From the guess line, the game ended as a player ends it (Esc, then F1
+// for a new game) and its report shown: reportRow3 is a text of its
+// third row.
+async function toReport(page, reportRow3) {
+  await waitForText(page, guessPrompt, { row: 24 });
+  await press(page, 'Escape');
+  await press(page, 'F1');
+  await waitForText(page, pressAnyKey);
+  await press(page, ' ');
+  await waitForText(page, reportRow3, { row: 3 });
 }
 
 // The words a page shows that are not in the table of messages
@@ -163,4 +180,4 @@ async function expectWordsFromTable(page) {
   expect(await strayWords(page), 'words of the page missing from messages.js').toEqual([]);
 }
 
-module.exports = { strayWords, expectWordsFromTable, menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, tapCell, toGuessLine, playAlone };
+module.exports = { strayWords, expectWordsFromTable, menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, tapCell, toGuessLine, playAlone, toReport, guessPrompt, pressAnyKey };

@@ -1,6 +1,6 @@
 const { test, expect } = require('@playwright/test');
 const fs = require('node:fs');
-const { cp862Lines, waitForText, press, type, toMenu, playAlone } = require('./play');
+const { cp862Lines, waitForText, press, type, toMenu, playAlone, toReport, guessPrompt } = require('./play');
 
 // Reads: a good boy's book.
 const books = {
@@ -8,8 +8,6 @@ const books = {
   mimeType: 'text/plain',
   buffer: cp862Lines('books', '[]דלי []בוט []רפס', '^^^', 'a good book'),
 };
-const guessPrompt = ':הלמ שחנ';
-const pressAnyKey = ' ךישמהל ידכ והשלכ שקמ שקה';
 
 // One game by Dani (typed s b h): the book found, a word bought (which is
 // not a word found), then Esc and F1 for the report.
@@ -22,12 +20,7 @@ async function playOneGame(page) {
   await waitForText(page, guessPrompt, { row: 24 });
   await press(page, 'F4'); // a word bought
   await press(page, 'Enter');
-  await waitForText(page, guessPrompt, { row: 24 });
-  await press(page, 'Escape');
-  await press(page, 'F1');
-  await waitForText(page, pressAnyKey);
-  await press(page, ' ');
-  await waitForText(page, 'a good book', { row: 3 });
+  await toReport(page, 'a good book');
 }
 
 test('a pupil\'s result reaches the teacher\'s table in another browser, and the CSV keeps its Hebrew', async ({ page, browser }) => {

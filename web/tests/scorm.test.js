@@ -2,12 +2,10 @@ const { test, expect } = require('@playwright/test');
 const fs = require('node:fs');
 const path = require('node:path');
 const { unzipSync } = require('fflate');
-const { screen: screenOf, waitForText, press, type, pressUntil, menuLabel, playAlone } = require('./play');
+const { screen: screenOf, waitForText, press, type, pressUntil, menuLabel, playAlone, toReport, guessPrompt } = require('./play');
 
 // The workshop's passage (reading order): a boy, good, a book.
 const source = 'books\nילד[] טוב[] ספר[]\n^^^\nthe end\n';
-const guessPrompt = ':הלמ שחנ';
-const pressAnyKey = ' ךישמהל ידכ והשלכ שקמ שקה';
 const runtime = fs.readFileSync(path.join(__dirname, '..', 'node_modules', 'scorm-again', 'dist', 'scorm12.js'));
 
 // A learning platform's page: scorm-again's SCORM 1.2 runtime as window.API,
@@ -91,12 +89,7 @@ test('the workshop\'s package plays in a learning platform: each game hands over
     await type(game, word);
     await press(game, 'Enter');
   }
-  await waitForText(game, guessPrompt, { row: 24 });
-  await press(game, 'Escape');
-  await press(game, 'F1');
-  await waitForText(game, pressAnyKey);
-  await press(game, ' ');
-  await waitForText(game, 'the end', { row: 3 });
+  await toReport(game, 'the end');
   expect((await screenOf(game)).rows[21].text.slice(1, 5)).toBe(' 67%');
 
   const handed = await page.evaluate(() => {
