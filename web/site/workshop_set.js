@@ -6,6 +6,10 @@
 
 export const setKey = 'kestomar.workshop.set';
 export const levels = [1, 2, 3]; // first readers, middle, advanced
+// The ways a set is played: every word with a group is to be found (the
+// game's normal play), or only the words the teacher hid (eclipse mode,
+// where the words marked "&" are shown from the start).
+export const ways = Object.freeze({ everyWord: 'everyWord', hiddenOnly: 'hiddenOnly' });
 const deletedKept = 10; // deleted passages that can still be put back
 const historyKept = 10; // earlier texts kept for each passage
 
@@ -35,8 +39,26 @@ export function levelOfTitle(title) {
   return found ? 'אבג'.indexOf(found[1]) + 1 : null;
 }
 
-function newId() {
-  return `p${Date.now().toString(36)}${Math.random().toString(36).slice(2, 8)}`;
+function newId(kind = 'p') {
+  return `${kind}${Date.now().toString(36)}${Math.random().toString(36).slice(2, 8)}`;
+}
+
+// Whether a passage's text shows a word from the start: an answer group
+// holding the mark "&".
+export function showsAWord(text) {
+  return /\[[^\]\n]*&[^\]\n]*\]/.test(text);
+}
+
+// The way a set is played when the teacher has not chosen one: only the
+// hidden words when any passage shows a word, else every word.
+export function wayOf(passages, chosen = null) {
+  if (Object.values(ways).includes(chosen)) return chosen;
+  return passages.some((p) => showsAWord(p.text)) ? ways.hiddenOnly : ways.everyWord;
+}
+
+// The game's eclipse mode is the way that shows the words marked "&".
+export function eclipseOf(way) {
+  return way === ways.hiddenOnly;
 }
 
 export class PassageSet {
@@ -48,6 +70,8 @@ export class PassageSet {
     this.currentId = null;
     this.deleted = []; // [{passage, at}], the newest last
     this.keptOk = true; // whether the last save was kept
+    this.id = newId('s'); // the set's identity, carried by its links and results
+    this.chosenWay = null; // the way the teacher chose, or null for wayOf's
     let kept = null;
     try {
       kept = JSON.parse(storage.getItem(setKey) ?? 'null');
@@ -64,6 +88,8 @@ export class PassageSet {
           history: Array.isArray(p.history) ? p.history.filter((h) => h && typeof h.text === 'string') : [],
         }));
       this.currentId = kept.currentId;
+      if (typeof kept.id === 'string' && kept.id) this.id = kept.id;
+      this.chosenWay = Object.values(ways).includes(kept.way) ? kept.way : null;
     }
     if (!this.passages.length) this.passages.push(this.made(firstText));
     if (!this.passages.some((p) => p.id === this.currentId)) this.currentId = this.passages[0].id;
@@ -76,12 +102,24 @@ export class PassageSet {
 
   save() {
     try {
-      this.storage.setItem(setKey, JSON.stringify({ passages: this.passages, currentId: this.currentId }));
+      const kept = { id: this.id, way: this.chosenWay, passages: this.passages, currentId: this.currentId };
+      this.storage.setItem(setKey, JSON.stringify(kept));
       this.keptOk = true;
     } catch {
       this.keptOk = false; // a full or forbidden storage: the page says so
     }
     return this.keptOk;
+  }
+
+  // The way the set is played (ways), the teacher's choice or wayOf's.
+  get way() {
+    return wayOf(this.passages, this.chosenWay);
+  }
+
+  setWay(way) {
+    if (!Object.values(ways).includes(way)) return;
+    this.chosenWay = way;
+    this.save();
   }
 
   get current() {
