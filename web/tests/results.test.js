@@ -37,8 +37,10 @@ test('a pupil\'s result reaches the teacher\'s table in another browser, and the
   expect([...bytes.subarray(0, 3)]).toEqual([0xef, 0xbb, 0xbf]);
   const rows = bytes.subarray(3).toString('utf8').trimEnd().split('\r\n');
   expect(rows).toHaveLength(2);
-  expect(rows[0]).toBe('date,name,passage,mode,found,wordsToFind,percentage,boughtWords,boughtLetters,passageViews,seconds,learner');
-  expect(rows[1]).toMatch(/^[0-9T:.\-Z]+,דני,books,onePlayer,1,3,33%,1,0,0,\d+,$/);
+  // Headings and the mode in the page's language; the time local, as a
+  // spreadsheet reads a date.
+  expect(rows[0]).toBe('date,name,passage,mode,found,words to find,share,words bought,letters bought,passage views,seconds,learner');
+  expect(rows[1]).toMatch(/^\d{4}-\d\d-\d\d \d\d:\d\d,דני,books,one player,1,3,33%,1,0,0,\d+,$/);
 
   await page.click('#results-send');
   // the link is packed after the click: wait for it
