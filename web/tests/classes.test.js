@@ -518,3 +518,95 @@ test('a set changed in another tab is told of, and the teacher chooses which lis
   await expect.poll(() => passages(page).then((p) => p.length)).toBe(3); // the first tab still shows its own
   await expect.poll(() => other.evaluate(() => JSON.parse(localStorage.getItem('kestomar.workshop.set')).passages.length)).toBe(2);
 });
+
+// The set's way to play: shown beside the list, chosen from its passages
+// until the teacher chooses, and carried by Play, the set's link and the zip.
+const shown = 'Shown\nלחם[&] טרי[] וחם[&].\n^^^\n';
+const ways = [
+  { what: 'no passage shows a word', texts: [apples, bread], way: 'everyWord', eclipse: false },
+  { what: 'a passage shows a word', texts: [apples, shown], way: 'hiddenOnly', eclipse: true },
+];
+for (const { what, texts, way, eclipse } of ways) {
+  test(`when ${what}, the set is played ${way === 'everyWord' ? 'with every word to find' : 'with only the hidden words'}: the board, Play, the link and the zip`, async ({ page, browser }) => {
+    await setOf(page, texts);
+    await expect(page.locator('#set-way')).toHaveValue(way);
+    await expect(page.locator('#preview-eclipse')).toBeChecked({ checked: eclipse });
+    // Play is the teacher's trial, in the set's way.
+    await page.click('#play');
+    await expect(page.locator('#notice')).toHaveText('This is your trial game: its results are not kept. Pupils play from a pupils\' link, on the game page.');
+    await expect(page.locator('#eclipse')).toBeChecked({ checked: eclipse });
+    await page.click('#back');
+    await page.click('#set-play');
+    await expect(page.locator('#eclipse')).toBeChecked({ checked: eclipse });
+    await page.click('#back');
+
+    const [zip] = await Promise.all([page.waitForEvent('download'), page.click('#set-download')]);
+    const entries = unzipSync(new Uint8Array(fs.readFileSync(await zip.path())));
+    expect(Buffer.from(entries['README.txt']).toString('utf8')).toMatch(eclipse ? /^kestomar -E -DTEXT / : /^kestomar -DTEXT /);
+
+    await page.click('#set-share');
+    await expect(page.locator('#share-box')).toBeVisible();
+    const link = await page.inputValue('#share-link');
+    const other = await (await browser.newContext()).newPage();
+    await other.goto(link);
+    await other.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    await expect(other.locator('#eclipse')).toBeChecked({ checked: eclipse });
+  });
+}
+
+test('the teacher\'s choice of way is kept, shown on the board, and carried by the link', async ({ page, browser }) => {
+  await setOf(page, [apples, shown]);
+  await page.selectOption('#set-way', 'everyWord');
+  await expect(page.locator('#notice')).toContainText('every word to be found');
+  await expect(page.locator('#preview-eclipse')).not.toBeChecked();
+  await expect(page.locator('#verdict')).toHaveText('3 words to find');
+  await page.evaluate(() => sessionStorage.setItem('kept', '1'));
+  await page.reload();
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await expect(page.locator('#set-way')).toHaveValue('everyWord');
+  await page.selectOption('#set-way', 'hiddenOnly');
+  await expect(page.locator('#verdict')).toHaveText('1 word to find');
+  await page.click('#set-share');
+  await expect(page.locator('#notice')).toHaveText('The link carries 2 passages of 2; nothing is sent anywhere.');
+  const link = await page.inputValue('#share-link');
+  const carried = await page.evaluate(async (fragment) => {
+    const { setOfLink } = await import('./workshop_links.js');
+    return setOfLink(fragment);
+  }, link.split('#set=')[1]);
+  const set = await page.evaluate(() => ({ id: window.kestomar.workshop.set.id(), passages: window.kestomar.workshop.set.passages() }));
+  expect(carried).toEqual({ id: set.id, way: 'hiddenOnly', passages: set.passages.map(({ id, level, text }) => ({ id, level, text })) });
+});
+
+test('a set link leaves out a passage the game cannot show, names it, and says how many it carries', async ({ page, browser }) => {
+  await setOf(page, [apples, 'Smiles\nחיוך[] 😀.\n^^^\n', bread]);
+  await page.click('#set-share');
+  await expect(page.locator('#notice')).toHaveText('The link carries 2 passages of 3; nothing is sent anywhere. One passage was left out: the game cannot show it (Smiles).');
+  const other = await (await browser.newContext()).newPage();
+  await other.goto(await page.inputValue('#share-link'));
+  await other.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  await expect(other.locator('#link-notice')).toHaveText(/The 2 passages of the link are open\./);
+});
+
+// A damaged pupils' link is explained on the pupils' page, above the game,
+// and the game's own passages play; the page offers no way into the workshop.
+const damagedLinks = [
+  { what: 'a character changed', change: (code) => `${code.slice(0, 30)}${code[30] === 'A' ? 'B' : 'A'}${code.slice(31)}`, why: 'its check does not match its text' },
+  { what: 'cut short', change: (code) => code.slice(0, 6), why: 'it is too short to hold a passage' },
+  { what: 'a character that is no code', change: (code) => `${code.slice(0, 10)}!${code.slice(10)}`, why: 'the link holds characters that are not its code' },
+];
+for (const { what, change, why } of damagedLinks) {
+  test(`a pupils' link with ${what} is explained in view on the game page`, async ({ page }) => {
+    await setOf(page, [apples]);
+    await page.check('#for-pupils');
+    await page.click('#set-share');
+    await expect(page.locator('#share-box')).toBeVisible();
+    const link = await page.inputValue('#share-link');
+    const [address, code] = link.split('#pupil&set=');
+    await page.goto(`${address}#pupil&set=${change(code)}`);
+    await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    await expect(page.locator('#link-notice')).toHaveText(`This link is damaged and cannot be played (${why}). Ask your teacher for the link again. Meanwhile the game's own passages can be played.`);
+    await expect(page.locator('#link-notice')).toBeInViewport();
+    await expect(page.locator('#to-workshop')).toBeHidden();
+    await expect(page.locator('#eclipse')).not.toBeChecked();
+  });
+}
