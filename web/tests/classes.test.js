@@ -590,7 +590,8 @@ test('a set link leaves out a passage the game cannot show, names it, and says h
 // A damaged pupils' link is explained on the pupils' page, above the game,
 // and the game's own passages play; the page offers no way into the workshop.
 const damagedLinks = [
-  { what: 'a character changed', change: (code) => `${code.slice(0, 30)}${code[30] === 'A' ? 'B' : 'A'}${code.slice(31)}`, why: 'its check does not match its text' },
+  // the first character holds bits of the check alone: the packing stays whole
+  { what: 'a character of its check changed', change: (code) => `${code[0] === 'A' ? 'B' : 'A'}${code.slice(1)}`, why: 'its check does not match its text' },
   { what: 'cut short', change: (code) => code.slice(0, 6), why: 'it is too short to hold a passage' },
   { what: 'a character that is no code', change: (code) => `${code.slice(0, 10)}!${code.slice(10)}`, why: 'the link holds characters that are not its code' },
 ];
