@@ -268,6 +268,11 @@ async function boot() {
   const packaged = new URLSearchParams(location.search).has('scorm');
   let firstRun = packaged ? { files: await (await import('./scorm_package.js')).packagedPassages() } : {};
   if (!packaged && linkHash.test(location.hash)) firstRun = await linkRun();
+  // A link pasted into this same tab changes only the fragment: the page
+  // opens it as it opens any link.
+  window.addEventListener('hashchange', () => {
+    if (linkHash.test(location.hash)) location.reload();
+  });
   offerStartScreen(firstRun);
 }
 

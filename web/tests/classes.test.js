@@ -611,3 +611,17 @@ for (const { what, change, why } of damagedLinks) {
     await expect(page.locator('#eclipse')).not.toBeChecked();
   });
 }
+
+test('a set link pasted into a game page\'s own tab opens its passages there', async ({ page }) => {
+  await setOf(page, [apples, bread]);
+  await page.check('#for-pupils');
+  await page.click('#set-share');
+  await expect(page.locator('#share-box')).toBeVisible();
+  const link = await page.inputValue('#share-link');
+  await page.goto('index.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  await expect(page.locator('#link-notice')).toBeHidden();
+  await page.evaluate((hash) => { location.hash = hash; }, new URL(link).hash);
+  await expect(page.locator('#link-notice')).toContainText('The 2 passages of the link are open.');
+  await expect(page.locator('#to-workshop')).toBeHidden();
+});
