@@ -1,8 +1,12 @@
 // The workshop's Results view: result links a class sent, pasted one or many
 // at a time (every link in a pasted text is read), kept in storage, shown as
 // a table of pupils by passages with the share and what was bought, each
-// passage named by its title and matched to the workshop's passages by the
-// check of its game file. A result link is a pupil's claim, not proof.
+// passage named by the identities the set keeps for it (a result of a set
+// link's game) or else by its title and the check of its game file, so
+// that a passage edited since keeps its results, told as changed. Each
+// pupil is a name typed and the browser that played: two pupils of one
+// name are two rows. A result link is a pupil's claim, not proof: values
+// no game can report are refused with the reason.
 import { download } from './download.js';
 import { text } from './language.js';
 import { checkText } from './packing.js';
@@ -16,8 +20,8 @@ function better(a, b) {
 }
 
 export class ClassResults {
-  // knownPassages() gives the game files of the workshop's passages
-  // ([{ title, bytes }]), to tell the results' passages by their check.
+  // knownPassages() gives the workshop's passages with their set's and
+  // their own identity and their game files ([{ setId, id, title, bytes }]).
   constructor(knownPassages, store = new ResultStore('kestomar.classResults')) {
     this.knownPassages = knownPassages;
     this.store = store;
@@ -69,7 +73,7 @@ export class ClassResults {
         }
       } catch (e) {
         refused += 1;
-        why ||= e.reason ? text(e.reason) : e.message;
+        why ||= e.reason ? text(e.reason, e.params) : e.message;
       }
     }
     if (!this.store.save(kept)) {
@@ -104,15 +108,41 @@ export class ClassResults {
     this.notice.append(' ', undo);
   }
 
-  // The passages of the results, with whether the workshop has each.
+  // The passages of the results, each with whether the workshop has it and
+  // whether it was changed since (its check is not the results').
   passages(results) {
-    const inWorkshop = new Map(this.knownPassages().map((p) => [checkText(p.bytes), p.title]));
+    const known = this.knownPassages();
+    const byId = new Map(known.map((p) => [`${p.setId}/${p.id}`, p]));
+    const byCheck = new Map(known.map((p) => [checkText(p.bytes), p]));
     const columns = new Map();
     for (const r of results) {
-      const key = `${r.check}\n${r.title}`;
-      if (!columns.has(key)) columns.set(key, { key, title: r.title, known: inWorkshop.has(r.check) });
+      const key = columnOf(r);
+      if (columns.has(key)) {
+        const column = columns.get(key);
+        column.changed ||= Boolean(column.passage) && r.check !== column.check;
+        continue;
+      }
+      const passage = r.setId ? byId.get(key) : byCheck.get(r.check);
+      const check = passage ? checkText(passage.bytes) : r.check;
+      columns.set(key, { key, title: passage ? passage.title : r.title, known: Boolean(passage), passage, check, changed: Boolean(passage) && r.check !== check });
     }
     return [...columns.values()].sort((a, b) => a.title.localeCompare(b.title, 'he'));
+  }
+
+  // The pupils of the results: a name typed and the browser it was typed
+  // in; a name that two browsers typed is told apart by a number after it.
+  pupils(results) {
+    const keys = new Map();
+    for (const r of results) {
+      for (const p of r.players) if (!p.computer && !keys.has(pupilOf(r, p))) keys.set(pupilOf(r, p), p.name);
+    }
+    const seen = new Map();
+    return [...keys.entries()].map(([key, name]) => {
+      const n = (seen.get(name) ?? 0) + 1;
+      seen.set(name, n);
+      const typed = name || text('results.noName');
+      return { key, name, label: n === 1 ? typed : text('class.samePupilName', { name: typed, n }) };
+    }).sort((a, b) => a.name.localeCompare(b.name, 'he') || a.label.localeCompare(b.label, 'he'));
   }
 
   render() {
@@ -123,13 +153,12 @@ export class ClassResults {
     $('class-csv').disabled = results.length === 0;
     if (!results.length) return;
     const passages = this.passages(results);
-    const pupils = [...new Set(results.flatMap((r) => r.players.filter((p) => !p.computer).map((p) => p.name)))]
-      .sort((a, b) => a.localeCompare(b, 'he'));
+    const pupils = this.pupils(results);
     const best = new Map(); // "pupil\npassage key" → the best result
     for (const r of results) {
       for (const player of r.players) {
         if (player.computer) continue;
-        const at = `${player.name}\n${r.check}\n${r.title}`;
+        const at = `${pupilOf(r, player)}\n${columnOf(r)}`;
         best.set(at, better(best.get(at), { result: r, player }));
       }
     }
@@ -137,17 +166,19 @@ export class ClassResults {
     const columns = this.rowsArePupils ? passages : pupils;
     const cellOf = (row, column) => {
       const [pupil, passage] = this.rowsArePupils ? [row, column] : [column, row];
-      return best.get(`${pupil}\n${passage.key}`);
+      return best.get(`${pupil.key}\n${passage.key}`);
     };
     const heading = (item) => {
       const th = document.createElement('th');
       th.scope = 'col';
       const name = document.createElement('bdi');
-      name.textContent = typeof item === 'string' ? item || text('results.noName') : item.title;
+      const isPupil = item.label !== undefined;
+      name.textContent = isPupil ? item.label : item.title;
       th.append(name);
-      if (typeof item !== 'string' && !item.known) {
+      if (!isPupil && (!item.known || item.changed)) {
         const note = document.createElement('small');
-        note.textContent = ` ${text('class.notInWorkshop')}`;
+        note.className = item.known ? 'changed' : 'unknown';
+        note.textContent = ` ${text(item.known ? 'class.changedSince' : 'class.notInWorkshop')}`;
         th.append(note);
       }
       return th;
@@ -181,4 +212,14 @@ export class ClassResults {
   downloadCsv() {
     download(text('class.csvName'), resultsCsv(this.store.list()), 'text/csv;charset=utf-8');
   }
+}
+
+// A result's column: the set's passage it names, else its file's check and title.
+function columnOf(r) {
+  return r.setId ? `${r.setId}/${r.passageId}` : `${r.check}\n${r.title}`;
+}
+
+// A result's pupil: the browser that played and the name typed.
+function pupilOf(r, player) {
+  return `${r.browser ?? ''}\n${player.name}`;
 }

@@ -1,8 +1,8 @@
 // The game page: the bar (eclipse mode, passages of one's own, the bundled
 // ones, full screen; folded into a menu on a small screen), the start
-// screen, files dropped on the page, and the questions asked before a game
-// under way is lost. The game itself, its keys, sound and endings, is
-// game.js's.
+// screen, files dropped on the page, the passages of a set link or a
+// pupils' link, and the questions asked before a game under way is lost.
+// The game itself, its keys, sound and endings, is game.js's.
 import { openGame } from './game.js';
 import { passageFiles } from './passages.js';
 import { applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage } from './language.js';
@@ -24,7 +24,9 @@ const state = {
   platform: null, // the learning platform the page runs in, if any
   refusedFile: null, // the file a passage error named, in the module's folder
   started: false, // the start screen has been passed
+  linkPassages: new Map(), // a set link's file names → {setId, passageId}
 };
+const linkNotice = $('link-notice');
 
 function say(...shown) {
   state.status = shown;
@@ -172,7 +174,10 @@ function offerStartScreen(firstRun) {
 // The words first, before the game has loaded.
 applyLanguage();
 listenToSwitch();
-onLanguage(() => say(...state.status));
+onLanguage(() => {
+  say(...state.status);
+  if (linkNotice.shown) tellAboutLink(...linkNotice.shown);
+});
 
 // The results kept on this device and the learning platform the page may
 // be inside: their modules are fetched once the game is loaded, so that on
@@ -184,13 +189,70 @@ async function keepResults() {
   state.platform = LearningPlatform.find();
 }
 
+// What a link's opening says, above the game, where it is seen.
+function tellAboutLink(...shown) {
+  linkNotice.replaceChildren(...shown.flatMap((m, i) => [...(i ? [' '] : []), text(m.key, m.params)]));
+  linkNotice.hidden = shown.length === 0;
+  linkNotice.shown = shown;
+}
+
+// A set link or a pupils' link ("#set=", "#pupil&set=", and the older
+// "#passage=" ones): the set's passages as the first run's catalog, in the
+// set's way to play. A pupil's page shows no way into the workshop; a
+// teacher's link offers the set to the workshop. A damaged link is told
+// above the game, and the bundled passages play.
+const linkHash = /^#(pupil&)?(passage|set)=/;
+async function linkRun() {
+  const [{ LinkError, linkOfHash, setOfLink, textOfLink }, { eclipseOf, fileNameOf, titleOf, wayOf }, { convertText }] =
+    await Promise.all([import('./workshop_links.js'), import('./workshop_set.js'), import('./core.js')]);
+  const link = linkOfHash(location.hash);
+  document.body.classList.toggle('pupil', link.pupil);
+  if (!link.pupil) $('to-workshop').href = `${withLanguage('workshop.html')}${location.hash}`;
+  const damaged = (reason) => {
+    tellAboutLink(message('pupil.linkDamaged', { why: message(reason) }));
+    return {};
+  };
+  let set;
+  try {
+    if (link.kind === 'set') {
+      set = await setOfLink(link.fragment);
+    } else {
+      const passages = [{ id: null, level: 1, text: await textOfLink(link.fragment) }];
+      set = { id: null, way: wayOf(passages), passages };
+    }
+  } catch (error) {
+    return damaged(error instanceof LinkError ? error.reason : 'link.packingBroken');
+  }
+  const files = [];
+  const refused = [];
+  const encoder = new TextEncoder();
+  for (const [i, p] of set.passages.entries()) {
+    const converted = convertText(state.game.module, encoder.encode(p.text));
+    if (converted.bad) {
+      refused.push(titleOf(p.text) || text('set.untitled'));
+      continue;
+    }
+    const name = fileNameOf(p, i);
+    files.push({ name, bytes: converted.bytes });
+    if (set.id) state.linkPassages.set(name, { setId: set.id, passageId: p.id });
+  }
+  if (!files.length) return damaged('link.notSet');
+  const eclipse = eclipseOf(set.way);
+  eclipseSwitch.checked = eclipse;
+  tellAboutLink(message('pupil.opened', { n: files.length }),
+    ...(refused.length ? [message('pupil.someLeftOut', { n: refused.length, titles: refused.join(', ') })] : []));
+  return { files, eclipse };
+}
+
 async function boot() {
   state.game = await openGame({
     onStart: (eclipse) => { eclipseSwitch.checked = eclipse; },
     onResult: (told) => {
       // Inside a platform the result also names the learner it knows: the
       // game's own name line stays as the player typed it.
-      const result = state.platform ? { ...told, learner: state.platform.learnerName } : told;
+      // A game of a link's passage names the set's passage it played.
+      const named = { ...told, eclipse: state.game.eclipse, ...(state.linkPassages.get(told.fileName) ?? {}) };
+      const result = state.platform ? { ...named, learner: state.platform.learnerName } : named;
       state.results.keep(result);
       if (state.platform) state.platform.report(result);
     },
@@ -204,7 +266,13 @@ async function boot() {
   window.kestomar = { ...state.game.scriptInterface(), start, ready: true };
   // A package for a learning platform brings its own passages.
   const packaged = new URLSearchParams(location.search).has('scorm');
-  const firstRun = packaged ? { files: await (await import('./scorm_package.js')).packagedPassages() } : {};
+  let firstRun = packaged ? { files: await (await import('./scorm_package.js')).packagedPassages() } : {};
+  if (!packaged && linkHash.test(location.hash)) firstRun = await linkRun();
+  // A link pasted into this same tab changes only the fragment: the page
+  // opens it as it opens any link.
+  window.addEventListener('hashchange', () => {
+    if (linkHash.test(location.hash)) location.reload();
+  });
   offerStartScreen(firstRun);
 }
 

@@ -2,19 +2,47 @@
 // pupil sends the teacher. A result holds only what the report showed: the
 // names, the mode, the passage's title and the check of its file, each
 // column's words found of words to find with the share, what was bought,
-// the passage views, the time the game took and when it ended.
+// the passage views, the time the game took and when it ended. A game of a
+// set link's passage also names the set and the passage by the identities
+// the teacher's set keeps (setId, passageId), and every result names this
+// browser by a random identity of its own (browser), so that two pupils
+// who type the same name are told apart.
+import { text as wordOf } from './language.js';
 import { LinkError, checkText, packed, unpacked } from './packing.js';
 
 const storageKey = 'kestomar.results';
+const browserKey = 'kestomar.browser';
 const resultVersion = 1;
 const resultLimit = 65536; // bytes a result link may unpack to
 const resultLinkLimit = 32000; // characters of the longest result link worth reading
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 
+// This browser's identity: random, made once and kept; a browser that
+// keeps nothing makes one for the page.
+let browserMade = null;
+export function browserId(storage = globalThis.localStorage) {
+  try {
+    const kept = storage.getItem(browserKey);
+    if (kept && /^b[a-z0-9]{8,24}$/.test(kept)) return kept;
+  } catch {
+    // storage refused: the page's own identity below
+  }
+  browserMade ??= `b${Math.random().toString(36).slice(2, 10)}${Date.now().toString(36)}`;
+  try {
+    storage.setItem(browserKey, browserMade);
+  } catch {
+    // not kept: it holds for this page
+  }
+  return browserMade;
+}
+
 // A result from what the game told the page (game.js onResult).
 export function resultOf(told) {
   return {
+    ...(told.setId ? { setId: told.setId, passageId: told.passageId } : {}),
+    ...(told.eclipse !== undefined ? { eclipse: Boolean(told.eclipse) } : {}),
+    browser: told.browser ?? browserId(),
     id: `${told.date}-${Math.random().toString(36).slice(2, 8)}`,
     date: told.date,
     seconds: told.seconds,
@@ -74,6 +102,7 @@ function newestFirst(a, b) {
 // --- checking what comes from a link or from storage: plain values only
 const text = (v, most = 200) => typeof v === 'string' && v.length <= most;
 const count = (v) => Number.isInteger(v) && v >= 0 && v <= 100000;
+const identity = (v) => typeof v === 'string' && /^[A-Za-z0-9_-]{1,40}$/.test(v);
 
 function isPlayer(p) {
   return p && typeof p === 'object' && text(p.name, 40) && typeof p.computer === 'boolean' &&
@@ -86,11 +115,47 @@ export function isResult(r) {
     count(r.seconds) && ['onePlayer', 'twoPlayers', 'againstComputer'].includes(r.mode) &&
     text(r.title, 120) && /^([0-9a-f]{8})?$/.test(r.check) && count(r.wordsToFind) &&
     (r.learner === undefined || text(r.learner, 120)) &&
+    (r.browser === undefined || identity(r.browser)) && (r.eclipse === undefined || typeof r.eclipse === 'boolean') &&
+    (r.setId === undefined || (identity(r.setId) && identity(r.passageId))) &&
     Array.isArray(r.players) && r.players.length >= 1 && r.players.length <= 2 && r.players.every(isPlayer);
+}
+
+// The share the report shows of found words: a whole percentage, halves
+// away from zero, "0%" when there is nothing to find.
+export function shareOf(found, wordsToFind) {
+  return wordsToFind === 0 ? '0%' : `${Math.round((found * 100) / wordsToFind)}%`;
+}
+
+// What makes a well-formed result impossible as a report of the game
+// ({reason, params}, the reason a message key), or null: a result link is
+// a pupil's claim, and its check proves only that it was not damaged.
+export function impossibility(r) {
+  for (const p of r.players) {
+    const share = parseInt(p.percentage, 10);
+    if (p.found > r.wordsToFind) return { reason: 'class.impossible.found', params: { found: p.found, total: r.wordsToFind } };
+    if (share > 100) return { reason: 'class.impossible.share', params: { percentage: p.percentage } };
+    if (p.percentage !== shareOf(p.found, r.wordsToFind)) {
+      return { reason: 'class.impossible.mismatch', params: { percentage: p.percentage, found: p.found, total: r.wordsToFind } };
+    }
+  }
+  return null;
+}
+
+// A claim with a negative count is no result at all: told by its reason.
+function negativeCount(r) {
+  const counts = [r.seconds, r.wordsToFind, ...r.players.flatMap((p) => [p?.found, p?.boughtWords, p?.boughtLetters, p?.passageViews])];
+  return counts.some((v) => typeof v === 'number' && v < 0);
 }
 
 // --- as a table for spreadsheets
 const csvColumns = ['date', 'name', 'passage', 'mode', 'found', 'wordsToFind', 'percentage', 'boughtWords', 'boughtLetters', 'passageViews', 'seconds', 'learner'];
+
+// A time as spreadsheet programs read a date: local, "2027-01-02 14:05".
+export function localTime(iso) {
+  const d = new Date(iso);
+  const two = (n) => String(n).padStart(2, '0');
+  return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())} ${two(d.getHours())}:${two(d.getMinutes())}`;
+}
 
 function csvField(value) {
   const s = String(value);
@@ -100,14 +165,16 @@ function csvField(value) {
 }
 
 // UTF-8 with a byte-order mark, so that spreadsheet programs show the
-// Hebrew; one row a player (the computer's column has none). In a learning
-// platform the learner it named stands last.
-export function resultsCsv(results, headings = csvColumns) {
-  const rows = [headings];
+// Hebrew; one row a player (the computer's column has none), its headings
+// and mode in the page's language, its time local. In a learning platform
+// the learner it named stands last.
+export function resultsCsv(results) {
+  const rows = [csvColumns.map((c) => wordOf(`csv.${c}`))];
   for (const r of results) {
     for (const p of r.players) {
       if (p.computer) continue;
-      rows.push([r.date, p.name, r.title, r.mode, p.found, r.wordsToFind, p.percentage, p.boughtWords, p.boughtLetters, p.passageViews, r.seconds, r.learner ?? '']);
+      const mode = wordOf(`csv.mode.${r.mode}`) + (r.eclipse ? ` (${wordOf('csv.eclipse')})` : '');
+      rows.push([localTime(r.date), p.name, r.title, mode, p.found, r.wordsToFind, p.percentage, p.boughtWords, p.boughtLetters, p.passageViews, r.seconds, r.learner ?? '']);
     }
   }
   const body = rows.map((row) => row.map(csvField).join(',')).join('\r\n');
@@ -134,7 +201,17 @@ export async function resultsOfLink(code) {
     throw new LinkError('link.noResults');
   }
   if (!carried || carried.v !== resultVersion) throw new LinkError('link.otherVersion');
-  if (!Array.isArray(carried.results) || !carried.results.every(isResult)) throw new LinkError('link.noResults');
+  if (!Array.isArray(carried.results)) throw new LinkError('link.noResults');
+  if (carried.results.some((r) => r && Array.isArray(r.players) && negativeCount(r))) throw new LinkError('class.impossible.negative');
+  if (!carried.results.every(isResult)) throw new LinkError('link.noResults');
+  for (const r of carried.results) {
+    const impossible = impossibility(r);
+    if (impossible) {
+      const error = new LinkError(impossible.reason);
+      error.params = impossible.params;
+      throw error;
+    }
+  }
   return carried.results;
 }
 

@@ -14,9 +14,9 @@ import { workshopFileName } from './constants.js';
 import { applyLanguage, listenToSwitch, message, text } from './language.js';
 import { Editor } from './workshop_editor.js';
 import { scormPackage } from './scorm_package.js';
-import { LinkError, linkLimit, linkOf, linkOfHash, passagesOfLink, textOfLink } from './workshop_links.js';
+import { LinkError, linkLimit, linkOf, linkOfHash, setOfLink, textOfLink } from './workshop_links.js';
 import { ClassPanel } from './workshop_class.js';
-import { fileNameOf, safeFileName, titleOf } from './workshop_set.js';
+import { eclipseOf, fileNameOf, safeFileName, titleOf } from './workshop_set.js';
 import { framedByAnotherSite, showOnlyOwnTabLink } from './own_tab.js';
 
 const $ = (id) => document.getElementById(id);
@@ -47,19 +47,21 @@ function showPlay(play) {
   if (play) window.dispatchEvent(new Event('resize'));
 }
 
-function play(text, eclipse) {
+function play(text, eclipse, trial = false) {
   const converted = gameFileOf(text);
   if (converted.bad) {
     state.editor.say(message('workshop.cannotPlay', { problem: unplaceable(converted.bad) }));
     return false;
   }
-  playFiles([{ name: workshopFileName, bytes: converted.bytes }], eclipse);
+  playFiles([{ name: workshopFileName, bytes: converted.bytes }], eclipse, trial);
   return true;
 }
 
-// Plays game files ([{name, bytes}]) as the game's menu.
-function playFiles(files, eclipse = $('play-eclipse').checked) {
+// Plays game files ([{name, bytes}]) as the game's menu, in the set's way
+// unless told; the teacher's trial says that it keeps no results.
+function playFiles(files, eclipse = state.panel.eclipse, trial = false) {
   showPlay(true);
+  if (trial) state.editor.say(message('workshop.trial'));
   state.game.start({ files, eclipse });
 }
 
@@ -130,9 +132,14 @@ function fileBaseName(text) {
 // that takes it into the workshop (not on a pupil's link). A damaged link
 // changes nothing and says so.
 async function openLink({ kind, pupil, fragment }) {
+  // Pupils play on the game page, where their results are kept.
+  if (pupil) {
+    location.replace(`index.html${location.search}${location.hash}`);
+    return;
+  }
   let brought;
   try {
-    brought = kind === 'set' ? { passages: await passagesOfLink(fragment) } : { text: await textOfLink(fragment) };
+    brought = kind === 'set' ? await setOfLink(fragment) : { text: await textOfLink(fragment) };
   } catch (error) {
     // Whatever played before goes, so that the message is seen.
     if (playing()) {
@@ -161,13 +168,40 @@ async function openLink({ kind, pupil, fragment }) {
     state.editor.say(message('workshop.linkDamaged', { why: message('link.notSet') }));
     return;
   }
-  playFiles(files, false);
+  playFiles(files, eclipseOf(brought.way));
 }
 
 function showLink(link, said) {
   $('share-link').value = link;
+  $('share-link').hidden = false;
+  $('copy-link').hidden = false;
+  $('share-levels').hidden = true;
   $('share-box').hidden = false;
   $('share-link').select();
+  state.editor.say(said);
+}
+
+// A set's links, one for each level ([{level, n, link}]), each to be copied.
+function showLevelLinks(links, said) {
+  const items = links.map(({ level, n, link }) => {
+    const item = document.createElement('li');
+    const label = document.createElement('label');
+    label.textContent = `${text('set.link.ofLevel', { level: text(`set.level.${level}`), n })} `;
+    const field = document.createElement('input');
+    field.type = 'text';
+    field.readOnly = true;
+    field.dir = 'ltr';
+    field.className = 'level-link';
+    field.value = link;
+    label.append(field);
+    item.append(label);
+    return item;
+  });
+  $('share-levels').replaceChildren(...items);
+  $('share-link').hidden = true;
+  $('copy-link').hidden = true;
+  $('share-levels').hidden = false;
+  $('share-box').hidden = false;
   state.editor.say(said);
 }
 
@@ -195,7 +229,7 @@ function listen() {
 
   $('play').addEventListener('click', () => {
     forgetLink();
-    play(state.editor.text, $('play-eclipse').checked);
+    play(state.editor.text, state.panel.eclipse, true);
   });
   $('back').addEventListener('click', backToWorkshop);
   $('to-workshop').addEventListener('click', async () => {
@@ -252,7 +286,13 @@ function listen() {
   });
 
   $('share').addEventListener('click', async () => {
-    const link = await linkOf(state.editor.text, { pupil: $('for-pupils').checked });
+    // For pupils, the passage goes as a set of one: it plays on the game
+    // page in the set's way, and its results name the set's passage.
+    if ($('for-pupils').checked) {
+      await state.panel.shareSet([state.panel.set.current]);
+      return;
+    }
+    const link = await linkOf(state.editor.text);
     if (link.length > linkLimit) {
       $('share-box').hidden = true;
       state.editor.say(message('workshop.linkTooLong', { length: link.length, limit: linkLimit }));
@@ -299,14 +339,15 @@ async function boot() {
     download,
     playFiles,
     showLink,
+    showLevelLinks,
     hideLink,
     shownInReadingOrder: (bytes) => shownInReadingOrder(state.game.module, bytes),
   });
-  // The workshop's passages, as the results name them: the game files of
-  // the set's texts.
+  // The workshop's passages, as the results name them: the set's and each
+  // passage's identity, and the game files of the set's texts.
   state.results = new ClassResults(() => state.panel.set.passages.flatMap((p) => {
     const converted = gameFileOf(p.text);
-    return converted.bad ? [] : [{ title: titleOf(p.text), bytes: converted.bytes }];
+    return converted.bad ? [] : [{ setId: state.panel.set.id, id: p.id, title: titleOf(p.text), bytes: converted.bytes }];
   }));
   listen();
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.

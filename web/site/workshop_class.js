@@ -1,14 +1,15 @@
 // The workshop's panel for a class: the list of passages (each with its own
 // text and level; new, duplicate, rename, reorder, delete and put back),
-// playing the whole set as the game's menu, sharing it as one link,
-// downloading it as a zip and opening such a zip, and printing worksheets.
-// Titles reach the page only as text nodes.
+// the way the set is played (every word to find, or only the words the
+// teacher hid), playing the whole set as the game's menu, sharing it as a
+// link for the game page, downloading it as a zip and opening such a zip,
+// and printing worksheets. Titles reach the page only as text nodes.
 import { checkPassage } from './core.js';
 import { fillPage, message, onLanguage, text } from './language.js';
 import { unplaceable } from './passages.js';
 import { linkLimit, setLinkOf } from './workshop_links.js';
 import { fillWorksheets } from './workshop_print.js';
-import { PassageSet, safeFileName, setKey, titleOf } from './workshop_set.js';
+import { PassageSet, eclipseOf, levels, safeFileName, setKey, titleOf } from './workshop_set.js';
 import { passagesOfZip, zipOfSet } from './workshop_zip.js';
 
 const $ = (id) => document.getElementById(id);
@@ -37,6 +38,7 @@ export class ClassPanel {
     this.list = $('passage-list');
     fillPage($('passages'));
     fillPage($('preview-mode'));
+    this.showWay();
     if (this.editor.text !== this.set.current.text) this.editor.showText(this.set.current.text);
     this.editor.changed = (typed) => {
       if (typed === this.set.current.text) return;
@@ -110,6 +112,9 @@ export class ClassPanel {
       return item;
     });
     this.list.replaceChildren(...items);
+    // A passage that comes to show a word changes the way the set is played
+    // when the teacher has not chosen one: the board follows it.
+    if (this.set.way !== this.wayShown) this.showWay();
     $('passage-level').value = String(this.set.current.level);
     const i = this.set.indexOf(this.set.currentId);
     const sameLevel = (j) => this.set.passages[j] && this.set.passages[j].level === this.set.current.level;
@@ -213,6 +218,12 @@ export class ClassPanel {
     $('preview-eclipse').addEventListener('change', eclipse);
     $('preview-category').addEventListener('change', eclipse);
 
+    $('set-way').addEventListener('change', () => {
+      this.set.setWay($('set-way').value);
+      this.showWay();
+      this.editor.say(message(`way.chosen.${this.set.way}`));
+    });
+
     $('set-play').addEventListener('click', () => this.playSet());
     $('set-share').addEventListener('click', () => this.shareSet());
     $('set-download').addEventListener('click', () => this.downloadSet());
@@ -225,6 +236,21 @@ export class ClassPanel {
     $('print-one').addEventListener('click', () => this.print([this.set.current]));
     $('print-set').addEventListener('click', () => this.print(this.set.passages));
     window.addEventListener('afterprint', () => document.body.classList.remove('printing'));
+  }
+
+  // Whether the set is played in eclipse mode (only the hidden words).
+  get eclipse() {
+    return eclipseOf(this.set.way);
+  }
+
+  // The way shown beside the list, and the board previewed in it.
+  showWay() {
+    this.wayShown = this.set.way;
+    $('set-way').value = this.set.way;
+    $('preview-eclipse').checked = this.eclipse;
+    $('preview-category').disabled = !this.eclipse;
+    this.editor.eclipseShown = this.eclipse ? Number($('preview-category').value) : -1;
+    this.editor.update();
   }
 
   // --- the set as game files: [{name, source, game}], or a problem
@@ -247,29 +273,57 @@ export class ClassPanel {
       this.editor.say(problem);
       return;
     }
-    this.page.playFiles(files.map(({ name, game }) => ({ name, bytes: game })));
+    this.page.playFiles(files.map(({ name, game }) => ({ name, bytes: game })), this.eclipse, true);
   }
 
-  // The set as one link while it fits; otherwise how many of its passages
-  // would, and the zip instead.
-  async shareSet() {
+  // The passages of the given ones that the game can play, and the titles
+  // of those it refuses: a link never leaves one out unsaid.
+  playable(passages) {
+    const refused = [];
+    const taken = passages.filter((p) => {
+      if (!this.page.gameFileOf(p.text).bad) return true;
+      refused.push(titleOf(p.text) || text('set.untitled'));
+      return false;
+    });
+    return { taken, refused };
+  }
+
+  // A link of the given passages of the set ({link} or {length}).
+  async linkOfPassages(passages, pupil) {
+    const link = await setLinkOf({ id: this.set.id, way: this.set.way, passages }, { pupil });
+    return link.length <= linkLimit ? { link } : { length: link.length };
+  }
+
+  // The set as one link for the game page, of the passages the game can
+  // play (those it refuses are named); a set too long for one link goes as
+  // one link for each level, or is told to go as the learning platform's
+  // package when a level alone is too long.
+  async shareSet(passages = this.set.passages) {
     const pupil = $('for-pupils').checked;
-    const link = await setLinkOf(this.set.passages, { pupil });
-    if (link.length <= linkLimit) {
-      this.page.showLink(link, message('set.link.made', { n: this.set.passages.length }));
+    const { taken, refused } = this.playable(passages);
+    const left = refused.length ? message('set.link.refused', { n: refused.length, titles: refused.join(', ') }) : message('set.link.noneRefused');
+    this.page.hideLink();
+    if (!taken.length) {
+      this.editor.say(message('set.link.nonePlayable', { titles: refused.join(', ') }));
       return;
     }
-    let fit = 0;
-    for (let n = this.set.passages.length - 1; n >= 1; --n) {
-      if ((await setLinkOf(this.set.passages.slice(0, n), { pupil })).length <= linkLimit) {
-        fit = n;
-        break;
-      }
+    const whole = await this.linkOfPassages(taken, pupil);
+    if (whole.link) {
+      this.page.showLink(whole.link, message('set.link.carries', { n: taken.length, of: passages.length, left }));
+      return;
     }
-    this.page.hideLink();
-    this.editor.say(fit
-      ? message('set.link.long', { n: fit, length: link.length, limit: linkLimit })
-      : message('set.link.none', { length: link.length, limit: linkLimit }));
+    const byLevel = [];
+    for (const level of levels) {
+      const ofLevel = taken.filter((p) => p.level === level);
+      if (!ofLevel.length) continue;
+      const made = await this.linkOfPassages(ofLevel, pupil);
+      if (!made.link) {
+        this.editor.say(message('set.link.tooLong', { length: whole.length, limit: linkLimit, level: text(`set.level.${level}`) }));
+        return;
+      }
+      byLevel.push({ level, n: ofLevel.length, link: made.link });
+    }
+    this.page.showLevelLinks(byLevel, message('set.link.byLevel', { length: whole.length, limit: linkLimit, n: byLevel.length, left }));
   }
 
   downloadSet() {
@@ -279,7 +333,9 @@ export class ClassPanel {
       return;
     }
     const first = this.set.passages.length === 1 ? titleOf(this.set.passages[0].text) : 'passages';
-    this.page.download(`${safeFileName(first)}.zip`, zipOfSet(files), 'application/zip');
+    // A line beside the folder: how the terminal game plays it in the set's way.
+    const howToPlay = text(`zip.howToPlay.${this.set.way}`);
+    this.page.download(`${safeFileName(first)}.zip`, zipOfSet(files, { 'README.txt': `${howToPlay}\r\n` }), 'application/zip');
   }
 
   // A zip's passages join the set at the end of their levels: nothing the
@@ -333,6 +389,8 @@ export class ClassPanel {
       passages: () => this.set.passages.map((p) => ({ ...p })),
       fileNames: () => this.set.fileNames(),
       current: () => this.set.currentId,
+      id: () => this.set.id,
+      way: () => this.set.way,
       // Fills the print area as Print does, without the browser's dialog.
       prepareSheets: (all) => {
         const refused = fillWorksheets($('worksheets'), this.sheetsOf(all ? this.set.passages : [this.set.current]));

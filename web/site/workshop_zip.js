@@ -11,9 +11,11 @@ const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 const fileLimit = 65536; // bytes of one passage, as a link's limit
 const passageLimit = 100; // the passages a game's menu can list
 
-// files: [{name, source (text), game (bytes)}]
-export function zipOfSet(files) {
+// files: [{name, source (text), game (bytes)}]; besides: {name: text} of
+// notes beside the folders.
+export function zipOfSet(files, besides = {}) {
   const entries = {};
+  for (const [name, note] of Object.entries(besides)) entries[name] = encoder.encode(note);
   for (const { name, source, game } of files) {
     entries[`TEXT/${name}`] = game;
     entries[`sources/${name}`] = encoder.encode(source);

@@ -125,27 +125,32 @@ test('a set with a passage the game cannot take is not played, and says which on
   await expect(page.locator('#stage')).toBeHidden();
 });
 
-// A set link and a passage link, for the teacher and for pupils.
+// A set link and a passage link, for the teacher and for pupils: each
+// plays on the game page, where results are kept; only the teacher's
+// offers the set to the workshop.
 const links = [
-  { button: '#set-share', pupil: false, fragment: /#set=/, menu: true },
-  { button: '#set-share', pupil: true, fragment: /#pupil&set=/, menu: true },
-  { button: '#share', pupil: true, fragment: /#pupil&passage=/, menu: false },
+  { button: '#set-share', pupil: false, fragment: /\/index\.html\?lang=en#set=/, menu: true },
+  { button: '#set-share', pupil: true, fragment: /\/index\.html\?lang=en#pupil&set=/, menu: true },
+  { button: '#share', pupil: true, fragment: /\/index\.html\?lang=en#pupil&set=/, menu: false },
 ];
 for (const { button, pupil, fragment, menu } of links) {
-  test(`${button} ${pupil ? 'for pupils' : 'for the teacher'} plays in another browser${pupil ? ' without the way into the workshop' : ', and the set joins that workshop\'s list'}`, async ({ page, browser }) => {
+  test(`${button} ${pupil ? 'for pupils' : 'for the teacher'} plays on the game page in another browser${pupil ? ' without a way into the workshop' : ', and the set joins that workshop\'s list'}`, async ({ page, browser }) => {
     await setOf(page, [apples, bread]);
     if (pupil) await page.check('#for-pupils');
     await page.click(button);
     await expect(page.locator('#share-box')).toBeVisible();
-    if (button === '#set-share') await expect(page.locator('#notice')).toHaveText('The link carries all 2 passages; nothing is sent anywhere.');
+    const carried = menu ? 2 : 1;
+    await expect(page.locator('#notice')).toHaveText(`The link carries ${carried} passage${carried === 1 ? '' : 's'} of ${carried}; nothing is sent anywhere.`);
     const link = await page.inputValue('#share-link');
     expect(link).toMatch(fragment);
 
     const other = await (await browser.newContext()).newPage();
-    await openWorkshop(other, link);
-    await expect(other.locator('#stage')).toBeVisible();
+    await other.goto(link);
+    await other.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    await expect(other.locator('#link-notice')).toContainText(menu ? 'The 2 passages of the link are open.' : 'The passage of the link is open.');
     await expect(other.locator('#to-workshop')).toBeVisible({ visible: !pupil });
-    await expect(other.locator('#back')).toBeVisible({ visible: !pupil });
+    await expect(other.locator('#my-results')).toBeVisible();
+    await other.keyboard.press('Shift');
     if (menu) {
       await pressUntil(other, ' ', menuLabel);
       const rows = (await screen(other)).rows.map((r) => r.text.trim());
@@ -154,7 +159,9 @@ for (const { button, pupil, fragment, menu } of links) {
       await pressUntil(other, ' ', 'Bread');
     }
     if (!pupil) {
-      // The teacher's link brings the set into this workshop's list.
+      // The teacher's link brings the set into the workshop's list.
+      await other.click('#to-workshop');
+      await other.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
       await other.click('#to-workshop');
       await expect(other.locator('#source')).toBeVisible();
       expect(await titles(other)).toEqual(['Apples', 'Bread']);
@@ -162,6 +169,19 @@ for (const { button, pupil, fragment, menu } of links) {
     }
   });
 }
+
+test('a pupils\' link opened in the workshop goes on to the game page, and old links of a plain list still open', async ({ page }) => {
+  await openWorkshop(page);
+  const old = await page.evaluate(async (texts) => {
+    const { packed } = await import('./packing.js');
+    return packed(new TextEncoder().encode(JSON.stringify(texts.map((text) => ({ level: 1, text })))));
+  }, [apples, bread]);
+  await page.goto(`workshop.html?lang=en#pupil&set=${old}`);
+  await expect(page).toHaveURL(/\/index\.html\?lang=en#pupil&set=/);
+  await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  await expect(page.locator('#link-notice')).toContainText('The 2 passages of the link are open.');
+  await expect(page.locator('#to-workshop')).toBeHidden();
+});
 
 // Letters that do not repeat in a pattern, so that packing cannot shrink them much.
 function noisyPassage(title, letters, seed) {
@@ -174,27 +194,44 @@ function noisyPassage(title, letters, seed) {
   return `${text}[]\n^^^\n`;
 }
 
-test('a set too long for one link is refused with how many of its passages would fit', async ({ page }) => {
-  await openWorkshop(page);
-  // Three passages of about 3,000 characters of link each: two fit in 8,000.
-  const texts = [1, 2, 3].map((n) => noisyPassage(`Long ${n}`, 2700, n * 7));
-  await page.evaluate((all) => {
-    const field = document.getElementById('source');
-    all.forEach((t, i) => {
-      if (i) document.getElementById('passage-new').click();
-      field.value = t;
-      field.dispatchEvent(new Event('input'));
-    });
-  }, texts);
-  await page.click('#set-share');
-  await expect(page.locator('#notice')).toContainText('only its first 2 passages would fit. No link was made');
-  await expect(page.locator('#share-box')).toBeHidden();
-  // One passage alone still makes a link.
-  await page.click('#passage-delete');
-  await page.click('#passage-delete');
-  await page.click('#set-share');
-  await expect(page.locator('#notice')).toHaveText('The link carries the passage; nothing is sent anywhere.');
-});
+// Three passages of about 3,000 characters of link each: two fit in
+// 8,000. A set too long for one link goes as one link a level while each
+// level fits, and is told to go as the package when one does not.
+const tooLong = [
+  { levels: [1, 2, 3], links: 3, said: 'so it was made as a link for each level: 3 links.' },
+  { levels: [1, 2, 2], links: 2, said: 'so it was made as a link for each level: 2 links.' },
+  { levels: [1, 1, 1], links: 0, said: 'the passages of level 1 alone do not fit in one either. Download the package for a learning platform' },
+];
+for (const { levels, links: made, said } of tooLong) {
+  test(`a set too long for one link, at levels ${levels.join(', ')}, ${made ? `goes as ${made} links` : 'is told to go as the package'}`, async ({ page, browser }) => {
+    await openWorkshop(page);
+    const texts = [1, 2, 3].map((n) => noisyPassage(`Long ${n}`, 2700, n * 7));
+    await page.evaluate(({ all, levels: at }) => {
+      const field = document.getElementById('source');
+      all.forEach((t, i) => {
+        if (i) document.getElementById('passage-new').click();
+        field.value = t;
+        field.dispatchEvent(new Event('input'));
+        const level = document.getElementById('passage-level');
+        level.value = String(at[i]);
+        level.dispatchEvent(new Event('change'));
+      });
+    }, { all: texts, levels });
+    await page.click('#set-share');
+    await expect(page.locator('#notice')).toContainText(said);
+    await expect(page.locator('#share-box')).toBeVisible({ visible: made > 0 });
+    await expect(page.locator('#share-levels input')).toHaveCount(made);
+    if (!made) return;
+    // Each level's link plays its level's passages.
+    const last = await page.locator('#share-levels input').last().inputValue();
+    expect(last.length).toBeLessThanOrEqual(8000);
+    const other = await (await browser.newContext()).newPage();
+    await other.goto(last);
+    await other.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    const n = levels.filter((l) => l === Math.max(...levels)).length;
+    await expect(other.locator('#link-notice')).toContainText(n === 1 ? 'The passage of the link is open.' : `The ${n} passages of the link are open.`);
+  });
+}
 
 test('the set downloads as a zip of the game folder TEXT and the sources, and opens back into the list', async ({ page, browser }) => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-set-'));
@@ -212,7 +249,9 @@ test('the set downloads as a zip of the game folder TEXT and the sources, and op
 
   const entries = unzipSync(new Uint8Array(fs.readFileSync(zipFile)));
   const names = ['1-01-Apples.txt', '2-02-שיר-רמה-ב.txt', '3-03-Bread.txt'];
-  expect(Object.keys(entries).sort()).toEqual([...names.map((n) => `TEXT/${n}`), ...names.map((n) => `sources/${n}`)].sort());
+  expect(Object.keys(entries).sort()).toEqual(['README.txt', ...names.map((n) => `TEXT/${n}`), ...names.map((n) => `sources/${n}`)].sort());
+  // Beside the folder, how the terminal game plays it in the set's way.
+  expect(Buffer.from(entries['README.txt']).toString('utf8')).toBe('kestomar -DTEXT  (every word is to be found)\r\n');
   // Each game file is the one kestomar-text convert makes of its source.
   for (const [name, source] of [[names[0], apples], [names[1], hebrew], [names[2], bread]]) {
     expect(Buffer.from(entries[`sources/${name}`]).toString('utf8')).toBe(source);
@@ -478,4 +517,111 @@ test('a set changed in another tab is told of, and the teacher chooses which lis
   await other.getByRole('button', { name: 'Keep mine' }).click();
   await expect.poll(() => passages(page).then((p) => p.length)).toBe(3); // the first tab still shows its own
   await expect.poll(() => other.evaluate(() => JSON.parse(localStorage.getItem('kestomar.workshop.set')).passages.length)).toBe(2);
+});
+
+// The set's way to play: shown beside the list, chosen from its passages
+// until the teacher chooses, and carried by Play, the set's link and the zip.
+const shown = 'Shown\nלחם[&] טרי[] וחם[&].\n^^^\n';
+const ways = [
+  { what: 'no passage shows a word', texts: [apples, bread], way: 'everyWord', eclipse: false },
+  { what: 'a passage shows a word', texts: [apples, shown], way: 'hiddenOnly', eclipse: true },
+];
+for (const { what, texts, way, eclipse } of ways) {
+  test(`when ${what}, the set is played ${way === 'everyWord' ? 'with every word to find' : 'with only the hidden words'}: the board, Play, the link and the zip`, async ({ page, browser }) => {
+    await setOf(page, texts);
+    await expect(page.locator('#set-way')).toHaveValue(way);
+    await expect(page.locator('#preview-eclipse')).toBeChecked({ checked: eclipse });
+    // Play is the teacher's trial, in the set's way.
+    await page.click('#play');
+    await expect(page.locator('#notice')).toHaveText('This is your trial game: its results are not kept. Pupils play from a pupils\' link, on the game page.');
+    await expect(page.locator('#eclipse')).toBeChecked({ checked: eclipse });
+    await page.click('#back');
+    await page.click('#set-play');
+    await expect(page.locator('#eclipse')).toBeChecked({ checked: eclipse });
+    await page.click('#back');
+
+    const [zip] = await Promise.all([page.waitForEvent('download'), page.click('#set-download')]);
+    const entries = unzipSync(new Uint8Array(fs.readFileSync(await zip.path())));
+    expect(Buffer.from(entries['README.txt']).toString('utf8')).toMatch(eclipse ? /^kestomar -E -DTEXT / : /^kestomar -DTEXT /);
+
+    await page.click('#set-share');
+    await expect(page.locator('#share-box')).toBeVisible();
+    const link = await page.inputValue('#share-link');
+    const other = await (await browser.newContext()).newPage();
+    await other.goto(link);
+    await other.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    await expect(other.locator('#eclipse')).toBeChecked({ checked: eclipse });
+  });
+}
+
+test('the teacher\'s choice of way is kept, shown on the board, and carried by the link', async ({ page, browser }) => {
+  await setOf(page, [apples, shown]);
+  await page.selectOption('#set-way', 'everyWord');
+  await expect(page.locator('#notice')).toContainText('every word to be found');
+  await expect(page.locator('#preview-eclipse')).not.toBeChecked();
+  await expect(page.locator('#verdict')).toHaveText('3 words to find');
+  await page.evaluate(() => sessionStorage.setItem('kept', '1'));
+  await page.reload();
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await expect(page.locator('#set-way')).toHaveValue('everyWord');
+  await page.selectOption('#set-way', 'hiddenOnly');
+  await expect(page.locator('#verdict')).toHaveText('1 word to find');
+  await page.click('#set-share');
+  await expect(page.locator('#notice')).toHaveText('The link carries 2 passages of 2; nothing is sent anywhere.');
+  const link = await page.inputValue('#share-link');
+  const carried = await page.evaluate(async (fragment) => {
+    const { setOfLink } = await import('./workshop_links.js');
+    return setOfLink(fragment);
+  }, link.split('#set=')[1]);
+  const set = await page.evaluate(() => ({ id: window.kestomar.workshop.set.id(), passages: window.kestomar.workshop.set.passages() }));
+  expect(carried).toEqual({ id: set.id, way: 'hiddenOnly', passages: set.passages.map(({ id, level, text }) => ({ id, level, text })) });
+});
+
+test('a set link leaves out a passage the game cannot show, names it, and says how many it carries', async ({ page, browser }) => {
+  await setOf(page, [apples, 'Smiles\nחיוך[] 😀.\n^^^\n', bread]);
+  await page.click('#set-share');
+  await expect(page.locator('#notice')).toHaveText('The link carries 2 passages of 3; nothing is sent anywhere. One passage was left out: the game cannot show it (Smiles).');
+  const other = await (await browser.newContext()).newPage();
+  await other.goto(await page.inputValue('#share-link'));
+  await other.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  await expect(other.locator('#link-notice')).toHaveText(/The 2 passages of the link are open\./);
+});
+
+// A damaged pupils' link is explained on the pupils' page, above the game,
+// and the game's own passages play; the page offers no way into the workshop.
+const damagedLinks = [
+  // the first character holds bits of the check alone: the packing stays whole
+  { what: 'a character of its check changed', change: (code) => `${code[0] === 'A' ? 'B' : 'A'}${code.slice(1)}`, why: 'its check does not match its text' },
+  { what: 'cut short', change: (code) => code.slice(0, 6), why: 'it is too short to hold a passage' },
+  { what: 'a character that is no code', change: (code) => `${code.slice(0, 10)}!${code.slice(10)}`, why: 'the link holds characters that are not its code' },
+];
+for (const { what, change, why } of damagedLinks) {
+  test(`a pupils' link with ${what} is explained in view on the game page`, async ({ page }) => {
+    await setOf(page, [apples]);
+    await page.check('#for-pupils');
+    await page.click('#set-share');
+    await expect(page.locator('#share-box')).toBeVisible();
+    const link = await page.inputValue('#share-link');
+    const [address, code] = link.split('#pupil&set=');
+    await page.goto(`${address}#pupil&set=${change(code)}`);
+    await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    await expect(page.locator('#link-notice')).toHaveText(`This link is damaged and cannot be played (${why}). Ask your teacher for the link again. Meanwhile the game's own passages can be played.`);
+    await expect(page.locator('#link-notice')).toBeInViewport();
+    await expect(page.locator('#to-workshop')).toBeHidden();
+    await expect(page.locator('#eclipse')).not.toBeChecked();
+  });
+}
+
+test('a set link pasted into a game page\'s own tab opens its passages there', async ({ page }) => {
+  await setOf(page, [apples, bread]);
+  await page.check('#for-pupils');
+  await page.click('#set-share');
+  await expect(page.locator('#share-box')).toBeVisible();
+  const link = await page.inputValue('#share-link');
+  await page.goto('index.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  await expect(page.locator('#link-notice')).toBeHidden();
+  await page.evaluate((hash) => { location.hash = hash; }, new URL(link).hash);
+  await expect(page.locator('#link-notice')).toContainText('The 2 passages of the link are open.');
+  await expect(page.locator('#to-workshop')).toBeHidden();
 });

@@ -37,8 +37,10 @@ test('a pupil\'s result reaches the teacher\'s table in another browser, and the
   expect([...bytes.subarray(0, 3)]).toEqual([0xef, 0xbb, 0xbf]);
   const rows = bytes.subarray(3).toString('utf8').trimEnd().split('\r\n');
   expect(rows).toHaveLength(2);
-  expect(rows[0]).toBe('date,name,passage,mode,found,wordsToFind,percentage,boughtWords,boughtLetters,passageViews,seconds,learner');
-  expect(rows[1]).toMatch(/^[0-9T:.\-Z]+,דני,books,onePlayer,1,3,33%,1,0,0,\d+,$/);
+  // Headings and the mode in the page's language; the time local, as a
+  // spreadsheet reads a date.
+  expect(rows[0]).toBe('date,name,passage,mode,found,words to find,share,words bought,letters bought,passage views,seconds,learner');
+  expect(rows[1]).toMatch(/^\d{4}-\d\d-\d\d \d\d:\d\d,דני,books,one player,1,3,33%,1,0,0,\d+,$/);
 
   await page.click('#results-send');
   // the link is packed after the click: wait for it
@@ -107,4 +109,94 @@ test('result links that are damaged, forged or of another version are refused, a
   await expect(page.locator('#class-table tbody th')).toHaveText(['<img src=x onerror=alert(1)>']);
   await expect(page.locator('#class-table thead th').nth(1)).toHaveText('a <b>title</b> (not in the workshop)');
   expect(await page.locator('#class-table img, #class-table b').count()).toBe(0);
+});
+
+// Results whose check is good but whose values no game can report: each
+// refused with its reason, nothing of the link kept.
+const impossible = [
+  { what: 'more words found than to find', player: { found: 999, percentage: '100%' }, why: 'a result claims 999 words found of 31 to find, which no game can report' },
+  { what: 'a share over 100%', player: { found: 31, percentage: '250%' }, why: 'a result claims a share of 250%, over 100%' },
+  { what: 'a share that is not found of to find', player: { found: 3, percentage: '75%' }, why: 'a result claims 75%, but 3 of 31 is another share' },
+  { what: 'a negative count', player: { found: 3, percentage: '10%', boughtWords: -1 }, why: 'a result holds a negative count' },
+];
+test('result links with impossible values are refused with the reason, and a possible one is taken', async ({ page }) => {
+  await page.goto('workshop.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  const links = await page.evaluate(async (cases) => {
+    const { resultLinkOf } = await import('./results.js');
+    const one = (player) => ({
+      id: '2026-12-25T10:00:00.000Z-x', date: '2026-12-25T10:00:00.000Z', seconds: 61, mode: 'onePlayer',
+      title: 'forged', check: '0123abcd', wordsToFind: 31, browser: 'bforged123',
+      players: [{ name: 'דנה', computer: false, boughtWords: 0, boughtLetters: 0, passageViews: 0, ...player }],
+    });
+    return {
+      bad: await Promise.all(cases.map((c) => resultLinkOf([one(c.player)]))),
+      good: await resultLinkOf([one({ found: 3, percentage: '10%' })]),
+    };
+  }, impossible);
+  await page.click('#results-view');
+  for (const [i, { what, why }] of impossible.entries()) {
+    await test.step(what, async () => {
+      await page.fill('#class-paste', links.bad[i]);
+      await page.click('#class-read');
+      await expect(page.locator('#class-notice')).toHaveText(`0 results added. 1 links refused: ${why}.`);
+    });
+  }
+  await expect(page.locator('#class-table')).toBeHidden();
+  await page.fill('#class-paste', links.good);
+  await page.click('#class-read');
+  await expect(page.locator('#class-table tbody td')).toHaveText(['10% · words bought: 0, letters: 0']);
+});
+
+// Two pupils of one name in two browsers are two rows; one pupil's two
+// games on a passage are one cell, the better share; a result of a set's
+// passage finds its column by the passage's identity, even when its
+// title and check are the passage's no more.
+test('the class table tells pupils of one name apart by their browser, and finds a set\'s passage by its identity', async ({ page }) => {
+  await page.goto('workshop.html?lang=he');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await page.fill('#source', 'ספרים\nילד[] טוב[] קורא[] ספר[].\n^^^\n');
+  const set = await page.evaluate(() => ({ id: window.kestomar.workshop.set.id(), passage: window.kestomar.workshop.set.passages()[0].id }));
+  const link = await page.evaluate(async ({ id, passage }) => {
+    const { resultLinkOf } = await import('./results.js');
+    const game = (browser, n, found, percentage, extra = {}) => ({
+      id: `2026-12-25T10:0${n}:00.000Z-${browser}`, date: `2026-12-25T10:0${n}:00.000Z`, seconds: 61, mode: 'onePlayer',
+      title: 'כותרת ישנה', check: '0123abcd', wordsToFind: 4, browser, ...extra,
+      players: [{ name: 'דנה', computer: false, found, percentage, boughtWords: 0, boughtLetters: 0, passageViews: 0 }],
+    });
+    const named = { setId: id, passageId: passage };
+    return resultLinkOf([game('bfirst1234', 1, 1, '25%', named), game('bfirst1234', 2, 3, '75%', named), game('bsecond123', 3, 2, '50%', named)]);
+  }, set);
+  await page.click('#results-view');
+  await page.fill('#class-paste', link);
+  await page.click('#class-read');
+  await expect(page.locator('#class-notice')).toHaveText('נוספו 3 תוצאות.');
+  const table = page.locator('#class-table');
+  await expect(table.locator('thead th')).toHaveText(['תלמיד', 'ספרים (השתנה מאז)']);
+  await expect(table.locator('tbody th')).toHaveText(['דנה', 'דנה (2)']);
+  await expect(table.locator('tbody td')).toHaveText([/^75%/, /^50%/]);
+});
+
+// The table for spreadsheets in the page's language, its times local.
+test('the CSV is in the page\'s language, its mode named, its times local and read as dates', async ({ browser }) => {
+  const context = await browser.newContext({ timezoneId: 'Asia/Jerusalem' });
+  const page = await context.newPage();
+  await page.goto('index.html?lang=he');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  await page.evaluate(() => localStorage.setItem('kestomar.results', JSON.stringify([{
+    id: 'r1', date: '2026-12-25T10:05:00.000Z', seconds: 61, mode: 'againstComputer', eclipse: true,
+    title: 'ספרים', check: '0123abcd', wordsToFind: 4, browser: 'bone123456',
+    players: [
+      { name: 'דנה', computer: false, found: 3, percentage: '75%', boughtWords: 1, boughtLetters: 2, passageViews: 0 },
+      { name: '', computer: true, found: 1, percentage: '25%', boughtWords: 0, boughtLetters: 0, passageViews: 0 },
+    ],
+  }])));
+  await page.click('#my-results');
+  const [csv] = await Promise.all([page.waitForEvent('download'), page.click('#results-csv')]);
+  const rows = fs.readFileSync(await csv.path()).subarray(3).toString('utf8').trimEnd().split('\r\n');
+  expect(rows).toEqual([
+    'תאריך,שם,קטע,סוג משחק,נמצאו,מילים למצוא,אחוז,מילים שנקנו,אותיות שנקנו,צפיות בקטע,שניות,לומד בסביבת הלמידה',
+    '2026-12-25 12:05,דנה,ספרים,נגד המחשב (מצב ליקוי),3,4,75%,1,2,0,61,',
+  ]);
+  await context.close();
 });

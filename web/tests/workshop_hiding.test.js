@@ -25,6 +25,8 @@ async function clickWord(page, word, index = 0) {
 
 test('a plain text is laid out in board lines of at most 40 columns, every word with its group', async ({ page }) => {
   await openWorkshop(page);
+  // Counted as normal play counts them: every word with a group.
+  await page.selectOption('#set-way', 'everyWord');
   const cases = [
     {
       what: 'a paragraph over three board lines, its closing text kept',
@@ -82,7 +84,9 @@ test('a click on a word of the board hides it or shows it, and offers its likely
   await expectWordsFromTable(page);
   await page.locator('#word-panel button', { hasText: 'Split off "ו": ו + לבית' }).click();
   expect(await page.inputValue('#source')).toBe('כותרת\nהילדים[&] למדו[&] שמונה[] שעות[&] ולבית[{}{}].');
-  await expect(page.locator('#verdict')).toHaveText('6 words to find');
+  // The set shows words, so it is played with only the hidden ones to find:
+  // שמונה and the two parts of ולבית.
+  await expect(page.locator('#verdict')).toHaveText('3 words to find');
   await expect(page.locator('#word-panel-title')).toContainText('a split word');
 });
 
