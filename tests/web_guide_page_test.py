@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""web/guide_page.py makes the site's pages of the authors' guides: every
-construct the guides use becomes its element, all text is escaped, a link
-leads only to what the site ships, and the two real guides come out whole,
-in their language's direction."""
+"""web/guide_page.py makes the site's pages of the guides (the authors' and
+the teachers'): every construct the guides use becomes its element, all
+text is escaped, a link leads only to what the site ships, the real guides
+come out whole, in their language's direction, and the two languages of
+the teachers' guide keep one outline."""
 import html.parser
 import importlib.util
 import pathlib
@@ -148,7 +149,8 @@ class BlocksTest(unittest.TestCase):
 
 class GuidesTest(unittest.TestCase):
     def test_each_guide_becomes_a_whole_page_in_its_direction(self):
-        for language, name, direction in [("he", "authoring.he.md", "rtl"), ("en", "authoring.md", "ltr")]:
+        for language, name, direction in [("he", "authoring.he.md", "rtl"), ("en", "authoring.md", "ltr"),
+                                          ("he", "teaching.he.md", "rtl"), ("en", "teaching.md", "ltr")]:
             with self.subTest(guide=name):
                 markdown = (ROOT / "docs" / name).read_text(encoding="utf-8")
                 page = Page(guide_page.page_of(markdown, language))
@@ -167,6 +169,55 @@ class GuidesTest(unittest.TestCase):
                 # every link leads to a page or a file the site has
                 for link in page.links:
                     self.assertTrue(link in guide_page.PAGES.values() or (ROOT / "docs" / link).is_file(), link)
+
+
+def outline(markdown):
+    """A guide's outline: for each heading, its level and the blocks under
+    it, each by its kind (a numbered or bulleted list with its number of
+    items, a paragraph, a fenced block), and the guides it links to."""
+    sections, lines = [], markdown.split("\n")
+    i = 0
+    while i < len(lines):
+        text = lines[i]
+        if guide_page.HEADING.fullmatch(text):
+            sections.append([len(guide_page.HEADING.fullmatch(text).group(1))])
+        elif text.startswith("```"):
+            i = lines.index("```", i + 1) if "```" in lines[i + 1:] else len(lines)
+            sections[-1].append("fence")
+        elif guide_page.NUMBERED.fullmatch(text) or guide_page.BULLET.fullmatch(text):
+            pattern = guide_page.NUMBERED if guide_page.NUMBERED.fullmatch(text) else guide_page.BULLET
+            items = 0
+            while i < len(lines) and (pattern.fullmatch(lines[i]) or lines[i].startswith(" ")):
+                items += pattern.fullmatch(lines[i]) is not None
+                i += 1
+            sections[-1].append(("numbered" if pattern is guide_page.NUMBERED else "bulleted", items))
+            continue
+        elif text.strip():
+            while i + 1 < len(lines) and lines[i + 1].strip() and not guide_page.starts_block(lines[i + 1]):
+                text += " " + lines[i + 1]
+                i += 1
+            guides = sorted(guide_page.PAGES[name].split(".")[0]
+                            for name in re.findall(r"\]\(([^)]+\.md)\)", text))
+            sections[-1].append(("paragraph", tuple(guides)))
+        i += 1
+    return sections
+
+
+class TeachersGuideTest(unittest.TestCase):
+    def test_both_languages_keep_one_outline(self):
+        hebrew = outline((ROOT / "docs" / "teaching.he.md").read_text(encoding="utf-8"))
+        english = outline((ROOT / "docs" / "teaching.md").read_text(encoding="utf-8"))
+        self.assertGreater(len(hebrew), 5)
+        self.assertEqual(hebrew, english)
+
+    def test_the_outline_tells_a_changed_guide(self):
+        guide = "# T\n\n[x](teaching.md)\n\n## A\n\n1. one\n   going on\n2. two\n\ntext\n"
+        self.assertEqual(outline(guide), [[1, ("paragraph", ("teaching",))],
+                                          [2, ("numbered", 2), ("paragraph", ())]])
+        for changed in [guide.replace("2. two\n", ""), guide.replace("## A", "### A"),
+                        guide.replace("text\n", "text\n\nmore\n"), guide.replace("[x](teaching.md)", "x")]:
+            with self.subTest(changed=changed):
+                self.assertNotEqual(outline(changed), outline(guide))
 
 
 if __name__ == "__main__":

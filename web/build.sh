@@ -90,10 +90,13 @@ cp "$root/web/node_modules/fflate/LICENSE" "$out/FFLATE-LICENCE.txt"
 /usr/bin/python3 "$root/web/make_icons.py" "$out"
 cp /usr/share/doc/fonts-freefont-ttf/copyright "$out/FONT-LICENCE.txt"
 
-# --- the authors' guides as pages of the site (the workshop links to them),
-# with the example files they show, offered for download
+# --- the authors' guides and the teachers' guides as pages of the site (the
+# workshop links to them), with the example files they show, offered for
+# download
 /usr/bin/python3 "$root/web/guide_page.py" he "$root/docs/authoring.he.md" "$out/guide.he.html"
 /usr/bin/python3 "$root/web/guide_page.py" en "$root/docs/authoring.md" "$out/guide.en.html"
+/usr/bin/python3 "$root/web/guide_page.py" he "$root/docs/teaching.he.md" "$out/teaching.he.html"
+/usr/bin/python3 "$root/web/guide_page.py" en "$root/docs/teaching.md" "$out/teaching.en.html"
 mkdir -p "$out/examples" && cp -r "$root/docs/examples/." "$out/examples/"
 
 # --- each page's head asks at once for every file its first frame needs

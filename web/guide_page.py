@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""Turns an authors' guide (docs/authoring.md, docs/authoring.he.md) into a
-page of the site, so that the workshop links to it and it reads offline.
+"""Turns a guide of the site (the authors' guide, docs/authoring.md and
+docs/authoring.he.md, and the teachers' guide to the workshop,
+docs/teaching.md and docs/teaching.he.md) into a page of the site, so that
+the workshop links to it and it reads offline.
 
 It knows the Markdown the guides are written in and no more: headings,
 paragraphs, numbered and bulleted lists (an item goes on in the lines
 indented under it), tables, fenced blocks, and inline code, links, bold and
 italics. All text is escaped; nothing of the guide becomes markup of its
-own. A link must lead to something the site has: the other guide (its page)
+own. A link must lead to something the site has: another guide (its page)
 or an example file (shipped beside the pages, offered as a download);
 anything else stops the build, as do a fence left open and a table row of
 the wrong width.
@@ -21,7 +23,8 @@ import sys
 DIRECTIONS = {"he": "rtl", "en": "ltr"}
 
 # The guides' own names and the pages the site makes of them.
-PAGES = {"authoring.md": "guide.en.html", "authoring.he.md": "guide.he.html"}
+PAGES = {"authoring.md": "guide.en.html", "authoring.he.md": "guide.he.html",
+         "teaching.md": "teaching.en.html", "teaching.he.md": "teaching.he.html"}
 
 # The same policy as the site's other pages, with no script at all.
 POLICY = ("default-src 'self'; script-src 'none'; style-src 'self'; img-src 'self'; "

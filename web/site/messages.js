@@ -66,7 +66,10 @@ export const messages = {
   'workshop.back': { he: 'חזרה לסדנה', en: 'Back to the workshop' },
   'workshop.fromLink': { he: 'פתיחה בסדנה', en: 'Open it in the workshop' },
   'workshop.source.name': { he: 'טקסט הקטע', en: 'passage text' },
-  'workshop.source.placeholder': { he: 'כותרת\nספר[] טוב[טובה].\n^^^', en: 'כותרת\nספר[] טוב[טובה].\n^^^' },
+  'workshop.source.placeholder': {
+    he: 'הדביקו או הקלידו כאן את הטקסט שלכם.\nבשורה הראשונה הכותרת, ואחריה הטקסט; אחר כך "לסדר טקסט רגיל בשורות של הלוח".',
+    en: 'Paste or type your text here.\nThe title on the first line, then the text; then "Lay out a plain text in board lines".',
+  },
   'workshop.link.name': { he: 'קישור', en: 'link' },
   'workshop.copy': { he: 'העתקה', en: 'Copy' },
   'workshop.board.name': { he: 'הלוח כפי שהשחקנים רואים אותו', en: 'the board as the players see it' },
@@ -513,6 +516,26 @@ export const messages = {
   'csv.mode.twoPlayers': { he: 'שני שחקנים', en: 'two players' },
   'csv.mode.againstComputer': { he: 'נגד המחשב', en: 'against the computer' },
   'csv.eclipse': { he: 'מצב ליקוי', en: 'eclipse mode' },
+  // --- the workshop's first view: its groups of controls, the first step, the teachers' guide
+  'group.passage': { he: 'הקטע', en: 'The passage' },
+  'group.set': { he: 'הסדרה', en: 'The set' },
+  'group.sharing': { he: 'שיתוף', en: 'Sharing' },
+  'group.printing': { he: 'הדפסה', en: 'Printing' },
+  'group.hiding': { he: 'הסתרת מילים והסימון', en: 'Hiding words, and the notation' },
+  'start.guide': { he: 'מדריך למורים', en: "Teachers' guide" },
+  'start.pasteFirst': { he: 'קודם מדביקים או מקלידים טקסט בעורך, ואז מסדרים אותו.', en: 'First paste or type a text in the editor, then lay it out.' },
+  // the notation the legend shows: the game's own marks, the same in both languages
+  'legend.code.end': { he: '^^^', en: '^^^' },
+  'legend.code.group': { he: 'טוב[טובה]', en: 'טוב[טובה]' },
+  'legend.code.none': { he: 'ספר[]', en: 'ספר[]' },
+  'legend.code.at': { he: '@', en: '@' },
+  'legend.code.split': { he: 'והבית[{}{}{}]', en: 'והבית[{}{}{}]' },
+  'legend.code.noun': { he: '~', en: '~' },
+  'legend.code.verb': { he: '^', en: '^' },
+  'legend.code.adjective': { he: '*', en: '*' },
+  'legend.code.name': { he: '#', en: '#' },
+  'legend.code.number': { he: '=', en: '=' },
+  'legend.code.always': { he: '&', en: '&' },
 
   // --- hostile files and links: what is refused, and the workshop in another site's frame
   'file.too-large': {

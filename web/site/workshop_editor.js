@@ -389,7 +389,8 @@ export class Editor {
   update() {
     const text = this.source.value;
     this.keptOk(store(storeKey, text));
-    $('layout').hidden = !isPlainText(text);
+    // The first step stays in sight while there is nothing yet to lay out.
+    $('layout').hidden = !(text.trim() === '' || isPlainText(text));
     const began = performance.now();
     const result = checkPassage(this.module, text, this.eclipseShown);
     this.checkMs = performance.now() - began;
@@ -447,6 +448,11 @@ export class Editor {
     this.picked = null; // the word of the board whose panel is open: {line, word, index}
     this.boardCanvas.addEventListener('click', (event) => this.pickWord(this.tokenAt(event)));
     $('layout').addEventListener('click', () => {
+      if (this.source.value.trim() === '') {
+        this.say(message('start.pasteFirst'));
+        this.focus();
+        return;
+      }
       this.replaceText(layOut(this.source.value), message('hide.laidOut'));
     });
     const count = (id, fallback) => Math.max(1, Math.floor(Number($(id).value)) || fallback);

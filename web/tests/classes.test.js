@@ -9,7 +9,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { unzipSync, zipSync, strToU8 } = require('fflate');
-const { menuLabel, pressUntil, waitForText, screen } = require('./play');
+const { menuLabel, pressUntil, waitForText, screen, control } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
 
@@ -32,7 +32,7 @@ async function setOf(page, texts) {
   await openWorkshop(page);
   await page.fill('#source', texts[0]);
   for (const t of texts.slice(1)) {
-    await page.click('#passage-new');
+    await page.click(await control(page, '#passage-new'));
     await page.fill('#source', t);
   }
 }
@@ -54,28 +54,28 @@ test('the set keeps several passages, each with its own text, level and place, a
   await expect(page.locator('#verdict')).toHaveText('4 words to find');
 
   // Duplicate, then rename the copy: the title is the text's first line.
-  await page.click('#passage-duplicate');
-  await page.click('#passage-rename');
+  await page.click(await control(page, '#passage-duplicate'));
+  await page.click(await control(page, '#passage-rename'));
   await page.fill('#rename-title', 'Apples again');
   await page.press('#rename-title', 'Enter');
   expect(await titles(page)).toEqual(['Apples', 'Apples again', 'Bread']);
   expect(await page.inputValue('#source')).toBe(apples.replace('Apples', 'Apples again'));
 
   // Reorder within a level; a level of its own goes after the lower ones.
-  await page.click('#passage-up');
+  await page.click(await control(page, '#passage-up'));
   expect(await titles(page)).toEqual(['Apples again', 'Apples', 'Bread']);
   await expect(page.locator('#passage-up')).toBeDisabled();
   await page.click('#passage-list >> text=Bread');
-  await page.selectOption('#passage-level', '3');
+  await page.selectOption(await control(page, '#passage-level'), '3');
   await page.click('#passage-list >> text=Apples again');
-  await page.selectOption('#passage-level', '2');
+  await page.selectOption(await control(page, '#passage-level'), '2');
   expect(await titles(page)).toEqual(['Apples', 'Apples again', 'Bread']);
   expect((await passages(page)).map((p) => p.level)).toEqual([1, 2, 3]);
   expect(await page.evaluate(() => window.kestomar.workshop.set.fileNames()))
     .toEqual(['1-01-Apples.txt', '2-02-Apples-again.txt', '3-03-Bread.txt']);
 
   // Delete, and put back in its place with its text and level.
-  await page.click('#passage-delete');
+  await page.click(await control(page, '#passage-delete'));
   expect(await titles(page)).toEqual(['Apples', 'Bread']);
   await expect(page.locator('#notice')).toContainText('"Apples again" was deleted');
   await page.click('#notice button');
@@ -95,7 +95,7 @@ test('the set keeps several passages, each with its own text, level and place, a
 
 test('deleting the only passage leaves an empty one, and putting it back replaces that', async ({ page }) => {
   await setOf(page, [apples]);
-  await page.click('#passage-delete');
+  await page.click(await control(page, '#passage-delete'));
   expect(await page.inputValue('#source')).toBe('');
   expect(await titles(page)).toEqual(['(no title)']);
   await page.click('#notice button');
@@ -106,8 +106,8 @@ test('deleting the only passage leaves an empty one, and putting it back replace
 test('Play the set gives the game\'s menu with all of its passages in the set\'s order', async ({ page }) => {
   await setOf(page, [bread, apples, cats]);
   await page.click('#passage-list >> text=Cats');
-  await page.selectOption('#passage-level', '2');
-  await page.click('#set-play');
+  await page.selectOption(await control(page, '#passage-level'), '2');
+  await page.click(await control(page, '#set-play'));
   await expect(page.locator('#stage')).toBeVisible();
   await pressUntil(page, ' ', menuLabel);
   const rows = (await screen(page)).rows.map((r) => r.text.trim());
@@ -120,7 +120,7 @@ test('Play the set gives the game\'s menu with all of its passages in the set\'s
 
 test('a set with a passage the game cannot take is not played, and says which one', async ({ page }) => {
   await setOf(page, [apples, 'Broken\nשָׁלוֹם[]\n^^^\n']);
-  await page.click('#set-play');
+  await page.click(await control(page, '#set-play'));
   await expect(page.locator('#notice')).toContainText('"Broken"');
   await expect(page.locator('#stage')).toBeHidden();
 });
@@ -136,8 +136,8 @@ const links = [
 for (const { button, pupil, fragment, menu } of links) {
   test(`${button} ${pupil ? 'for pupils' : 'for the teacher'} plays on the game page in another browser${pupil ? ' without a way into the workshop' : ', and the set joins that workshop\'s list'}`, async ({ page, browser }) => {
     await setOf(page, [apples, bread]);
-    if (pupil) await page.check('#for-pupils');
-    await page.click(button);
+    if (pupil) await page.check(await control(page, '#for-pupils'));
+    await page.click(await control(page, button));
     await expect(page.locator('#share-box')).toBeVisible();
     const carried = menu ? 2 : 1;
     await expect(page.locator('#notice')).toHaveText(`The link carries ${carried} passage${carried === 1 ? '' : 's'} of ${carried}; nothing is sent anywhere.`);
@@ -217,7 +217,7 @@ for (const { levels, links: made, said } of tooLong) {
         level.dispatchEvent(new Event('change'));
       });
     }, { all: texts, levels });
-    await page.click('#set-share');
+    await page.click(await control(page, '#set-share'));
     await expect(page.locator('#notice')).toContainText(said);
     await expect(page.locator('#share-box')).toBeVisible({ visible: made > 0 });
     await expect(page.locator('#share-levels input')).toHaveCount(made);
@@ -239,10 +239,10 @@ test('the set downloads as a zip of the game folder TEXT and the sources, and op
   const hebrew = 'שיר (רמה ב)\nשיר[שירים] יפה[].\n^^^\n';
   await setOf(page, [apples, hebrew, bread]);
   await page.click('#passage-list >> text=שיר');
-  await page.selectOption('#passage-level', '2');
+  await page.selectOption(await control(page, '#passage-level'), '2');
   await page.click('#passage-list >> text=Bread');
-  await page.selectOption('#passage-level', '3');
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#set-download')]);
+  await page.selectOption(await control(page, '#passage-level'), '3');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(await control(page, '#set-download'))]);
   expect(download.suggestedFilename()).toBe('passages.zip');
   const zipFile = path.join(dir, 'set.zip');
   await download.saveAs(zipFile);
@@ -309,10 +309,10 @@ test('downloads are named from the passage\'s title', async ({ page }) => {
   for (const { title, source, game } of names) {
     await test.step(title, async () => {
       await page.fill('#source', `${title}\nספר[].\n^^^\n`);
-      const [s] = await Promise.all([page.waitForEvent('download'), page.click('#download-source')]);
+      const [s] = await Promise.all([page.waitForEvent('download'), page.click(await control(page, '#download-source'))]);
       expect(s.suggestedFilename()).toBe(source);
       if (game === null) return;
-      const [g] = await Promise.all([page.waitForEvent('download'), page.click('#download-game')]);
+      const [g] = await Promise.all([page.waitForEvent('download'), page.click(await control(page, '#download-game'))]);
       expect(g.suggestedFilename()).toBe(game);
     });
   }
@@ -357,7 +357,7 @@ function keyOf(pageText) {
 }
 
 async function printed(page, button, file) {
-  await page.click(button);
+  await page.click(await control(page, button));
   await expect.poll(() => page.evaluate(() => window.printed)).toBe(1);
   await page.pdf({ path: file, format: 'A4' });
   return pdfPages(file);
@@ -455,8 +455,8 @@ test('the preview shows the board as eclipse mode does: the & words brown, the c
   await page.fill('#source', marked);
   for (const { mode, eclipse, category, row, words, colours } of eclipseBoards) {
     await test.step(mode, async () => {
-      await page.setChecked('#preview-eclipse', eclipse);
-      if (category !== null) await page.selectOption('#preview-category', category);
+      await page.setChecked(await control(page, '#preview-eclipse'), eclipse);
+      if (category !== null) await page.selectOption(await control(page, '#preview-category'), category);
       await expect(page.locator('#verdict')).toHaveText(`${words} word${words === 1 ? '' : 's'} to find`);
       const board = await page.evaluate(() => window.kestomar.workshop.board().rows[2]);
       expect(board.text.endsWith(row)).toBe(true);
@@ -482,11 +482,11 @@ test('each passage keeps its own earlier texts: a stretch of work or a rename ca
   await page.click('#passage-list >> text=Cats');
   await expect(page.locator('#passage-history option').first()).toHaveText('1 earlier text');
   await expect(page.locator('#passage-history option').nth(1)).toContainText('Apples תפוח[תפוחים]');
-  await page.selectOption('#passage-history', '0');
+  await page.selectOption(await control(page, '#passage-history'), '0');
   expect(await page.inputValue('#source')).toBe(apples);
   await expect(page.locator('#notice')).toContainText('is back; the one it replaced is kept among the earlier texts');
   // The text it replaced is the earlier text now, and a rename keeps one too.
-  await page.click('#passage-rename');
+  await page.click(await control(page, '#passage-rename'));
   await page.fill('#rename-title', 'Green apples');
   await page.press('#rename-title', 'Enter');
   const earlier = await page.locator('#passage-history option').allTextContents();
@@ -504,14 +504,14 @@ test('a set changed in another tab is told of, and the teacher chooses which lis
   await setOf(page, [apples]);
   const other = await context.newPage();
   await openWorkshop(other, 'workshop.html?lang=en');
-  await other.click('#passage-new');
+  await other.click(await control(other, '#passage-new'));
   await other.fill('#source', bread);
   await expect(page.locator('#notice')).toContainText('changed in another tab');
   // Keeping one's own writes it back; taking the other's shows it.
   await page.getByRole('button', { name: 'Take that list' }).click();
   await expect.poll(() => titles(page)).toEqual(['Apples', 'Bread']);
   await expect(page.locator('#notice')).toHaveText("The other tab's list is here.");
-  await page.click('#passage-new');
+  await page.click(await control(page, '#passage-new'));
   await page.fill('#source', cats);
   await expect(other.locator('#notice')).toContainText('changed in another tab');
   await other.getByRole('button', { name: 'Keep mine' }).click();
@@ -536,15 +536,15 @@ for (const { what, texts, way, eclipse } of ways) {
     await expect(page.locator('#notice')).toHaveText('This is your trial game: its results are not kept. Pupils play from a pupils\' link, on the game page.');
     await expect(page.locator('#eclipse')).toBeChecked({ checked: eclipse });
     await page.click('#back');
-    await page.click('#set-play');
+    await page.click(await control(page, '#set-play'));
     await expect(page.locator('#eclipse')).toBeChecked({ checked: eclipse });
     await page.click('#back');
 
-    const [zip] = await Promise.all([page.waitForEvent('download'), page.click('#set-download')]);
+    const [zip] = await Promise.all([page.waitForEvent('download'), page.click(await control(page, '#set-download'))]);
     const entries = unzipSync(new Uint8Array(fs.readFileSync(await zip.path())));
     expect(Buffer.from(entries['README.txt']).toString('utf8')).toMatch(eclipse ? /^kestomar -E -DTEXT / : /^kestomar -DTEXT /);
 
-    await page.click('#set-share');
+    await page.click(await control(page, '#set-share'));
     await expect(page.locator('#share-box')).toBeVisible();
     const link = await page.inputValue('#share-link');
     const other = await (await browser.newContext()).newPage();
@@ -566,7 +566,7 @@ test('the teacher\'s choice of way is kept, shown on the board, and carried by t
   await expect(page.locator('#set-way')).toHaveValue('everyWord');
   await page.selectOption('#set-way', 'hiddenOnly');
   await expect(page.locator('#verdict')).toHaveText('1 word to find');
-  await page.click('#set-share');
+  await page.click(await control(page, '#set-share'));
   await expect(page.locator('#notice')).toHaveText('The link carries 2 passages of 2; nothing is sent anywhere.');
   const link = await page.inputValue('#share-link');
   const carried = await page.evaluate(async (fragment) => {
@@ -579,7 +579,7 @@ test('the teacher\'s choice of way is kept, shown on the board, and carried by t
 
 test('a set link leaves out a passage the game cannot show, names it, and says how many it carries', async ({ page, browser }) => {
   await setOf(page, [apples, 'Smiles\nחיוך[] 😀.\n^^^\n', bread]);
-  await page.click('#set-share');
+  await page.click(await control(page, '#set-share'));
   await expect(page.locator('#notice')).toHaveText('The link carries 2 passages of 3; nothing is sent anywhere. One passage was left out: the game cannot show it (Smiles).');
   const other = await (await browser.newContext()).newPage();
   await other.goto(await page.inputValue('#share-link'));
@@ -598,8 +598,8 @@ const damagedLinks = [
 for (const { what, change, why } of damagedLinks) {
   test(`a pupils' link with ${what} is explained in view on the game page`, async ({ page }) => {
     await setOf(page, [apples]);
-    await page.check('#for-pupils');
-    await page.click('#set-share');
+    await page.check(await control(page, '#for-pupils'));
+    await page.click(await control(page, '#set-share'));
     await expect(page.locator('#share-box')).toBeVisible();
     const link = await page.inputValue('#share-link');
     const [address, code] = link.split('#pupil&set=');
@@ -614,8 +614,8 @@ for (const { what, change, why } of damagedLinks) {
 
 test('a set link pasted into a game page\'s own tab opens its passages there', async ({ page }) => {
   await setOf(page, [apples, bread]);
-  await page.check('#for-pupils');
-  await page.click('#set-share');
+  await page.check(await control(page, '#for-pupils'));
+  await page.click(await control(page, '#set-share'));
   await expect(page.locator('#share-box')).toBeVisible();
   const link = await page.inputValue('#share-link');
   await page.goto('index.html?lang=en');

@@ -8,7 +8,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
-const { cp862Lines, screen, press, pressUntil, menuLabel, strayWords, expectWordsFromTable } = require('./play');
+const { cp862Lines, screen, press, pressUntil, menuLabel, strayWords, expectWordsFromTable, control } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
 
@@ -243,12 +243,12 @@ test.describe('in Hebrew', () => {
     // A character the game cannot show, where it was typed.
     await page.fill('#source', 'כותרת\nשָלום[]');
     await expect(page.locator('#verdict')).toHaveText('שורה 2, עמודה 2: המשחק לא יכול להציג את התו U+05B8');
-    await page.click('#download-game');
+    await page.click(await control(page, '#download-game'));
     await expect(page.locator('#notice')).toHaveText('אין קובץ משחק: שורה 2, עמודה 2: המשחק לא יכול להציג את התו U+05B8');
     await expectWordsFromTable(page);
     // Shared: the link carries the language it was made in.
     await page.fill('#source', books);
-    await page.click('#share');
+    await page.click(await control(page, '#share'));
     await expect(page.locator('#notice')).toHaveText('הקישור מכיל את כל הקטע; שום דבר לא נשלח לשום מקום.');
     const link = await page.inputValue('#share-link');
     expect(new URL(link).searchParams.get('lang')).toBe('he');

@@ -180,4 +180,14 @@ async function expectWordsFromTable(page) {
   expect(await strayWords(page), 'words of the page missing from messages.js').toEqual([]);
 }
 
-module.exports = { strayWords, expectWordsFromTable, menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, tapCell, toGuessLine, playAlone, toReport, guessPrompt, pressAnyKey };
+// A control of the workshop, brought into sight as the author brings it:
+// the group of controls (a <details class="group">) that holds it is
+// opened by a click on its name, when it is closed. The control's selector
+// comes back, for the action that follows.
+async function control(page, selector) {
+  const group = page.locator(`details.group:not([open]):has(${selector})`);
+  if (await group.count()) await group.locator(':scope > summary').click();
+  return selector;
+}
+
+module.exports = { control, strayWords, expectWordsFromTable, menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, tapCell, toGuessLine, playAlone, toReport, guessPrompt, pressAnyKey };

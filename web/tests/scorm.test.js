@@ -2,7 +2,7 @@ const { test, expect } = require('@playwright/test');
 const fs = require('node:fs');
 const path = require('node:path');
 const { unzipSync } = require('fflate');
-const { screen: screenOf, waitForText, press, type, pressUntil, menuLabel, playAlone, toReport, guessPrompt } = require('./play');
+const { screen: screenOf, waitForText, press, type, pressUntil, menuLabel, playAlone, toReport, guessPrompt, control } = require('./play');
 
 // The workshop's passage (reading order): a boy, good, a book.
 const source = 'books\nילד[] טוב[] ספר[]\n^^^\nthe end\n';
@@ -60,9 +60,9 @@ async function workshopPackage(page) {
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   await page.fill('#source', source);
   // A second passage of the set: the package's catalog is the whole set.
-  await page.click('#passage-new');
+  await page.click(await control(page, '#passage-new'));
   await page.fill('#source', 'cats\nחתול[]\n^^^\n');
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download-scorm')]);
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click(await control(page, '#download-scorm'))]);
   const files = unzipSync(fs.readFileSync(await download.path()));
   const manifest = Buffer.from(files['imsmanifest.xml']).toString('utf8');
   const named = [...manifest.matchAll(/<file href="([^"]+)"\/>/g)].map((m) => m[1].replace(/&amp;/g, '&'));

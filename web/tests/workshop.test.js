@@ -7,7 +7,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const { screen, waitForText, press, type, pressUntil, expectWordsFromTable, playAlone } = require('./play');
+const { screen, waitForText, press, type, pressUntil, expectWordsFromTable, playAlone, control } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
 
@@ -147,7 +147,7 @@ test('Download gives the source and the game file that kestomar-text convert mak
   const text = 'מספרים 1-2\nספר[ספרים] abc 12. טוב[]\n"שלום"[] ה"ילד[{}{}]\n^^^\nסוף';
   await setText(page, text);
   const save = async (button, name) => {
-    const [download] = await Promise.all([page.waitForEvent('download'), page.click(button)]);
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click(await control(page, button))]);
     const to = path.join(dir, name);
     await download.saveAs(to);
     return to;
@@ -180,7 +180,7 @@ test('Download gives the source and the game file that kestomar-text convert mak
 test('a shared link plays the same passage in a new page, and opens it in the workshop', async ({ page, context }) => {
   await openWorkshop(page);
   await setText(page, books);
-  await page.click('#share');
+  await page.click(await control(page, '#share'));
   await expect(page.locator('#share-box')).toBeVisible();
   const link = await page.inputValue('#share-link');
   expect(link).toMatch(/workshop\.html\?lang=en#passage=[A-Za-z0-9_-]+$/);
@@ -204,7 +204,7 @@ test('a link with a damaged fragment says so and changes nothing', async ({ page
   await setText(page, books);
   await page.evaluate(() => sessionStorage.setItem('kept', '1'));
   // A real link's packing cut short, one with a byte changed, and two that were never packings.
-  await page.click('#share');
+  await page.click(await control(page, '#share'));
   await expect(page.locator('#share-box')).toBeVisible();
   const whole = (await page.inputValue('#share-link')).split('#passage=')[1];
   const changed = `${whole.slice(0, 5)}${whole[5] === 'A' ? 'B' : 'A'}${whole.slice(6)}`;
@@ -308,7 +308,7 @@ test('a passage too long for a link is refused, never cut', async ({ page }) => 
     field.value = t;
     field.dispatchEvent(new Event('input'));
   }, text);
-  await page.click('#share');
+  await page.click(await control(page, '#share'));
   await expect(page.locator('#notice')).toContainText('no link was made');
   // The text is all there still.
   expect((await page.inputValue('#source')).length).toBe(text.length);
@@ -347,7 +347,7 @@ test('a split word tells each of its parts apart: the stem and each prefix lette
 test('a shared passage that breaks the format plays to the game\'s report, not a broken page', async ({ page, context }) => {
   await openWorkshop(page);
   await setText(page, 'שבור\nספר[] שלום.');
-  await page.click('#share');
+  await page.click(await control(page, '#share'));
   await expect(page.locator('#share-box')).toBeVisible();
   const link = await page.inputValue('#share-link');
   const other = await context.newPage();
@@ -380,7 +380,7 @@ test('a character the code page lacks is marked where it was typed, and nothing 
   await expect(page.locator('#source-marks mark')).toHaveText('\u05b8');
   let downloads = 0;
   page.on('download', () => ++downloads);
-  await page.click('#download-game');
+  await page.click(await control(page, '#download-game'));
   await expect(page.locator('#notice')).toContainText('No game file: line 2, column 2');
   expect(downloads).toBe(0);
   await expectWordsFromTable(page);
@@ -389,7 +389,7 @@ test('a character the code page lacks is marked where it was typed, and nothing 
 test('a damaged link pasted into a tab that plays another link stops it and says so', async ({ page }) => {
   await openWorkshop(page);
   await setText(page, books);
-  await page.click('#share');
+  await page.click(await control(page, '#share'));
   await expect(page.locator('#share-box')).toBeVisible();
   const link = await page.inputValue('#share-link');
   await page.goto(linkAddress(link));

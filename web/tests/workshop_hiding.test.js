@@ -2,7 +2,7 @@
 // a word hidden or shown by a click on the board or in the text, its
 // likely answers offered, and the quick actions over all words.
 const { test, expect } = require('@playwright/test');
-const { expectWordsFromTable } = require('./play');
+const { expectWordsFromTable, control } = require('./play');
 
 async function openWorkshop(page) {
   await page.goto('workshop.html?lang=en');
@@ -116,8 +116,8 @@ test('quick actions hide every n-th word, the longer words, or show them all', a
   for (const [button, input, value, expected] of cases) {
     await test.step(button, async () => {
       await page.fill('#source', button === '#show-all' ? expected.replace(/\[&\]/g, '[]') : text);
-      if (input) await page.fill(input, value);
-      await page.click(button);
+      if (input) await page.fill(await control(page, input), value);
+      await page.click(await control(page, button));
       expect(await page.inputValue('#source')).toBe(expected);
     });
   }
