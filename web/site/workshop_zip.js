@@ -11,11 +11,12 @@ const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 const fileLimit = 65536; // bytes of one passage, as a link's limit
 const passageLimit = 100; // the passages a game's menu can list
 
-// files: [{name, source (text), game (bytes)}]
+// files: [{name, source (text), game (bytes, or null for a passage the
+// game refuses: its source alone)}]
 export function zipOfSet(files) {
   const entries = {};
   for (const { name, source, game } of files) {
-    entries[`TEXT/${name}`] = game;
+    if (game) entries[`TEXT/${name}`] = game;
     entries[`sources/${name}`] = encoder.encode(source);
   }
   return zipSync(entries, { level: 6 });
