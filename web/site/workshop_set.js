@@ -355,17 +355,6 @@ export class PassageSet {
     return { id: newId(), level: level ?? levelOfTitle(titleOf(text)) ?? 1, text, history: [] };
   }
 
-  save() {
-    try {
-      const kept = { id: this.id, way: this.chosenWay, passages: this.passages, currentId: this.currentId };
-      this.storage.setItem(setKey, JSON.stringify(kept));
-      this.keptOk = true;
-    } catch {
-      this.keptOk = false; // a full or forbidden storage: the page says so
-    }
-    return this.keptOk;
-  }
-
   // The way the set is played (ways), the teacher's choice or wayOf's.
   get way() {
     return wayOf(this.passages, this.chosenWay);
