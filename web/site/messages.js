@@ -144,7 +144,7 @@ export const messages = {
   // --- the workshop: its notices
   'workshop.cannotPlay': { he: 'אי אפשר לשחק בקטע: {problem}', en: 'The passage cannot be played: {problem}' },
   'workshop.noGameFile': { he: 'אין קובץ משחק: {problem}', en: 'No game file: {problem}' },
-  'workshop.fileOpen': { he: 'הקובץ {file} נוסף לרשימה כקטע חדש, והוא פתוח.', en: '{file} is open, added to the list as a new passage.' },
+  'workshop.fileOpen': { he: 'הקובץ {file} פתוח. הוא נוסף לרשימה כקטע חדש.', en: '{file} is open. It was added to the list as a passage of its own.' },
   'workshop.fileUnreadable': {
     he: 'לא הצלחנו לקרוא את {file} ({why}); הטקסט שלך נשאר כמו שהיה.',
     en: '{file} could not be read ({why}); your text is as it was.',
@@ -480,8 +480,8 @@ export const messages = {
     en: { one: 'The passage of {name} is in the list already and was not added again.', other: 'All {n} passages of {name} are in the list already and were not added again.' },
   },
   'keep.zip.someHeld': {
-    he: { one: 'קטע אחד מהקובץ {name} נוסף לרשימה; {held} האחרים כבר נמצאים בה ולא נוספו שוב.', other: '{n} קטעים מהקובץ {name} נוספו לרשימה; {held} האחרים כבר נמצאים בה ולא נוספו שוב.' },
-    en: { one: '1 passage of {name} was added to the list; the other {held} are in it already and were not added again.', other: '{n} passages of {name} were added to the list; the other {held} are in it already and were not added again.' },
+    he: { one: 'קטע אחד מהקובץ {name} נוסף לרשימה; השאר ({held}) כבר נמצאים בה ולא נוספו שוב.', other: '{n} קטעים מהקובץ {name} נוספו לרשימה; השאר ({held}) כבר נמצאים בה ולא נוספו שוב.' },
+    en: { one: '1 passage of {name} was added to the list; the rest ({held}) are in it already and were not added again.', other: '{n} passages of {name} were added to the list; the rest ({held}) are in it already and were not added again.' },
   },
   'keep.zip.addAgain': { he: 'להוסיף אותם שוב', en: 'Add them again' },
   'keep.zip.addedAgain': {

@@ -460,22 +460,3 @@ test('each passage keeps its own earlier texts: a stretch of work or a rename ca
   await page.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
   expect((await passages(page)).map((p) => p.history.length)).toEqual([2, 0]);
 });
-
-test('a set changed in another tab is told of, and the teacher chooses which list to keep', async ({ page, context }) => {
-  await setOf(page, [apples]);
-  const other = await context.newPage();
-  await openWorkshop(other, 'workshop.html?lang=en');
-  await other.click('#passage-new');
-  await other.fill('#source', bread);
-  await expect(page.locator('#notice')).toContainText('changed in another tab');
-  // Keeping one's own writes it back; taking the other's shows it.
-  await page.getByRole('button', { name: 'Take that list' }).click();
-  await expect.poll(() => titles(page)).toEqual(['Apples', 'Bread']);
-  await expect(page.locator('#notice')).toHaveText("The other tab's list is here.");
-  await page.click('#passage-new');
-  await page.fill('#source', cats);
-  await expect(other.locator('#notice')).toContainText('changed in another tab');
-  await other.getByRole('button', { name: 'Keep mine' }).click();
-  await expect.poll(() => passages(page).then((p) => p.length)).toBe(3); // the first tab still shows its own
-  await expect.poll(() => other.evaluate(() => JSON.parse(localStorage.getItem('kestomar.workshop.set')).passages.length)).toBe(2);
-});

@@ -221,7 +221,7 @@ test('with the storage full the page says so with the download at hand, and leav
 // unasked, and "Add them again" adds them all the same.
 const zips = [
   { name: 'same.zip', files: [apples, bread], said: 'All 2 passages of same.zip are in the list already and were not added again.', first: [apples, bread, cats], again: [apples, bread, cats, apples, bread] },
-  { name: 'more.zip', files: [apples, dogs, bread], said: '1 passage of more.zip was added to the list; the other 2 are in it already and were not added again.', first: [apples, bread, cats, dogs], again: [apples, bread, cats, dogs, apples, bread] },
+  { name: 'more.zip', files: [apples, dogs, bread], said: '1 passage of more.zip was added to the list; the rest (2) are in it already and were not added again.', first: [apples, bread, cats, dogs], again: [apples, bread, cats, dogs, apples, bread] },
 ];
 for (const { name, files, said, first, again } of zips) {
   test(`opening ${name}, whose passages the set partly holds, asks before doubling them`, async ({ page }) => {
@@ -243,7 +243,7 @@ test('Open adds the file as a new passage, current, and keeps the one that was s
   await setOf(page, [apples, bread]);
   await page.locator('#passage-list button', { hasText: 'Apples' }).click();
   await page.setInputFiles('#open-source', { name: 'cats.txt', mimeType: 'text/plain', buffer: Buffer.from(cats) });
-  await expect(page.locator('#notice')).toContainText('is open, added to the list as a new passage');
+  await expect(page.locator('#notice')).toContainText('cats.txt\u2069 is open. It was added to the list as a passage of its own.');
   await expect(titles(page)).toHaveText(['Apples', 'Bread', 'Cats']);
   await expect(page.locator('#passage-list .current .passage-title')).toHaveText('Cats');
   expect(await page.inputValue('#source')).toBe(cats);
