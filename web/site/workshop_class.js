@@ -19,7 +19,7 @@ function storage() {
   } catch {
     // Storage refused: a set that lives as long as the page.
     const kept = new Map();
-    return { getItem: (k) => kept.get(k) ?? null, setItem: (k, v) => kept.set(k, String(v)), removeItem: (k) => kept.delete(k) };
+    return { getItem: (k) => kept.get(k) ?? null, setItem: (k, v) => kept.set(k, String(v)), removeItem: (k) => kept.delete(k), lasting: false };
   }
 }
 
@@ -63,7 +63,7 @@ export class ClassPanel {
     });
     // Leaving the page while the storage has not kept everything asks first.
     window.addEventListener('beforeunload', (event) => {
-      if (!this.set.unsaved) return;
+      if (!this.notKept()) return;
       event.preventDefault();
       event.returnValue = '';
     });
@@ -90,11 +90,18 @@ export class ClassPanel {
     }
   }
 
+  // Whether some of the teacher's work would be lost with the page: not
+  // in the storage yet, or in a storage the browser refused (the page's own).
+  notKept() {
+    if (this.set.storage.lasting === false) return this.set.passages.some((p) => p.text.trim() !== '');
+    return !this.set.keptOk || this.set.unsaved;
+  }
+
   // The storage's word: while it keeps nothing, the warning with the
   // download of every passage at once (the page asks before it is left).
   showKept() {
     const warning = $('storage-warning');
-    if (this.set.keptOk && !this.set.unsaved) {
+    if (!this.notKept()) {
       warning.hidden = true;
       warning.replaceChildren();
       return;
