@@ -229,7 +229,11 @@ export class PassageSet {
     }
     for (const id of [...this.seen.keys()]) {
       if (this.passages.some((p) => p.id === id)) continue;
-      this.storage.removeItem(passageKey(id));
+      try {
+        this.storage.removeItem(passageKey(id));
+      } catch {
+        // a storage that refuses: the list, kept without it, is what counts
+      }
       this.seen.delete(id);
     }
     if (this.indexText() !== this.indexKept) {
@@ -285,7 +289,7 @@ export class PassageSet {
     const listed = new Set(merged.map((p) => p.id));
     ours.forEach((p, i) => {
       if (listed.has(p.id)) return;
-      if (this.seen.has(p.id) && !this.dirty.has(p.id) && this.storage.getItem(passageKey(p.id)) === null) {
+      if (this.seen.has(p.id) && !this.dirty.has(p.id) && readJson(this.storage, passageKey(p.id)) === null) {
         // deleted in the other tab, which removes its key before the list
         this.seen.delete(p.id);
         if (p.id === this.currentId) this.said.push({ kind: 'goneElsewhere', title: titleOf(p.text) });
