@@ -147,7 +147,7 @@ export const messages = {
   // --- the workshop: its notices
   'workshop.cannotPlay': { he: 'אי אפשר לשחק בקטע: {problem}', en: 'The passage cannot be played: {problem}' },
   'workshop.noGameFile': { he: 'אין קובץ משחק: {problem}', en: 'No game file: {problem}' },
-  'workshop.fileOpen': { he: 'הקובץ {file} פתוח.', en: '{file} is open.' },
+  'workshop.fileOpen': { he: 'הקובץ {file} פתוח. הוא נוסף לרשימה כקטע חדש.', en: '{file} is open. It was added to the list as a passage of its own.' },
   'workshop.fileUnreadable': {
     he: 'לא הצלחנו לקרוא את {file} ({why}); הטקסט שלך נשאר כמו שהיה.',
     en: '{file} could not be read ({why}); your text is as it was.',
@@ -362,10 +362,6 @@ export const messages = {
     he: 'הטקסט שונה בלשונית אחרת של הסדנה.',
     en: 'The text was changed in another tab of the workshop.',
   },
-  'tabs.setChanged': { he: 'רשימת הקטעים השתנתה בלשונית אחרת של הסדנה.', en: 'The list of passages was changed in another tab of the workshop.' },
-  'tabs.takeSet': { he: 'לקחת את הרשימה ההיא', en: 'Take that list' },
-  'tabs.keepSet': { he: 'להשאיר את שלי', en: 'Keep mine' },
-  'tabs.setTaken': { he: 'הרשימה מהלשונית האחרת כאן.', en: 'The other tab\'s list is here.' },
   'tabs.take': { he: 'לקחת את הטקסט ההוא', en: 'Take that text' },
   'tabs.keep': { he: 'להשאיר את שלי', en: 'Keep mine' },
   'tabs.taken': { he: 'הטקסט מהלשונית האחרת כאן; שלכם נשמר בטקסטים שהוחלפו.', en: 'The other tab\'s text is here; yours is kept among the replaced texts.' },
@@ -430,7 +426,6 @@ export const messages = {
   'link.notSet': { he: 'אין בו רשימה תקינה של קטעים', en: 'its list of passages is broken' },
   'set.from.link': { he: { one: 'הקטע מהקישור נוסף לרשימה.', other: '{n} הקטעים מהקישור נוספו לרשימה.' }, en: { one: 'The passage of the link was added to the list.', other: 'The {n} passages of the link were added to the list.' } },
   'set.from.zip': { he: { one: 'הקטע מהקובץ {name} נוסף לרשימה.', other: '{n} קטעים מהקובץ {name} נוספו לרשימה.' }, en: { one: 'The passage of {name} was added to the list.', other: 'The {n} passages of {name} were added to the list.' } },
-  'set.not.kept': { he: 'הדפדפן הזה לא שומר את הקטעים: הורידו אותם.', en: 'This browser is not keeping your passages: download them.' },
   'zip.broken': { he: 'הקובץ {name} אינו קובץ zip תקין; שום דבר לא השתנה.', en: '{name} is not a zip file that can be read; nothing was changed.' },
   'zip.empty': { he: 'בקובץ {name} אין קטעים (בתיקייה TEXT או sources); שום דבר לא השתנה.', en: '{name} holds no passages (in a TEXT or sources folder); nothing was changed.' },
   'sheet.name': { he: 'שם:', en: 'Name:' },
@@ -536,6 +531,43 @@ export const messages = {
   'legend.code.name': { he: '#', en: '#' },
   'legend.code.number': { he: '=', en: '=' },
   'legend.code.always': { he: '&', en: '&' },
+  // --- keeping the teacher's work: deleted passages, other tabs, a full storage, a zip opened again
+  'keep.deleted': { he: { one: 'קטע שנמחק (1)', other: 'קטעים שנמחקו ({n})' }, en: { one: 'Deleted passages (1)', other: 'Deleted passages ({n})' } },
+  'keep.notKept': {
+    he: 'הדפדפן לא שומר את הקטעים (האחסון מלא או חסום): מה שנכתב מאז יאבד כשהעמוד ייסגר. הורידו את הקטעים עכשיו.',
+    en: 'This browser is not keeping your passages (its storage is full or refused): what you wrote since is lost when the page closes. Download them now.',
+  },
+  'keep.downloadNow': { he: 'הורדת כל הקטעים עכשיו', en: 'Download all passages now' },
+  'keep.forked': {
+    he: 'הקטע "{title}" שונה גם בלשונית אחרת בו בזמן. שני הטקסטים נשמרו: של הלשונית האחרת בקטע עצמו, ושלכם כעותק לידו, הפתוח כאן.',
+    en: 'The passage "{title}" was changed in another tab at the same time. Both texts are kept: the other tab\'s in the passage, yours as a copy beside it, open here.',
+  },
+  'keep.forkedOther': {
+    he: 'הקטע "{title}" שונה גם בלשונית אחרת בו בזמן. שני הטקסטים נשמרו ברשימה, זה לצד זה.',
+    en: 'The passage "{title}" was changed in another tab at the same time. Both texts are kept in the list, side by side.',
+  },
+  'keep.showTheirs': { he: 'הצגת הטקסט של הלשונית האחרת', en: 'Show the other tab\'s text' },
+  'keep.goneElsewhere': {
+    he: 'הקטע "{title}" נמחק בלשונית אחרת; אפשר להחזיר אותו מרשימת הקטעים שנמחקו.',
+    en: 'The passage "{title}" was deleted in another tab; it can be put back from the deleted passages.',
+  },
+  'keep.cameBack': {
+    he: 'הקטע "{title}" נמחק בלשונית אחרת בזמן שכתבתם בו; הוא נשאר ברשימה עם הטקסט שלכם.',
+    en: 'The passage "{title}" was deleted in another tab while you were writing in it; it stays in the list with your text.',
+  },
+  'keep.zip.allHeld': {
+    he: { one: 'הקטע שבקובץ {name} כבר נמצא ברשימה, ולא נוסף שוב.', other: 'כל {n} הקטעים שבקובץ {name} כבר נמצאים ברשימה, ולא נוספו שוב.' },
+    en: { one: 'The passage of {name} is in the list already and was not added again.', other: 'All {n} passages of {name} are in the list already and were not added again.' },
+  },
+  'keep.zip.someHeld': {
+    he: { one: 'קטע אחד מהקובץ {name} נוסף לרשימה; השאר ({held}) כבר נמצאים בה ולא נוספו שוב.', other: '{n} קטעים מהקובץ {name} נוספו לרשימה; השאר ({held}) כבר נמצאים בה ולא נוספו שוב.' },
+    en: { one: '1 passage of {name} was added to the list; the rest ({held}) are in it already and were not added again.', other: '{n} passages of {name} were added to the list; the rest ({held}) are in it already and were not added again.' },
+  },
+  'keep.zip.addAgain': { he: 'להוסיף אותם שוב', en: 'Add them again' },
+  'keep.zip.addedAgain': {
+    he: { one: 'הקטע מהקובץ {name} נוסף שוב.', other: '{n} הקטעים מהקובץ {name} נוספו שוב.' },
+    en: { one: 'The passage of {name} was added again.', other: 'The {n} passages of {name} were added again.' },
+  },
 
   // --- hostile files and links: what is refused, and the workshop in another site's frame
   'file.too-large': {

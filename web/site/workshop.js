@@ -117,7 +117,9 @@ async function openFile(file) {
       state.editor.say(opened.refused[0]); // a refusal is one notice
       return;
     }
-    state.editor.replaceText(opened.text, message('workshop.fileOpen', { file: name }));
+    // The file joins the set as a passage of its own: nothing is replaced.
+    state.panel.addPassages([{ text: opened.text, level: null }]);
+    state.editor.say(message('workshop.fileOpen', { file: name }));
   } catch (error) {
     state.editor.say(message('workshop.fileUnreadable', { file: shownName(file.name), why: error.message }));
   }

@@ -9,7 +9,7 @@ import { fillPage, message, onLanguage, text } from './language.js';
 import { unplaceable } from './passages.js';
 import { linkLimit, setLinkOf } from './workshop_links.js';
 import { fillWorksheets } from './workshop_print.js';
-import { PassageSet, eclipseOf, levels, safeFileName, setKey, titleOf } from './workshop_set.js';
+import { PassageSet, eclipseOf, isDeletedKey, isSetKey, levels, safeFileName, titleOf } from './workshop_set.js';
 import { passagesOfZip, zipOfSet } from './workshop_zip.js';
 
 const $ = (id) => document.getElementById(id);
@@ -20,7 +20,7 @@ function storage() {
   } catch {
     // Storage refused: a set that lives as long as the page.
     const kept = new Map();
-    return { getItem: (k) => kept.get(k) ?? null, setItem: (k, v) => kept.set(k, String(v)) };
+    return { getItem: (k) => kept.get(k) ?? null, setItem: (k, v) => kept.set(k, String(v)), removeItem: (k) => kept.delete(k), lasting: false };
   }
 }
 
@@ -41,49 +41,81 @@ export class ClassPanel {
     this.showWay();
     if (this.editor.text !== this.set.current.text) this.editor.showText(this.set.current.text);
     this.editor.changed = (typed) => {
-      if (typed === this.set.current.text) return;
-      this.set.setText(typed);
-      this.render();
-      if (!this.set.keptOk) this.editor.say(message('set.not.kept'));
+      if (typed !== this.set.current.text) {
+        this.set.setText(typed);
+        this.render();
+        this.tell(this.set.takeSaid());
+      }
+      this.showKept();
     };
     this.listen();
-    // Another tab of the workshop that changes the set is told of here, and
-    // the teacher chooses which set to keep: neither is lost unasked.
+    // Another tab's change is merged here: see PassageSet.takeChange.
     window.addEventListener('storage', (event) => {
-      if (event.key === setKey && event.newValue !== null && this.differsBeyondText(event.newValue)) this.otherTabChanged();
-    });
-    onLanguage(() => this.render());
-    this.render();
-  }
-
-  // Whether another tab's set differs from this one in more than the text
-  // of the passage shown here, which the editor itself tells of.
-  differsBeyondText(kept) {
-    let other;
-    try {
-      other = JSON.parse(kept);
-    } catch {
-      return false;
-    }
-    const theirs = Array.isArray(other?.passages) ? other.passages : [];
-    const ours = this.set.passages;
-    if (theirs.length !== ours.length) return true;
-    return ours.some((p, i) => {
-      const q = theirs[i] || {};
-      return q.id !== p.id || q.level !== p.level || (p.id !== this.set.currentId && q.text !== p.text);
-    });
-  }
-
-  otherTabChanged() {
-    this.editor.say(message('tabs.setChanged'), 'tabs.takeSet', () => {
-      this.set = new PassageSet(storage(), this.editor.text);
-      this.editor.showText(this.set.current.text);
+      if (!isSetKey(event.key)) return;
+      const shown = this.set.currentId;
+      const shownText = this.set.current.text;
+      const said = this.set.takeChange(event.key);
+      if (isDeletedKey(event.key)) {
+        this.renderDeleted();
+        return;
+      }
+      if (this.set.currentId !== shown || this.set.current.text !== shownText) this.editor.showText(this.set.current.text);
       this.render();
-      this.editor.say(message('tabs.setTaken'));
-    }, 'tabs.keepSet', () => {
-      this.set.save();
-      this.editor.say(null);
+      this.tell(said);
     });
+    // Leaving the page while the storage has not kept everything asks first.
+    window.addEventListener('beforeunload', (event) => {
+      if (!this.notKept()) return;
+      event.preventDefault();
+      event.returnValue = '';
+    });
+    onLanguage(() => {
+      this.render();
+      this.showKept();
+    });
+    this.render();
+    this.showKept();
+  }
+
+  // Tells what a save or a merge met (PassageSet.said).
+  tell(said) {
+    for (const s of said) {
+      const title = s.title || text('set.untitled');
+      if (s.kind === 'forked') {
+        const theirs = () => this.choose(s.id);
+        this.editor.say(message(s.current ? 'keep.forked' : 'keep.forkedOther', { title }), s.current ? 'keep.showTheirs' : null, theirs);
+      } else if (s.kind === 'goneElsewhere') {
+        this.editor.say(message('keep.goneElsewhere', { title }));
+      } else if (s.kind === 'cameBack') {
+        this.editor.say(message('keep.cameBack', { title }));
+      }
+    }
+  }
+
+  // Whether some of the teacher's work would be lost with the page: not
+  // in the storage yet, or in a storage the browser refused (the page's own).
+  notKept() {
+    if (this.set.storage.lasting === false) return this.set.passages.some((p) => p.text.trim() !== '');
+    return !this.set.keptOk || this.set.unsaved;
+  }
+
+  // The storage's word: while it keeps nothing, the warning with the
+  // download of every passage at once (the page asks before it is left).
+  showKept() {
+    const warning = $('storage-warning');
+    if (!this.notKept()) {
+      warning.hidden = true;
+      warning.replaceChildren();
+      return;
+    }
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'button';
+    button.id = 'rescue-download';
+    button.textContent = text('keep.downloadNow');
+    button.addEventListener('click', () => this.downloadAll());
+    warning.replaceChildren(document.createTextNode(text('keep.notKept')), ' ', button);
+    warning.hidden = false;
   }
 
   // --- the list
@@ -121,6 +153,50 @@ export class ClassPanel {
     $('passage-up').disabled = !sameLevel(i - 1);
     $('passage-down').disabled = !sameLevel(i + 1);
     this.renderHistory();
+    this.renderDeleted();
+  }
+
+  // The deleted passages, the newest first, each with its time and a
+  // button that puts it back; kept in the storage, so there after a reload.
+  renderDeleted() {
+    let box = $('deleted');
+    if (!box) {
+      box = document.createElement('details');
+      box.id = 'deleted';
+      box.append(document.createElement('summary'), document.createElement('ul'));
+      const tools = $('passage-tools');
+      if (tools) tools.after(box);
+      else $('passages').append(box);
+    }
+    const { deleted } = this.set;
+    box.hidden = deleted.length === 0;
+    box.querySelector('summary').textContent = text('keep.deleted', { n: deleted.length });
+    const items = deleted.map((entry, i) => {
+      const item = document.createElement('li');
+      const title = document.createElement('bdi');
+      title.className = 'passage-title';
+      title.dir = 'rtl';
+      title.translate = false; // the author's words
+      title.textContent = titleOf(entry.passage.text) || text('set.untitled');
+      const when = document.createElement('span');
+      when.className = 'passage-level';
+      when.textContent = timeOf(entry.when);
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'button';
+      button.textContent = text('set.undelete');
+      button.addEventListener('click', () => this.putBack(i));
+      item.append(title, ' ', when, ' ', button);
+      return item;
+    }).reverse();
+    box.querySelector('ul').replaceChildren(...items);
+  }
+
+  putBack(index) {
+    const back = this.set.restore(index);
+    if (!back) return;
+    this.showCurrent();
+    this.editor.say(message('set.restored', { title: titleOf(back.text) || text('set.untitled') }));
   }
 
   // The current passage's earlier texts, the newest first, with their time.
@@ -169,10 +245,8 @@ export class ClassPanel {
       const gone = this.set.remove();
       this.showCurrent();
       this.editor.say(message('set.deleted', { title: titleOf(gone.text) || text('set.untitled') }), 'set.undelete', () => {
-        const back = this.set.restore();
-        if (!back) return;
-        this.showCurrent();
-        this.editor.say(message('set.restored', { title: titleOf(back.text) || text('set.untitled') }));
+        const i = this.set.deleted.findLastIndex((d) => d.passage.id === gone.id);
+        if (i >= 0) this.putBack(i);
       });
     });
     $('passage-level').addEventListener('change', () => {
@@ -338,6 +412,18 @@ export class ClassPanel {
     this.page.download(`${safeFileName(first)}.zip`, zipOfSet(files, { 'README.txt': `${howToPlay}\r\n` }), 'application/zip');
   }
 
+  // Every passage as typed, in one zip, whatever the game makes of it:
+  // the download a full storage offers (the game files of those the game
+  // takes are in it too).
+  downloadAll() {
+    const names = this.set.fileNames();
+    const files = this.set.passages.map((p, i) => {
+      const converted = this.page.gameFileOf(p.text);
+      return { name: names[i], source: p.text, game: converted.bad ? null : converted.bytes };
+    });
+    this.page.download('passages.zip', zipOfSet(files), 'application/zip');
+  }
+
   // A zip's passages join the set at the end of their levels: nothing the
   // teacher has is replaced.
   async openZip(file) {
@@ -353,15 +439,30 @@ export class ClassPanel {
       this.editor.say(message(problem, { name: file.name }));
       return;
     }
-    this.addPassages(passages);
-    this.editor.say(message('set.from.zip', { n: passages.length, name: file.name }));
+    // Passages the set holds already (the same zip opened again) are left
+    // out, and the teacher can still add them again.
+    const held = new Set(this.set.passages.map((p) => p.text));
+    const fresh = passages.filter((p) => !held.has(p.text));
+    const again = passages.length - fresh.length;
+    const addAgain = () => {
+      this.addPassages(passages.filter((p) => held.has(p.text)));
+      this.editor.say(message('keep.zip.addedAgain', { n: again, name: file.name }));
+    };
+    if (!again) {
+      this.addPassages(passages);
+      this.editor.say(message('set.from.zip', { n: passages.length, name: file.name }));
+    } else if (!fresh.length) {
+      this.editor.say(message('keep.zip.allHeld', { n: again, name: file.name }), 'keep.zip.addAgain', addAgain);
+    } else {
+      this.addPassages(fresh);
+      this.editor.say(message('keep.zip.someHeld', { n: fresh.length, held: again, name: file.name }), 'keep.zip.addAgain', addAgain);
+    }
   }
 
-  // Adds passages ([{level, text}]) and shows the first of them.
+  // Adds passages ([{level, text}], a level of null from the title) and
+  // shows the first of them.
   addPassages(passages) {
-    const before = new Set(this.set.passages.map((p) => p.id));
-    this.set.addAll(passages);
-    const added = this.set.passages.find((p) => !before.has(p.id));
+    const [added] = this.set.addAll(passages);
     if (added) this.set.choose(added.id);
     this.showCurrent();
   }
@@ -391,6 +492,7 @@ export class ClassPanel {
       current: () => this.set.currentId,
       id: () => this.set.id,
       way: () => this.set.way,
+      deleted: () => this.set.deleted.map((d) => ({ ...d.passage, when: d.when })),
       // Fills the print area as Print does, without the browser's dialog.
       prepareSheets: (all) => {
         const refused = fillWorksheets($('worksheets'), this.sheetsOf(all ? this.set.passages : [this.set.current]));

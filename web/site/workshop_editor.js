@@ -109,8 +109,10 @@ export class Editor {
     this.source.addEventListener('scroll', () => this.followScroll());
     this.kept = true; // whether the storage keeps the text
     $('plain').addEventListener('click', () => this.makePlain());
+    // With a set of passages (which tells the editor its changes) the set
+    // merges another tab's changes passage by passage.
     window.addEventListener('storage', (event) => {
-      if (event.key === storeKey) this.otherTabChanged(event.newValue);
+      if (event.key === storeKey && !this.changed) this.otherTabChanged(event.newValue);
     });
     this.listenForHiding();
     this.labelHiding();

@@ -61,54 +61,302 @@ export function eclipseOf(way) {
   return way === ways.hiddenOnly;
 }
 
+// How the set is kept, so that two tabs of the workshop never drop each
+// other's work: each passage under a key of its own with a revision that
+// every save raises, the list (the set's identity, its way and the order of
+// its passages) under another, the deleted passages under a third. A save
+// first reads the revision kept: one newer than the last this tab saw means
+// another tab wrote since, and nothing is written over it unseen.
+const keyPrefix = 'kestomar.workshop.';
+const indexKey = `${keyPrefix}set.index`;
+const deletedKey = `${keyPrefix}set.deleted`;
+const currentKey = `${keyPrefix}set.current`; // the passage chosen last, for the next visit
+const passagePrefix = `${keyPrefix}passage.`;
+export const passageKey = (id) => `${passagePrefix}${id}`;
+// Whether a storage key is one of the set's (the storage event of another tab).
+export const isSetKey = (key) => key === null || key === indexKey || key === deletedKey || key.startsWith(passagePrefix);
+export const isDeletedKey = (key) => key === deletedKey;
+
+function readJson(storage, key) {
+  try {
+    return JSON.parse(storage.getItem(key) ?? 'null');
+  } catch {
+    return null;
+  }
+}
+
+// A passage as kept ({id, level, text, history}), or null for anything else.
+function passageOf(kept) {
+  if (!kept || typeof kept.text !== 'string') return null;
+  return {
+    id: String(kept.id || newId()),
+    level: levels.includes(kept.level) ? kept.level : 1,
+    text: kept.text,
+    history: Array.isArray(kept.history) ? kept.history.filter((h) => h && typeof h.text === 'string') : [],
+  };
+}
+
+function deletedOf(kept) {
+  if (!Array.isArray(kept)) return [];
+  return kept.flatMap((d) => {
+    const passage = passageOf(d?.passage);
+    return passage ? [{ passage, at: Number(d.at) || 0, when: Number(d.when) || 0 }] : [];
+  }).slice(-deletedKept);
+}
+
 export class PassageSet {
-  // Reads the kept set; a browser with none starts one from the text the
-  // editor kept before sets existed.
+  // Reads the kept set; a browser with none starts one from the set kept
+  // under one key before, or from the text the editor kept before sets.
   constructor(storage, firstText = '') {
     this.storage = storage;
     this.passages = [];
     this.currentId = null;
-    this.deleted = []; // [{passage, at}], the newest last
+    this.deleted = []; // [{passage, at, when}], the newest last, as kept
     this.keptOk = true; // whether the last save was kept
     this.id = newId('s'); // the set's identity, carried by its links and results
     this.chosenWay = null; // the way the teacher chose, or null for wayOf's
-    let kept = null;
-    try {
-      kept = JSON.parse(storage.getItem(setKey) ?? 'null');
-    } catch {
-      kept = null;
+    this.seen = new Map(); // passage id: the revision kept when this tab last read or wrote it
+    this.dirty = new Set(); // the passages changed here since they were kept
+    this.indexRev = 0; // the list's revision as this tab last read or wrote it
+    this.indexKept = null; // the list as last kept, to write it only when it changes
+    this.said = []; // what saving and merging met, for the page to tell: [{kind, ...}]
+    const index = readJson(storage, indexKey);
+    if (index && Array.isArray(index.order)) {
+      this.readIndex(index);
+      for (const id of index.order) {
+        const kept = readJson(storage, passageKey(id));
+        const passage = passageOf(kept);
+        if (!passage) continue;
+        this.passages.push(passage);
+        this.seen.set(passage.id, Number(kept.rev) || 0);
+      }
+      this.indexKept = this.indexText();
+      this.currentId = readJson(storage, currentKey);
+    } else {
+      this.migrate();
     }
-    if (kept && Array.isArray(kept.passages) && kept.passages.length) {
-      this.passages = kept.passages
-        .filter((p) => p && typeof p.text === 'string')
-        .map((p) => ({
-          id: String(p.id || newId()),
-          level: levels.includes(p.level) ? p.level : 1,
-          text: p.text,
-          history: Array.isArray(p.history) ? p.history.filter((h) => h && typeof h.text === 'string') : [],
-        }));
-      this.currentId = kept.currentId;
-      if (typeof kept.id === 'string' && kept.id) this.id = kept.id;
-      this.chosenWay = Object.values(ways).includes(kept.way) ? kept.way : null;
-    }
+    this.deleted = deletedOf(readJson(storage, deletedKey));
     if (!this.passages.length) this.passages.push(this.made(firstText));
+    for (const p of this.passages) if (!this.seen.has(p.id)) this.dirty.add(p.id);
     if (!this.passages.some((p) => p.id === this.currentId)) this.currentId = this.passages[0].id;
     this.chosenText = this.current.text; // the current passage's text when it was chosen
+    this.save();
+  }
+
+  // The set kept under one key (kestomar.workshop.set), taken over and
+  // removed once every passage of it is kept under its own.
+  migrate() {
+    const kept = readJson(this.storage, setKey);
+    if (!kept || !Array.isArray(kept.passages)) return;
+    this.passages = kept.passages.map(passageOf).filter(Boolean);
+    for (const p of this.passages) this.dirty.add(p.id);
+    this.currentId = kept.currentId;
+    this.readIndex(kept);
+    if (this.save()) {
+      try {
+        this.storage.removeItem(setKey);
+      } catch {
+        // kept under both: the new keys are read first
+      }
+    }
+  }
+
+  readIndex(index) {
+    if (typeof index.id === 'string' && index.id) this.id = index.id;
+    this.chosenWay = Object.values(ways).includes(index.way) ? index.way : null;
+    this.indexRev = Number(index.rev) || 0;
+  }
+
+  indexText() {
+    return JSON.stringify({ id: this.id, way: this.chosenWay, order: this.passages.map((p) => p.id) });
+  }
+
+  // Whether anything of the set is not in the storage yet.
+  get unsaved() {
+    return this.dirty.size > 0 || this.indexText() !== this.indexKept;
+  }
+
+  // Keeps what changed: the changed passages (each only over the revision
+  // this tab saw), the passages deleted here, then the list. A passage
+  // another tab changed meanwhile keeps that tab's text, and this tab's
+  // goes beside it as a copy (see fork). True when all of it was kept.
+  save() {
+    let ok = true;
+    const write = (key, value) => {
+      try {
+        this.storage.setItem(key, value);
+        return true;
+      } catch {
+        ok = false; // a full or forbidden storage: the page says so
+        return false;
+      }
+    };
+    for (const id of [...this.dirty]) {
+      const passage = this.passages.find((p) => p.id === id);
+      if (!passage) {
+        this.dirty.delete(id);
+        continue;
+      }
+      const kept = readJson(this.storage, passageKey(id));
+      const keptRev = Number(kept?.rev) || 0;
+      if (kept && keptRev > (this.seen.get(id) ?? 0)) {
+        const theirs = passageOf(kept);
+        if (theirs.text !== passage.text) {
+          this.fork(passage, theirs, keptRev);
+          continue; // the copy is saved in its turn
+        }
+      } else if (!kept && this.seen.has(id)) {
+        // Deleted in another tab while changed here: it is listed again.
+        this.said.push({ kind: 'cameBack', title: titleOf(passage.text) });
+        this.indexKept = null;
+      }
+      const { history, level, text } = passage;
+      if (write(passageKey(id), JSON.stringify({ id, level, text, history, rev: keptRev + 1 }))) {
+        this.seen.set(id, keptRev + 1);
+        this.dirty.delete(id);
+      }
+    }
+    // The copies a fork made, in the same save.
+    for (const id of [...this.dirty]) {
+      const passage = this.passages.find((p) => p.id === id);
+      if (passage && !this.seen.has(id)) {
+        const { history, level, text } = passage;
+        if (write(passageKey(id), JSON.stringify({ id, level, text, history, rev: 1 }))) {
+          this.seen.set(id, 1);
+          this.dirty.delete(id);
+        }
+      }
+    }
+    for (const id of [...this.seen.keys()]) {
+      if (this.passages.some((p) => p.id === id)) continue;
+      try {
+        this.storage.removeItem(passageKey(id));
+      } catch {
+        // a storage that refuses: the list, kept without it, is what counts
+      }
+      this.seen.delete(id);
+    }
+    if (this.indexText() !== this.indexKept) {
+      const kept = readJson(this.storage, indexKey);
+      if (kept && Array.isArray(kept.order) && (Number(kept.rev) || 0) > this.indexRev) this.mergeIndex(kept);
+      const text = this.indexText();
+      if (write(indexKey, JSON.stringify({ ...JSON.parse(text), rev: this.indexRev + 1 }))) {
+        this.indexRev += 1;
+        this.indexKept = text;
+      }
+    }
+    if (this.currentKept !== this.currentId && write(currentKey, JSON.stringify(this.currentId))) this.currentKept = this.currentId;
+    this.keptOk = ok;
+    return ok;
+  }
+
+  // Another tab changed a passage that this one changed too: the passage
+  // takes the other tab's text (as kept, at its revision) and this tab's
+  // text becomes a new passage just after it, current here if it was.
+  fork(passage, theirs, rev) {
+    const copy = { ...this.made(passage.text, passage.level), history: [] };
+    const wasCurrent = passage.id === this.currentId;
+    Object.assign(passage, { level: theirs.level, text: theirs.text, history: theirs.history });
+    this.seen.set(passage.id, rev);
+    this.dirty.delete(passage.id);
+    this.passages.splice(this.indexOf(passage.id) + 1, 0, copy);
+    this.order();
+    this.dirty.add(copy.id);
+    if (wasCurrent) {
+      this.currentId = copy.id;
+      this.chosenText = passage.text;
+    }
+    this.said.push({ kind: 'forked', title: titleOf(copy.text), id: passage.id, copyId: copy.id, current: wasCurrent });
+  }
+
+  // The list as another tab kept it, with this tab's changes not kept yet:
+  // its passages in its order, those new here after their neighbours here;
+  // a passage it no longer lists goes here too unless changed here since.
+  mergeIndex(kept) {
+    const ours = this.passages;
+    const byId = new Map(ours.map((p) => [p.id, p]));
+    const merged = [];
+    for (const id of kept.order) {
+      let passage = byId.get(id);
+      if (!passage) {
+        const stored = readJson(this.storage, passageKey(id));
+        passage = passageOf(stored);
+        if (!passage) continue;
+        this.seen.set(id, Number(stored.rev) || 0);
+      }
+      merged.push(passage);
+    }
+    const listed = new Set(merged.map((p) => p.id));
+    ours.forEach((p, i) => {
+      if (listed.has(p.id)) return;
+      if (this.seen.has(p.id) && !this.dirty.has(p.id) && readJson(this.storage, passageKey(p.id)) === null) {
+        // deleted in the other tab, which removes its key before the list
+        this.seen.delete(p.id);
+        if (p.id === this.currentId) this.said.push({ kind: 'goneElsewhere', title: titleOf(p.text) });
+        return;
+      }
+      const before = ours.slice(0, i).reverse().find((q) => merged.includes(q));
+      merged.splice(before ? merged.indexOf(before) + 1 : merged.length, 0, p);
+    });
+    const at = this.indexOf(this.currentId);
+    this.passages = merged;
+    this.readIndex(kept);
+    this.indexKept = JSON.stringify({ id: this.id, way: this.chosenWay, order: kept.order });
+    this.order();
+    if (!this.passages.length) this.passages.push(this.made(''));
+    if (!this.current) {
+      this.currentId = this.passages[Math.min(Math.max(at, 0), this.passages.length - 1)].id;
+      this.chosenText = this.current.text;
+    }
+  }
+
+  // A change another tab made to the storage (the key of its storage
+  // event): merged into this set, the passage shown here taking the other
+  // tab's text only when nothing was changed here since (otherwise both
+  // are kept, see fork). Returns what the page tells: [{kind, ...}].
+  takeChange(key) {
+    if (key === null) {
+      // The storage was cleared: everything here is kept again.
+      this.seen.clear();
+      this.indexRev = 0;
+      this.indexKept = null;
+      for (const p of this.passages) this.dirty.add(p.id);
+    } else if (key === deletedKey) {
+      this.deleted = deletedOf(readJson(this.storage, deletedKey));
+    } else if (key === indexKey) {
+      const kept = readJson(this.storage, indexKey);
+      if (kept && Array.isArray(kept.order) && (Number(kept.rev) || 0) > this.indexRev) this.mergeIndex(kept);
+    } else if (key.startsWith(passagePrefix)) {
+      const id = key.slice(passagePrefix.length);
+      const passage = this.passages.find((p) => p.id === id);
+      const kept = readJson(this.storage, key);
+      const rev = Number(kept?.rev) || 0;
+      const theirs = passageOf(kept);
+      if (passage && theirs && rev > (this.seen.get(id) ?? 0)) {
+        if (this.dirty.has(id) && theirs.text !== passage.text) {
+          this.fork(passage, theirs, rev);
+        } else {
+          Object.assign(passage, { level: theirs.level, text: theirs.text, history: theirs.history });
+          this.seen.set(id, rev);
+          this.dirty.delete(id);
+          if (id === this.currentId) this.chosenText = passage.text;
+          this.order();
+        }
+      }
+    }
+    this.save();
+    return this.takeSaid();
+  }
+
+  // What the last saves and merges met, once.
+  takeSaid() {
+    const said = this.said;
+    this.said = [];
+    return said;
   }
 
   made(text, level = null) {
     return { id: newId(), level: level ?? levelOfTitle(titleOf(text)) ?? 1, text, history: [] };
-  }
-
-  save() {
-    try {
-      const kept = { id: this.id, way: this.chosenWay, passages: this.passages, currentId: this.currentId };
-      this.storage.setItem(setKey, JSON.stringify(kept));
-      this.keptOk = true;
-    } catch {
-      this.keptOk = false; // a full or forbidden storage: the page says so
-    }
-    return this.keptOk;
   }
 
   // The way the set is played (ways), the teacher's choice or wayOf's.
@@ -138,6 +386,7 @@ export class PassageSet {
 
   setText(text) {
     this.current.text = text;
+    this.dirty.add(this.currentId);
     this.save();
   }
 
@@ -148,6 +397,7 @@ export class PassageSet {
     if (text.trim() === '' || (history.length && history.at(-1).text === text)) return;
     history.push({ text, at: Date.now() });
     if (history.length > historyKept) history.shift();
+    this.dirty.add(this.currentId);
   }
 
   // Leaving a passage keeps the text it had when it was chosen, if it was
@@ -173,6 +423,7 @@ export class PassageSet {
     this.remember(this.current.text);
     this.current.text = earlier.text;
     this.chosenText = earlier.text;
+    this.dirty.add(this.currentId);
     this.save();
     return earlier.text;
   }
@@ -183,6 +434,7 @@ export class PassageSet {
     const passage = this.made(text, level ?? this.current?.level ?? 1);
     this.passages.splice(this.indexOf(this.currentId) + 1, 0, passage);
     this.order();
+    this.dirty.add(passage.id);
     this.currentId = passage.id;
     this.chosenText = text;
     this.save();
@@ -199,6 +451,7 @@ export class PassageSet {
     const lines = this.current.text.split('\n');
     lines[0] = title.replace(/[\r\n]+/g, ' ');
     this.current.text = lines.join('\n');
+    this.dirty.add(this.currentId);
     this.save();
     return this.current.text;
   }
@@ -206,6 +459,7 @@ export class PassageSet {
   setLevel(level) {
     if (!levels.includes(level)) return;
     this.current.level = level;
+    this.dirty.add(this.currentId);
     this.order();
     this.save();
   }
@@ -220,41 +474,69 @@ export class PassageSet {
     return true;
   }
 
-  // Deletes the current passage (kept to be put back); the set is never
-  // empty: the last passage deleted leaves an empty one.
+  // Deletes the current passage; the last ten deleted are kept (in the
+  // storage, for every tab and the next visit) to be put back. The set is
+  // never empty: the last passage deleted leaves an empty one.
   remove() {
     const i = this.indexOf(this.currentId);
     const [passage] = this.passages.splice(i, 1);
-    this.deleted.push({ passage, at: i });
-    if (this.deleted.length > deletedKept) this.deleted.shift();
-    if (!this.passages.length) this.passages.push(this.made(''));
+    this.keepDeleted((list) => [...list, { passage, at: i, when: Date.now() }]);
+    if (!this.passages.length) {
+      this.passages.push(this.made(''));
+      this.dirty.add(this.passages[0].id);
+    }
     this.currentId = this.passages[Math.min(i, this.passages.length - 1)].id;
     this.chosenText = this.current.text;
     this.save();
     return passage;
   }
 
-  // Puts the last deleted passage back where it was; it becomes current.
-  restore() {
-    const last = this.deleted.pop();
-    if (!last) return null;
-    // The empty passage a last delete left in place goes again.
-    if (this.passages.length === 1 && this.passages[0].text === '') this.passages.length = 0;
-    this.passages.splice(Math.min(last.at, this.passages.length), 0, last.passage);
-    this.order();
-    this.currentId = last.passage.id;
-    this.chosenText = this.current.text;
-    this.save();
-    return last.passage;
+  // Changes the kept list of deleted passages as it stands in the storage
+  // (another tab may have changed it), the last ten kept.
+  keepDeleted(change) {
+    const list = change(deletedOf(readJson(this.storage, deletedKey))).slice(-deletedKept);
+    this.deleted = list;
+    try {
+      this.storage.setItem(deletedKey, JSON.stringify(list));
+    } catch {
+      this.keptOk = false; // this tab still holds the list
+    }
   }
 
-  // Passages added at the end of their levels (from a zip or a link).
+  // Puts a deleted passage back where it was (the last deleted when no
+  // index of the list is given); it becomes current.
+  restore(index = this.deleted.length - 1) {
+    const entry = this.deleted[index];
+    if (!entry) return null;
+    const same = (d) => d.passage.id === entry.passage.id && d.when === entry.when;
+    this.keepDeleted((list) => list.filter((d) => !same(d)));
+    // The same passage put back in another tab is there already.
+    if (this.indexOf(entry.passage.id) >= 0) entry.passage.id = newId();
+    // The empty passage a last delete left in place goes again.
+    if (this.passages.length === 1 && this.passages[0].text === '') this.passages.length = 0;
+    this.passages.splice(Math.min(entry.at, this.passages.length), 0, entry.passage);
+    this.order();
+    this.dirty.add(entry.passage.id);
+    this.currentId = entry.passage.id;
+    this.chosenText = this.current.text;
+    this.save();
+    return entry.passage;
+  }
+
+  // Passages added at the end of their levels (from a file, a zip or a
+  // link); returns those added.
   addAll(passages) {
     // An empty passage alone (a set never used) makes way for them.
-    if (this.passages.length === 1 && this.passages[0].text.trim() === '') this.passages.length = 0;
-    for (const { text, level } of passages) this.passages.push(this.made(text, level));
+    if (passages.length && this.passages.length === 1 && this.passages[0].text.trim() === '') this.passages.length = 0;
+    const added = passages.map(({ text, level }) => this.made(text, level));
+    for (const p of added) {
+      this.passages.push(p);
+      this.dirty.add(p.id);
+    }
     this.order();
+    if (!this.current) this.currentId = added[0]?.id ?? null;
     this.save();
+    return added;
   }
 
   // Each passage's file name in the game's folder, in menu order: its

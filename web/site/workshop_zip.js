@@ -11,13 +11,14 @@ const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 const fileLimit = 65536; // bytes of one passage, as a link's limit
 const passageLimit = 100; // the passages a game's menu can list
 
-// files: [{name, source (text), game (bytes)}]; besides: {name: text} of
-// notes beside the folders.
+// files: [{name, source (text), game (bytes, or null for a passage the
+// game refuses: its source alone)}]; besides: {name: text} of notes beside
+// the folders.
 export function zipOfSet(files, besides = {}) {
   const entries = {};
   for (const [name, note] of Object.entries(besides)) entries[name] = encoder.encode(note);
   for (const { name, source, game } of files) {
-    entries[`TEXT/${name}`] = game;
+    if (game) entries[`TEXT/${name}`] = game;
     entries[`sources/${name}`] = encoder.encode(source);
   }
   return zipSync(entries, { level: 6 });

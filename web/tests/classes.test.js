@@ -500,25 +500,6 @@ test('each passage keeps its own earlier texts: a stretch of work or a rename ca
   expect((await passages(page)).map((p) => p.history.length)).toEqual([2, 0]);
 });
 
-test('a set changed in another tab is told of, and the teacher chooses which list to keep', async ({ page, context }) => {
-  await setOf(page, [apples]);
-  const other = await context.newPage();
-  await openWorkshop(other, 'workshop.html?lang=en');
-  await other.click(await control(other, '#passage-new'));
-  await other.fill('#source', bread);
-  await expect(page.locator('#notice')).toContainText('changed in another tab');
-  // Keeping one's own writes it back; taking the other's shows it.
-  await page.getByRole('button', { name: 'Take that list' }).click();
-  await expect.poll(() => titles(page)).toEqual(['Apples', 'Bread']);
-  await expect(page.locator('#notice')).toHaveText("The other tab's list is here.");
-  await page.click(await control(page, '#passage-new'));
-  await page.fill('#source', cats);
-  await expect(other.locator('#notice')).toContainText('changed in another tab');
-  await other.getByRole('button', { name: 'Keep mine' }).click();
-  await expect.poll(() => passages(page).then((p) => p.length)).toBe(3); // the first tab still shows its own
-  await expect.poll(() => other.evaluate(() => JSON.parse(localStorage.getItem('kestomar.workshop.set')).passages.length)).toBe(2);
-});
-
 // The set's way to play: shown beside the list, chosen from its passages
 // until the teacher chooses, and carried by Play, the set's link and the zip.
 const shown = 'Shown\nלחם[&] טרי[] וחם[&].\n^^^\n';

@@ -167,10 +167,8 @@ test('Download gives the source and the game file that kestomar-text convert mak
   await page.setInputFiles('#open-source', gameFile);
   const shown = execFileSync(tool, ['show', gameFile]).toString('utf8');
   await expect.poll(() => page.inputValue('#source')).toBe(shown);
-  // The text it replaced can be put back.
-  await page.click('#notice button');
-  expect(await page.inputValue('#source')).toBe('something else');
-  await expect(page.locator('#notice')).toContainText('Your text is back.');
+  // It opens as a passage of its own: the text shown before stays in its passage.
+  expect((await page.evaluate(() => window.kestomar.workshop.set.passages())).map((p) => p.text)).toEqual(['something else', shown]);
   await expectWordsFromTable(page);
   // And the source itself opens as it was saved.
   await page.setInputFiles('#open-source', sourceFile);

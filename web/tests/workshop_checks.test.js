@@ -103,32 +103,32 @@ test('a browser that cannot keep the text says so at once', async ({ page }) => 
   await page.addInitScript(() => {
     const setItem = Storage.prototype.setItem;
     Storage.prototype.setItem = function (key, value) {
-      if (String(value).length > 18) throw new DOMException('full', 'QuotaExceededError');
+      if (String(value).length > 300) throw new DOMException('full', 'QuotaExceededError');
       return setItem.call(this, key, value);
     };
   });
   await openWorkshop(page);
   await page.fill('#source', 'כותרת\nטוב[]');
   await expect(page.locator('#storage-warning')).toBeHidden();
-  await page.fill('#source', `כותרת\n${'טוב[] '.repeat(40)}`);
+  await page.fill('#source', `כותרת\n${'טוב[] '.repeat(60)}`);
   await expect(page.locator('#storage-warning')).toBeVisible();
-  await expect(page.locator('#storage-warning')).toContainText('This browser is not keeping your text');
+  await expect(page.locator('#storage-warning')).toContainText('This browser is not keeping your passages');
   await expectWordsFromTable(page);
 });
 
-test('every text that Open replaced can be put back, not only the last', async ({ page }) => {
+test('every text a rewrite replaced can be put back, not only the last', async ({ page }) => {
   await openWorkshop(page);
-  const own = 'שלי\nטוב[]';
-  await page.fill('#source', own);
-  for (const [name, text] of [['a.txt', 'א\nאחת[]'], ['b.txt', 'ב\nשתיים[]']]) {
-    await page.setInputFiles('#open-source', { name, mimeType: 'text/plain', buffer: Buffer.from(text) });
-    await expect.poll(() => page.inputValue('#source')).toBe(text);
+  // Each rewrite of the plain text replaces it; each text before is kept.
+  for (const text of ['א\nאחת שתיים', 'ב\nשלוש ארבע']) {
+    await page.fill('#source', text);
+    await page.click('#layout');
+    await expect.poll(() => page.inputValue('#source')).not.toBe(text);
   }
   await expect(page.locator('#history-list button')).toHaveCount(2);
-  await expect(page.locator('#history-list button').nth(1)).toContainText('שלי');
+  await expect(page.locator('#history-list button').nth(1)).toContainText('א');
   await page.click('#history-title');
   await page.locator('#history-list button').nth(1).click();
-  expect(await page.inputValue('#source')).toBe(own);
+  expect(await page.inputValue('#source')).toBe('א\nאחת שתיים');
   // the kept list survives a reload
   await page.evaluate(() => sessionStorage.setItem('kept', '1'));
   await page.reload();
@@ -136,20 +136,4 @@ test('every text that Open replaced can be put back, not only the last', async (
   await expect(page.locator('#history-list button')).toHaveCount(3);
   await page.click('#history-title');
   await expectWordsFromTable(page);
-});
-
-test('a second tab is told when the text changes in the first, and chooses', async ({ page, context }) => {
-  await openWorkshop(page);
-  await page.fill('#source', 'אחת\nטוב[]');
-  await page.evaluate(() => sessionStorage.setItem('kept', '1'));
-  const other = await context.newPage();
-  await other.addInitScript(() => sessionStorage.setItem('kept', '1'));
-  await openWorkshop(other);
-  expect(await other.inputValue('#source')).toBe('אחת\nטוב[]');
-  await page.fill('#source', 'שתיים\nרע[]');
-  await expect(other.locator('#notice')).toContainText('The text was changed in another tab');
-  expect(await other.inputValue('#source')).toBe('אחת\nטוב[]'); // nothing taken unasked
-  await expectWordsFromTable(other);
-  await other.locator('#notice button', { hasText: 'Take that text' }).click();
-  expect(await other.inputValue('#source')).toBe('שתיים\nרע[]');
 });
