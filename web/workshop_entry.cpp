@@ -41,7 +41,8 @@ std::string readingOrder(std::string_view stored) {
     return out;
 }
 
-// Every token of the board: where it lies, and what it accepts while hidden.
+// Every token of the board: where it lies, what it accepts while hidden,
+// and whether its group holds "&" (eclipse mode shows it from the start).
 void writeTokens(JsonWriter& json, const kestomar::Board& board) {
     json.key("tokens").beginArray();
     for (int line = 1; line <= kestomar::boardLines; ++line) {
@@ -61,6 +62,8 @@ void writeTokens(JsonWriter& json, const kestomar::Board& board) {
                 .value(readingOrder(token.word.view()))
                 .key("shown")
                 .value(readingOrder(token.display.view()))
+                .key("alwaysShown")
+                .value(token.answers.contains(static_cast<std::uint8_t>('&')))
                 .key("answers")
                 .beginArray();
             // What the game's own test accepts, as the player types it.
