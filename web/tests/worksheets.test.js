@@ -30,13 +30,14 @@ const school = [
 // Reads: bread fresh and warm. No word shown from the start.
 const bread = [[['לחם', ''], ['טרי', ''], ['וחם', '']]];
 
-// A set kept in the browser as the workshop keeps it, then the workshop.
+// A set kept in the browser as the workshop keeps it ([{title, lines}] or
+// [{text}]), then the workshop.
 async function openSet(page, passages, way = null) {
   await page.addInitScript(() => { window.print = () => { window.printed = (window.printed || 0) + 1; }; });
   await page.goto('workshop.html');
   await page.evaluate(([key, kept]) => localStorage.setItem(key, JSON.stringify(kept)), [setKey, {
     id: 'sTest', way, currentId: 'p0',
-    passages: passages.map(({ title, lines }, i) => ({ id: `p${i}`, level: 1, text: passageText(title, lines), history: [] })),
+    passages: passages.map(({ title, lines, text }, i) => ({ id: `p${i}`, level: 1, text: text ?? passageText(title, lines), history: [] })),
   }]);
   await page.reload();
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
@@ -125,5 +126,18 @@ for (const { way, toFind } of ways) {
       const hidden = lines.flat().filter(toFind).map(([w]) => w);
       expect(keyOf(pages[at + 1])).toEqual(hidden.map((word, i) => ({ n: i + 1, word })));
     }
+  });
+}
+
+for (const [width, height] of [[1280, 800], [1024, 768]]) {
+  test(`at ${width}×${height} a passage without a sheet is named in a notice in view, the other printed`, async ({ page }) => {
+    await page.setViewportSize({ width, height });
+    // The second passage is refused: a mark after a word without its group.
+    await openSet(page, [{ title: 'לחם', lines: bread }, { text: 'Broken\nספר[] שלום.\n^^^\n' }]);
+    await page.evaluate(() => { document.getElementById('workshop').scrollTop = 0; });
+    const pages = await printed(page, '#print-set');
+    await expect(page.locator('#notice')).toHaveText('No worksheet (the game refuses the passage): Broken');
+    await expect(page.locator('#notice')).toBeInViewport({ ratio: 1 });
+    expect(pages).toHaveLength(2);
   });
 }
