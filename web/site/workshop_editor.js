@@ -217,9 +217,6 @@ export class Editor {
   say(said, ...actions) {
     this.shownNotice = { said, actions };
     this.sayAgain();
-    // Said after an action, wherever its button was: the notice is brought
-    // into the window.
-    if (said) this.notice.scrollIntoView({ block: 'nearest' });
   }
 
   sayAgain() {

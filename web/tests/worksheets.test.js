@@ -138,6 +138,7 @@ for (const [width, height] of [[1280, 800], [1024, 768]]) {
     const pages = await printed(page, '#print-set');
     await expect(page.locator('#notice')).toHaveText('No worksheet (the game refuses the passage): Broken');
     await expect(page.locator('#notice')).toBeInViewport({ ratio: 1 });
+    await page.screenshot({ path: test.info().outputPath('notice.png') });
     expect(pages).toHaveLength(2);
   });
 }
