@@ -398,7 +398,10 @@ export class Editor {
       this.preview.classList.add('stale');
       this.verdict.className = 'bad';
       this.showMistake(result);
-      this.drawMarks([{ line: result.line, first: result.first, end: result.end, warn: false },
+      // A line the game cut has its lost characters marked with the refusal.
+      const cut = (result.errors ?? []).filter((e) => e.kind === 'longLine')
+        .map((e) => ({ line: e.line, first: e.first, end: e.end, warn: false }));
+      this.drawMarks([{ line: result.line, first: result.first, end: result.end, warn: false }, ...cut,
         ...this.showWarnings(result)]);
     }
   }

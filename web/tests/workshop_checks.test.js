@@ -103,6 +103,8 @@ test('a line the game cuts and then refuses is told as too long first, as kestom
   await expect(page.locator('#mistake-hint')).toHaveText(
     "The line is too long (83 characters): the game reads 80, and the marked start of the line is lost. Carry the rest on the next line, begun with @. The game's message (below) is about what is left of the line once cut to 80 characters: mend the length first.");
   await expect(page.locator('#mistake-message')).toHaveText('The game says: line not correct');
+  // The characters the game loses are marked with what is left without its word.
+  await expect(page.locator('#source-marks mark')).toHaveText(['ספר', '[]']);
   await expectWordsFromTable(page);
 });
 
