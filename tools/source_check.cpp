@@ -226,18 +226,41 @@ std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_v
         groupOpen = groupLeftOpen(line, false);
     }
 
-    // The closing lines: the report shows two, each cut to its width.
+    // The closing lines: the report shows two, each cut to its width, and
+    // the third around its first word count.
     std::size_t closingLine = 0;
     for (++n; n < lines.size(); ++n) {
         ++closingLine;
         const std::string_view line = rightTrimmed(lines[n]);
         const int at = static_cast<int>(n + 1);
-        if (closingLine > closingLinesShown) {
+        if (closingLine > closingLinesWritten) {
             if (!isBlank(line))
                 add(at, warnHiddenClosing, static_cast<int>(closingLine),
                     "closing line " + std::to_string(closingLine) + " is not shown",
-                    "the report shows the first " + std::to_string(closingLinesShown) +
+                    "the report writes the first " + std::to_string(closingLinesWritten) +
                         " lines after \"^^^\"; this one is never seen");
+        } else if (closingLine == closingLinesWritten) {
+            // The line's characters in reading order run from its right end;
+            // blanks at its end in reading order (its left) lose nothing.
+            const std::size_t size = line.size();
+            const std::size_t blanks = std::min(line.find_first_not_of(' '), size);
+            if (size - blanks >= coveredClosingFirst) {
+                add(at, warnCoveredClosing, static_cast<int>(size),
+                    "closing line 3 is covered by the report's first word count",
+                    "the report writes the third line after \"^^^\" on the row of its first "
+                    "word count, which covers its characters " +
+                        std::to_string(coveredClosingFirst) + " to " +
+                        std::to_string(coveredClosingLast) + " and " +
+                        std::to_string(countClosingFirst) + " to " +
+                        std::to_string(countClosingLast) +
+                        " in reading order: only characters 1 to " +
+                        std::to_string(coveredClosingFirst - 1) + ", " +
+                        std::to_string(coveredClosingLast + 1) + " and " +
+                        std::to_string(countClosingLast + 1) + " to " +
+                        std::to_string(closingLineShown) + " show",
+                    Cells{size > coveredClosingLast ? size - coveredClosingLast : 0,
+                          size - (coveredClosingFirst - 1)});
+            }
         } else if (line.size() > closingLineShown) {
             add(at, warnLongClosing, static_cast<int>(line.size()),
                 "closing line of " + std::to_string(line.size()) + " characters",

@@ -37,20 +37,32 @@ struct SourceNote {
 };
 
 // The kinds of warning: what the game passes over without a word.
-inline constexpr std::string_view warnLongLine = "longLine";           // past the 80 it reads
-inline constexpr std::string_view warnLongTitle = "longTitle";         // past the 20 it shows
-inline constexpr std::string_view warnUnreadLines = "unreadLines";     // after the 20th board line
-inline constexpr std::string_view warnHiddenClosing = "hiddenClosing"; // a 3rd closing line on
-inline constexpr std::string_view warnLongClosing = "longClosing";     // past the 37 it shows
+inline constexpr std::string_view warnLongLine = "longLine";       // past the 80 it reads
+inline constexpr std::string_view warnLongTitle = "longTitle";     // past the 20 it shows
+inline constexpr std::string_view warnUnreadLines = "unreadLines"; // after the 20th board line
+inline constexpr std::string_view warnCoveredClosing = "coveredClosing"; // the 3rd closing line
+inline constexpr std::string_view warnHiddenClosing = "hiddenClosing";   // a 4th closing line on
+inline constexpr std::string_view warnLongClosing = "longClosing";       // past the 37 it shows
 inline constexpr std::string_view warnDroppedWord = "droppedWord"; // a last word without a group
 inline constexpr std::string_view warnLongAnswer = "longAnswer";   // more letters than a guess
 inline constexpr std::string_view warnNoWord = "noWord";           // nothing hidden to find
 
 // What the screens show of a passage: the title on the game screen, and
-// of the closing text the lines and characters the report shows.
+// of the closing text the lines and characters the report shows. The
+// report writes three closing lines, each right-aligned in the window's
+// columns 3 to 39 (its first character in reading order in column 39),
+// and then its first word count over the third: the number in columns 6
+// to 8, its label in 10 to 31. Of the third line's characters in reading
+// order the 1st to 8th, the 31st and the 35th to 37th show; the count
+// covers the 9th to 30th and the 32nd to 34th.
 inline constexpr std::size_t titleShown = 20;
-inline constexpr std::size_t closingLinesShown = 2;
+inline constexpr std::size_t closingLinesShown = 2; // shown whole
+inline constexpr std::size_t closingLinesWritten = 3;
 inline constexpr std::size_t closingLineShown = 37;
+inline constexpr std::size_t coveredClosingFirst = 9; // the label covers these characters of
+inline constexpr std::size_t coveredClosingLast = 30; // the third line, in reading order
+inline constexpr std::size_t countClosingFirst = 32;  // and the number these
+inline constexpr std::size_t countClosingLast = 34;
 
 // The characters of the author's text a refusal is about.
 struct SourceMark {

@@ -41,7 +41,8 @@ std::string readingOrder(std::string_view stored) {
     return out;
 }
 
-// Every token of the board: where it lies, and what it accepts while hidden.
+// Every token of the board: where it lies, what it accepts while hidden,
+// and whether its group holds "&" (eclipse mode shows it from the start).
 void writeTokens(JsonWriter& json, const kestomar::Board& board) {
     json.key("tokens").beginArray();
     for (int line = 1; line <= kestomar::boardLines; ++line) {
@@ -61,6 +62,8 @@ void writeTokens(JsonWriter& json, const kestomar::Board& board) {
                 .value(readingOrder(token.word.view()))
                 .key("shown")
                 .value(readingOrder(token.display.view()))
+                .key("alwaysShown")
+                .value(token.answers.contains(static_cast<std::uint8_t>('&')))
                 .key("answers")
                 .beginArray();
             // What the game's own test accepts, as the player types it.
@@ -78,11 +81,12 @@ void writeTokens(JsonWriter& json, const kestomar::Board& board) {
     json.endArray();
 }
 
-// The warnings of a verdict, and the closing lines as the report shows
-// them.
-void writeWarnings(JsonWriter& json, const kestomar::authoring::Verdict& verdict) {
-    json.key("warnings").beginArray();
-    for (const kestomar::authoring::SourceNote& note : verdict.warnings) {
+// Notes on the source under key: their kind, line, count, the characters
+// they mark, and the tool's own words.
+void writeNotes(JsonWriter& json, std::string_view key,
+                const std::vector<kestomar::authoring::SourceNote>& notes) {
+    json.key(key).beginArray();
+    for (const kestomar::authoring::SourceNote& note : notes) {
         json.beginObject()
             .key("kind")
             .value(note.kind)
@@ -100,7 +104,16 @@ void writeWarnings(JsonWriter& json, const kestomar::authoring::Verdict& verdict
             .value(note.message)
             .endObject();
     }
-    json.endArray().key("closing").beginArray();
+    json.endArray();
+}
+
+// The warnings of a verdict, why it is refused (the cut line first when
+// the game refuses a line it cut), and the closing lines as the report
+// shows them.
+void writeWarnings(JsonWriter& json, const kestomar::authoring::Verdict& verdict) {
+    writeNotes(json, "warnings", verdict.warnings);
+    writeNotes(json, "errors", verdict.errors);
+    json.key("closing").beginArray();
     for (const std::string& line : verdict.closing)
         json.value(line);
     json.endArray();

@@ -313,8 +313,8 @@ export const messages = {
     en: { one: 'The board has 20 lines: the game does not read this line. Shorten the passage or make it two.', other: 'The board has 20 lines: the game does not read the {n} lines from here on. Shorten the passage or make it two.' },
   },
   'check.warn.hiddenClosing': {
-    he: { one: 'שורת סיום {n}: הדוח בסוף המשחק מראה רק את שתי השורות הראשונות אחרי ^^^, ואת זאת לא יראו.', other: 'שורת סיום {n}: הדוח בסוף המשחק מראה רק את שתי השורות הראשונות אחרי ^^^, ואת זאת לא יראו.' },
-    en: { one: 'Closing line {n}: the report at the end of the game shows only the first two lines after ^^^; this one is never seen.', other: 'Closing line {n}: the report at the end of the game shows only the first two lines after ^^^; this one is never seen.' },
+    he: { one: 'שורת סיום {n}: הדוח בסוף המשחק כותב רק את שלוש השורות הראשונות אחרי ^^^ (את השלישית בחלקה), ואת זאת לא יראו.', other: 'שורת סיום {n}: הדוח בסוף המשחק כותב רק את שלוש השורות הראשונות אחרי ^^^ (את השלישית בחלקה), ואת זאת לא יראו.' },
+    en: { one: 'Closing line {n}: the report at the end of the game writes only the first three lines after ^^^ (the third in part); this one is never seen.', other: 'Closing line {n}: the report at the end of the game writes only the first three lines after ^^^ (the third in part); this one is never seen.' },
   },
   'check.warn.longClosing': {
     he: { one: 'שורת הסיום ארוכה ({n} תווים): הדוח מראה 37 תווים, והמסומן נחתך.', other: 'שורת הסיום ארוכה ({n} תווים): הדוח מראה 37 תווים, והמסומן נחתך.' },
@@ -332,7 +332,7 @@ export const messages = {
     he: { one: 'בתשובה "{text}" יש {n} אותיות, ובניחוש יש לכל היותר 15: אי אפשר להקליד אותה. קצרו אותה או מחקו אותה.', other: 'בתשובה "{text}" יש {n} אותיות, ובניחוש יש לכל היותר 15: אי אפשר להקליד אותה. קצרו אותה או מחקו אותה.' },
     en: { one: 'The answer "{text}" has {n} letters and a guess holds 15 at most: no player can type it. Shorten it or leave it out.', other: 'The answer "{text}" has {n} letters and a guess holds 15 at most: no player can type it. Shorten it or leave it out.' },
   },
-  'check.report': { he: 'הדוח של המשחק (בו שורות הלוח נספרות)', en: 'The game\'s report (it counts the board\'s lines)' },
+  'check.report': { he: 'מה שהמשחק עצמו אומר: ההודעה שלו והדוח שלו (בו שורות הלוח נספרות)', en: 'The game\'s own words: its message and its report (it counts the board\'s lines)' },
   'check.gameSays': { he: 'הודעת המשחק:', en: 'The game says:' },
   'check.closing': { he: 'שורות הסיום, כפי שהדוח יראה אותן:', en: 'The closing lines, as the report shows them:' },
   'plain.action': { he: 'לכתוב כפי שהמשחק יכול להראות', en: 'Write it as the game can show it' },
@@ -567,6 +567,24 @@ export const messages = {
   'keep.zip.addedAgain': {
     he: { one: 'הקטע מהקובץ {name} נוסף שוב.', other: '{n} הקטעים מהקובץ {name} נוספו שוב.' },
     en: { one: 'The passage of {name} was added again.', other: 'The {n} passages of {name} were added again.' },
+  // --- worksheets and the workshop's refusals
+  'refused.atLine': { he: 'המשחק לא יקבל את הקטע: צריך לתקן את שורה {line}', en: 'The game refuses this passage: line {line} needs mending' },
+  'refused.noLine': { he: 'המשחק לא יקבל את הקטע', en: 'The game refuses this passage' },
+  'refused.cut': {
+    he: 'הודעת המשחק (למטה) היא על מה שנשאר מהשורה אחרי שנחתכה ל־80 תווים: תקנו קודם את האורך.',
+    en: 'The game\'s message (below) is about what is left of the line once cut to 80 characters: mend the length first.',
+  },
+  'hint.plainText': {
+    he: 'זה טקסט רגיל, עדיין בלי קבוצות תשובות. לחצו על "{button}" (מתחת לטקסט) כדי לתת לכל מילה את הקבוצה שלה, ואחר כך לחצו על מילים בלוח כדי להסתיר אותן.',
+    en: 'This is plain text, with no answer groups yet. Press "{button}" (under the text) to give every word its group, then click words on the board to hide them.',
+  },
+  'hint.unconvertible': {
+    he: 'המשחק מציג אותיות עבריות בלי ניקוד, ספרות, אותיות לטיניות וסימני פיסוק נפוצים: מחקו את התו או כתבו במקומו תו שהמשחק מציג.',
+    en: 'The game shows Hebrew letters without niqqud, digits, Latin letters and common punctuation: delete the character or write one the game shows in its place.',
+  },
+  'check.warn.coveredClosing': {
+    he: { one: 'שורת הסיום השלישית ({n} תווים): הדוח כותב אותה בשורה של הספירה הראשונה שלו, שמכסה את התווים 9 עד 30 ו־32 עד 34 שלה; רואים רק את התווים 1 עד 8, 31 ו־35 עד 37. קצרו אותה ל־8 תווים או הסתפקו בשתי שורות סיום.', other: 'שורת הסיום השלישית ({n} תווים): הדוח כותב אותה בשורה של הספירה הראשונה שלו, שמכסה את התווים 9 עד 30 ו־32 עד 34 שלה; רואים רק את התווים 1 עד 8, 31 ו־35 עד 37. קצרו אותה ל־8 תווים או הסתפקו בשתי שורות סיום.' },
+    en: { one: 'The third closing line ({n} characters): the report writes it on the row of its first word count, which covers its characters 9 to 30 and 32 to 34; only characters 1 to 8, 31 and 35 to 37 show. Shorten it to 8 characters or keep to two closing lines.', other: 'The third closing line ({n} characters): the report writes it on the row of its first word count, which covers its characters 9 to 30 and 32 to 34; only characters 1 to 8, 31 and 35 to 37 show. Shorten it to 8 characters or keep to two closing lines.' },
   },
 
   // --- hostile files and links: what is refused, and the workshop in another site's frame

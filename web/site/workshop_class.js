@@ -470,7 +470,7 @@ export class ClassPanel {
   // --- worksheets: the browser's print of the sheets of the given passages
   print(passages) {
     const sheets = this.sheetsOf(passages);
-    const refused = fillWorksheets($('worksheets'), sheets);
+    const refused = fillWorksheets($('worksheets'), sheets, this.set.way);
     if (refused.length) this.editor.say(message('sheet.refused', { titles: refused.join(', ') }));
     if (refused.length === sheets.length) return;
     document.body.classList.add('printing');
@@ -495,7 +495,7 @@ export class ClassPanel {
       deleted: () => this.set.deleted.map((d) => ({ ...d.passage, when: d.when })),
       // Fills the print area as Print does, without the browser's dialog.
       prepareSheets: (all) => {
-        const refused = fillWorksheets($('worksheets'), this.sheetsOf(all ? this.set.passages : [this.set.current]));
+        const refused = fillWorksheets($('worksheets'), this.sheetsOf(all ? this.set.passages : [this.set.current]), this.set.way);
         document.body.classList.add('printing');
         return refused;
       },

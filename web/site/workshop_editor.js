@@ -285,14 +285,24 @@ export class Editor {
   // What the game passes over without a word, each on its line.
   showWarnings(result) {
     const list = $('warnings');
-    const warnings = result.warnings ?? [];
+    // A plain text still to be laid out has no groups: its words left out
+    // and its lack of a word to find are told as one, with the button that
+    // mends them.
+    const plain = isPlainText(this.source.value);
+    const warnings = (result.warnings ?? []).filter((w) => !(plain && w.kind === 'droppedWord'));
     list.replaceChildren(...warnings.map((w) => {
       const item = document.createElement('li');
-      const line = document.createElement('b');
-      line.textContent = words('workshop.line', { line: w.line });
+      // A note on the whole passage (nothing to find) names no line.
+      if (w.line > 0) {
+        const line = document.createElement('b');
+        line.textContent = words('workshop.line', { line: w.line });
+        item.append(line);
+      }
       const said = document.createElement('bdi');
-      said.textContent = words(`check.warn.${w.kind}`, { n: w.count, text: w.text });
-      item.append(line, said);
+      said.textContent = plain && w.kind === 'noWord'
+        ? words('hint.plainText', { button: words('hide.layout') })
+        : words(`check.warn.${w.kind}`, { n: w.count, text: w.text });
+      item.append(said);
       return item;
     }));
     list.hidden = warnings.length === 0;
@@ -327,11 +337,20 @@ export class Editor {
     typed.append(document.createTextNode(line.slice(0, first)), mark, document.createTextNode(line.slice(end)));
     place.replaceChildren(document.createTextNode(text('workshop.line', { line: result.line })), typed);
     // First what it means and its mend in the page's words (the order of
-    // the elements), then the game's own message; the line is the author's.
+    // the elements), then the game's own message, folded with its report;
+    // the line is the author's. A line the game cut is told as too long
+    // first: the game's message is about what was left of it. A plain text,
+    // whose words have no groups, is told to be laid out.
     const hint = $('mistake-hint');
+    const cut = (result.errors ?? []).find((e) => e.kind === 'longLine');
     const hintKey = hintOf(result.message);
-    hint.textContent = hintKey ? text(hintKey) : '';
-    hint.hidden = !hintKey;
+    let explained = [];
+    if (cut) explained = [text('check.warn.longLine', { n: cut.count }), text('refused.cut')];
+    else if (result.unconvertible) explained = [text('hint.unconvertible')];
+    else if (result.message === constants.groupMissing && isPlainText(this.source.value)) explained = [text('hint.plainText', { button: text('hide.layout') })];
+    else if (hintKey) explained = [text(hintKey)];
+    hint.replaceChildren(...explained.flatMap((said, i) => (i ? [' ', said] : [said])).map((t) => document.createTextNode(t)));
+    hint.hidden = explained.length === 0;
     const said = $('mistake-message');
     // The game's own words, as it writes them: not the page's to translate.
     const gameWords = document.createElement('span');
@@ -348,12 +367,14 @@ export class Editor {
     // stops the text before the game sees it, and has none.
     const report = $('mistake-report');
     report.textContent = result.report ?? '';
-    $('mistake-report-box').hidden = !result.report;
+    report.hidden = !result.report;
+    $('mistake-report-box').hidden = !result.report && !result.message;
     $('mistake').hidden = false;
   }
 
-  // The verdict: the words to find, or what is wrong. The game's own
-  // message stays as the game writes it (left to right, in its words).
+  // The verdict: the words to find, or that the game refuses the passage
+  // and where, in the page's words (the game's own words are the
+  // mistake's, folded under its explanation).
   showVerdict(result) {
     if (result.accepted) {
       this.verdict.replaceChildren(document.createTextNode(text('workshop.words', { n: result.words })));
@@ -361,11 +382,8 @@ export class Editor {
       const { key, params } = unplaceable(result);
       this.verdict.replaceChildren(document.createTextNode(text(key, params)));
     } else {
-      const said = document.createElement('bdi');
-      said.dir = 'ltr';
-      said.translate = false;
-      said.textContent = result.message || result.report;
-      this.verdict.replaceChildren(said);
+      const said = result.line ? text('refused.atLine', { line: result.line }) : text('refused.noLine');
+      this.verdict.replaceChildren(document.createTextNode(said));
     }
   }
 
@@ -382,7 +400,10 @@ export class Editor {
       this.preview.classList.add('stale');
       this.verdict.className = 'bad';
       this.showMistake(result);
-      this.drawMarks([{ line: result.line, first: result.first, end: result.end, warn: false },
+      // A line the game cut has its lost characters marked with the refusal.
+      const cut = (result.errors ?? []).filter((e) => e.kind === 'longLine')
+        .map((e) => ({ line: e.line, first: e.first, end: e.end, warn: false }));
+      this.drawMarks([{ line: result.line, first: result.first, end: result.end, warn: false }, ...cut,
         ...this.showWarnings(result)]);
     }
   }
@@ -392,13 +413,19 @@ export class Editor {
     const text = this.source.value;
     this.keptOk(store(storeKey, text));
     // The first step stays in sight while there is nothing yet to lay out.
-    $('layout').hidden = !(text.trim() === '' || isPlainText(text));
+    const layout = $('layout');
+    const offered = !layout.hidden;
+    layout.hidden = !(text.trim() === '' || isPlainText(text));
     const began = performance.now();
     const result = checkPassage(this.module, text, this.eclipseShown);
     this.checkMs = performance.now() - began;
     this.lastCheck = result;
     if (result.accepted) this.board.present(checkedScreen(this.module), boardColumns, 1, 1, false);
     this.show(result);
+    // The lay-out button, once a plain text needs it, is brought into the
+    // window (the explanation under the board names it), where the page
+    // stands after the verdict and the warnings are shown.
+    if (!layout.hidden && !offered) layout.scrollIntoView({ block: 'nearest' });
     if (this.changed) this.changed(text, result);
     // The frame that shows this update: the board's paint was asked for above.
     if (this.updated) requestAnimationFrame(() => this.updated(performance.now()));

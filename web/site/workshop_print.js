@@ -1,14 +1,21 @@
 // Worksheets on paper: a passage as its pupils fill it in, in reading order
-// (right to left), every hidden word a numbered blank as long as its
+// (right to left), every word left to find a numbered blank as long as its
 // letters; then, on a page of its own, the answer key. The sheets are made
-// from the module's verdict on the text (the board's tokens), so a sheet
-// hides exactly the words the game hides. Text reaches the sheet only as
-// text nodes.
+// from the module's verdict on the text (the board's tokens) and the set's
+// way to play, so a sheet hides exactly the words the game leaves to find.
+// Text reaches the sheet only as text nodes.
 import { text } from './language.js';
+import { eclipseOf, ways } from './workshop_set.js';
+
+// Whether the game leaves a token to find when played the given way: every
+// word with a group, but in eclipse mode not the words marked "&".
+function toFind(token, way) {
+  return token.answers.length > 0 && !(eclipseOf(way) && token.alwaysShown);
+}
 
 // The lines of a passage's board in reading order, each a list of pieces:
-// {text} for what is shown, {blank, n, word} for a hidden word.
-export function sheetLines(check) {
+// {text} for what is shown, {blank, n, word} for a word left to find.
+export function sheetLines(check, way = ways.everyWord) {
   const lines = new Map();
   for (const token of check.tokens) {
     if (!lines.has(token.line)) lines.set(token.line, []);
@@ -24,7 +31,7 @@ export function sheetLines(check) {
     let before = null;
     for (const token of tokens) {
       if (before && token.column + token.width < before.column) pieces.push({ text: ' ' });
-      if (token.answers.length) {
+      if (toFind(token, way)) {
         n += 1;
         pieces.push({ blank: Array.from(token.word).length, n, word: token.word });
       } else {
@@ -37,6 +44,19 @@ export function sheetLines(check) {
   return out;
 }
 
+// A line's width in ems, rounded up: a letter or a mark at most 0.6 of the
+// size, an underscore half of it, a blank's number at its smaller size.
+// The sheet's lines are sized so that its widest line fits the page's
+// width: a board line prints as one line.
+function emsOf(pieces) {
+  let ems = 0;
+  for (const piece of pieces) {
+    if (piece.blank === undefined) ems += 0.6 * Array.from(piece.text).length;
+    else ems += piece.blank + 0.4 * `(${piece.n})`.length + 0.2;
+  }
+  return Math.ceil(ems);
+}
+
 function element(tag, className, content = null) {
   const el = document.createElement(tag);
   if (className) el.className = className;
@@ -46,7 +66,7 @@ function element(tag, className, content = null) {
 
 // One passage's worksheet and its answer key: two sections, the key on a
 // page of its own.
-function sheetOf(title, check) {
+function sheetOf(title, check, way) {
   const sheet = element('section', 'sheet');
   sheet.dir = 'rtl';
   sheet.lang = 'he';
@@ -55,8 +75,9 @@ function sheetOf(title, check) {
   const name = element('p', 'sheet-name');
   name.append(element('span', null, `${text('sheet.name', {}, 'he')} ____________________`), element('span', 'sheet-date', `${text('sheet.date', {}, 'he')} ____________`));
   sheet.append(name);
-  const lines = sheetLines(check);
+  const lines = sheetLines(check, way);
   const body = element('div', 'sheet-text');
+  body.style.setProperty('--line-ems', String(Math.max(1, ...lines.map(emsOf))));
   const key = [];
   for (const pieces of lines) {
     const p = element('p', 'sheet-line');
@@ -89,9 +110,9 @@ function sheetOf(title, check) {
 }
 
 // Fills the print area with the worksheets of the given passages
-// ([{title, check}]; a passage the game refuses has no sheet and is named
-// in the returned list).
-export function fillWorksheets(area, passages) {
+// ([{title, check}]) played the given way (ways); a passage the game
+// refuses has no sheet and is named in the returned list.
+export function fillWorksheets(area, passages, way = ways.everyWord) {
   const refused = [];
   const sections = [];
   for (const { title, check } of passages) {
@@ -99,7 +120,7 @@ export function fillWorksheets(area, passages) {
       refused.push(title);
       continue;
     }
-    sections.push(...sheetOf(title, check));
+    sections.push(...sheetOf(title, check, way));
   }
   area.replaceChildren(...sections);
   return refused;

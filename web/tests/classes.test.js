@@ -330,11 +330,11 @@ test('the closing lines under the board are the two the report shows, each cut a
 });
 
 // --- worksheets on paper, through Chromium's PDF and poppler's pdftotext
-// Reads: the cat sleeps on the chair. A big book, good. Every word is
-// hidden (in eclipse mode the "&" words would be shown); a split word hides
-// each of its parts.
+// Reads: the cat sleeps on the chair. A big book, good. The passage shows
+// its "&" words, so the set plays only the hidden words: those two are
+// printed, every other word is hidden; a split word hides each of its parts.
 const sheetPassage = 'דף עבודה\nהחתול[{}{}] ישן[] על[&] הכיסא[{}{}].\nספר[] גדול[גדולה], טוב[&].\n^^^\n';
-const sheetHidden = ['ה', 'חתול', 'ישן', 'על', 'ה', 'כיסא', 'ספר', 'גדול', 'טוב'];
+const sheetHidden = ['ה', 'חתול', 'ישן', 'ה', 'כיסא', 'ספר', 'גדול'];
 
 // The text of a PDF's pages as drawn (left to right on each line),
 // without the direction marks pdftotext puts around Hebrew.
@@ -379,10 +379,9 @@ test.describe('worksheets', () => {
     expect(sheet).toMatch(/_+ :תאריך _+ :שם/);
     // The marks are on the sheet; the hidden words are blanks, two
     // underscores a letter, and no letter of them is left.
-    expect(sheet).toMatch(/\._+\)6\(/);
-    expect(sheet).toMatch(/\._+\)9\(/);
-    expect(sheet).toMatch(/,_+\)8\(/);
-    expect(sheet.split('\n').slice(2).join('')).not.toMatch(/[\u05d0-\u05ea]/);
+    expect(sheet).toMatch(/\._+\)5\(/);
+    expect(sheet).toMatch(/,_+\)7\(/);
+    expect(sheet.split('\n').slice(2).join(' ').match(/[\u05d0-\u05ea]+/g)).toEqual(['על', 'טוב']);
     expect(blanksOf(sheet)).toEqual(sheetHidden.map((w, i) => ({ n: i + 1, length: 2 * w.length })));
     expect(key).toContain('תשובות');
     expect(keyOf(key)).toEqual(sheetHidden.map((word, i) => ({ n: i + 1, word })));
@@ -465,10 +464,11 @@ test('the preview shows the board as eclipse mode does: the & words brown, the c
       }
     });
   }
-  // The worksheet hides what the game hides, whatever the preview shows.
+  // The worksheet hides what the set's way leaves to find (the passage
+  // shows its "&" word, so only the hidden words), whatever the preview shows.
   const refused = await page.evaluate(() => window.kestomar.workshop.set.prepareSheets(false));
   expect(refused).toEqual([]);
-  await expect(page.locator('#worksheets .key-list li')).toHaveCount(3);
+  await expect(page.locator('#worksheets .key-list li')).toHaveCount(2);
 });
 
 test('each passage keeps its own earlier texts: a stretch of work or a rename can be put back', async ({ page }) => {

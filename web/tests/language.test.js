@@ -195,8 +195,10 @@ test("the workshop's explanation of each refusal: in English as kestomar-text ch
     hints[lang] = [];
     for (const [i, m] of mistakes.entries()) {
       await page.fill('#source', m.text);
-      // The game's message as the game writes it, in either language.
-      await expect(page.locator('#verdict')).toHaveText(m.message.trim());
+      // The verdict in the page's language; the game's message as the game
+      // writes it, in either language, folded under the explanation.
+      await expect(page.locator('#verdict')).toHaveText(lang === 'en' ? /^The game refuses this passage: line \d+ needs mending$/ : /^המשחק לא יקבל את הקטע: צריך לתקן את שורה \d+$/);
+      await expect(page.locator('#mistake-message span')).toHaveText(m.message.trim());
       await expect(page.locator('#mistake-report')).toContainText('mistake in file PASSAGE.TXT in line');
       if (lang === 'en') await expect(page.locator('#mistake-hint')).toHaveText(mends[i]);
       hints[lang].push(await page.locator('#mistake-hint').textContent());

@@ -94,7 +94,9 @@ test('each of the loader\'s messages is shown with its line and word marked', as
   for (const m of mistakes) {
     await test.step(m.message, async () => {
       await setText(page, m.text);
-      await expect(page.locator('#verdict')).toHaveText(m.message);
+      // The verdict in the page's words; the game's own folded under the explanation.
+      await expect(page.locator('#verdict')).toHaveText(`The game refuses this passage: line ${m.line} needs mending`);
+      await expect(page.locator('#mistake-message')).toHaveText(`The game says: ${m.message.trim()}`);
       await expect(page.locator('#gutter .bad')).toHaveText(String(m.line));
       await expect(page.locator('#source-marks mark')).toHaveText(m.marked);
       await expect(page.locator('#mistake-place')).toContainText(`Line ${m.line}:`);
@@ -431,7 +433,7 @@ test('a storage that throws loses only the keeping: the workshop still checks an
 test('a refusal report holding entity text shows it as typed, never decoded', async ({ page }) => {
   await openWorkshop(page);
   await setText(page, 'כותרת\nספר[]\n&lt;b&gt; &amp;x שלום.');
-  await expect(page.locator('#verdict')).toHaveText('numof letter > 40');
+  await expect(page.locator('#mistake-message')).toContainText('numof letter > 40');
   // The game's report echoes the line in storage order, entities and all.
   const report = page.locator('#mistake-report');
   await expect(report).toContainText('lt;b&gt; &amp;x');

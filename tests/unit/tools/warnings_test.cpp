@@ -62,8 +62,15 @@ TEST(PassageWarnings, EachThingTheGamePassesOverIsToldOnItsLine) {
          authoring::warnUnreadLines, 22, 1, "", ""},
         {"a carried line after the board's 20", "כותרת\n" + repeated("טוב[]\n", 20) + "@ רע[]\n",
          authoring::warnUnreadLines, 22, 1, "", ""},
-        {"a third closing line", "כותרת\nטוב[]\n^^^\nאחת\nשתיים\nשלוש\n",
-         authoring::warnHiddenClosing, 6, 3, "", ""},
+        // The report's first word count covers the third line from its 9th
+        // character in reading order.
+        {"a third closing line of 12 characters", "כותרת\nטוב[]\n^^^\nאחת\nשתיים\nאבגדהוזחטיכל\n",
+         authoring::warnCoveredClosing, 6, 12, "טיכל", ""},
+        {"a third closing line of 40 characters",
+         "כותרת\nטוב[]\n^^^\nאחת\nשתיים\n" + repeated("אבגדהוזחטי", 4) + "\n",
+         authoring::warnCoveredClosing, 6, 40, repeated("אבגדהוזחטי", 3).substr(16), ""},
+        {"a fourth closing line", "כותרת\nטוב[]\n^^^\nאחת\nשתיים\nשלוש\nארבע\n",
+         authoring::warnHiddenClosing, 7, 4, "", ""},
         {"a closing line past the report's 37 characters",
          "כותרת\nטוב[]\n^^^\n" + repeated("א", 37) + "בגד\n", authoring::warnLongClosing, 4, 40,
          "בגד", ""},
@@ -96,6 +103,9 @@ TEST(PassageWarnings, WhatTheGameTakesWholeIsNotWarnedAbout) {
         "כותרת\n" + repeated("טוב[]\n", 19) + "טוב[טובה\n@ טובים]\n",
         // a carried line inside the board, and a line of blanks after it
         "כותרת\nטוב[]\n@ רע[]\n   \n",
+        // a third closing line of 8 characters, all beside the first count,
+        // and blanks after them
+        "כותרת\nטוב[]\n^^^\nאחת\nשתיים\nסוף טוב!      \n",
     };
     for (const std::string& source : sources) {
         SCOPED_TRACE(source);
@@ -104,6 +114,23 @@ TEST(PassageWarnings, WhatTheGameTakesWholeIsNotWarnedAbout) {
         for (const SourceNote& note : verdict.warnings)
             ADD_FAILURE() << note.line << ": " << note.message;
     }
+}
+
+TEST(PassageWarnings, TheThirdClosingLineIsToldWhatTheFirstCountCoversOfIt) {
+    // The count's number stands in the report's columns 6 to 8 and its
+    // label in 10 to 31, over a line whose first character in reading order
+    // is in column 39.
+    const Verdict verdict =
+        checkSource("כותרת\nטוב[]\n^^^\nאחת\nשתיים\n" + repeated("אבגדהוזחטי", 3) + "\n");
+    ASSERT_EQ(verdict.warnings.size(), 1u);
+    const SourceNote& note = verdict.warnings[0];
+    EXPECT_EQ(note.message, "closing line 3 is covered by the report's first word count");
+    EXPECT_NE(note.hint.find("covers its characters 9 to 30 and 32 to 34 in reading order"),
+              std::string::npos)
+        << note.hint;
+    EXPECT_NE(note.hint.find("only characters 1 to 8, 31 and 35 to 37 show"), std::string::npos)
+        << note.hint;
+    EXPECT_EQ(note.hint.find("never seen"), std::string::npos);
 }
 
 TEST(PassageWarnings, TheReportsClosingLinesAreGivenAsItShowsThem) {
