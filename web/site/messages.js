@@ -451,6 +451,12 @@ export const messages = {
   'players.ask.open': { he: 'יש משחק באמצע, ופתיחת קטעים תסיים אותו. לפתוח בכל זאת?', en: 'A game is under way, and opening passages ends it. Open them anyway?' },
   'players.ask.bundled': { he: 'יש משחק באמצע, והחזרה לקטעים של המשחק תסיים אותו. לחזור בכל זאת?', en: 'A game is under way, and going back to the bundled passages ends it. Go back anyway?' },
 
+  // --- the learning platform's package
+  'scorm.name.ask': {
+    he: 'שם החבילה, כפי שמערכת הלמידה תציג אותו לתלמידים:',
+    en: 'The package\'s name, as the learning platform will show it to pupils:',
+  },
+
   // --- hostile files and links: what is refused, and the workshop in another site's frame
   'file.too-large': {
     he: '{name}: הקובץ גדול מ־1 MB ולא נפתח; קטע הוא קובץ קטן.',
