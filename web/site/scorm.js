@@ -134,7 +134,7 @@ export class LearningPlatform {
     if (this.open) window.addEventListener('pagehide', () => this.finish(), { once: true });
   }
 
-  set(name, value) {
+  put(name, value) {
     this.api.LMSSetValue(name, String(value));
   }
 
@@ -165,21 +165,21 @@ export class LearningPlatform {
   record() {
     const done = setDone(this.passages, this.bests);
     if (this.bests.size) {
-      this.set('cmi.core.score.raw', setScore(this.passages, this.bests));
-      this.set('cmi.core.score.min', 0);
-      this.set('cmi.core.score.max', 100);
+      this.put('cmi.core.score.raw', setScore(this.passages, this.bests));
+      this.put('cmi.core.score.min', 0);
+      this.put('cmi.core.score.max', 100);
     }
-    this.set('cmi.core.lesson_status', done ? 'completed' : 'incomplete');
-    this.set('cmi.suspend_data', suspendDataOf(this.passages, this.bests));
-    this.set('cmi.core.exit', done ? '' : 'suspend');
-    this.set('cmi.core.session_time', sessionTime((this.now() - this.openedAt) / 1000));
+    this.put('cmi.core.lesson_status', done ? 'completed' : 'incomplete');
+    this.put('cmi.suspend_data', suspendDataOf(this.passages, this.bests));
+    this.put('cmi.core.exit', done ? '' : 'suspend');
+    this.put('cmi.core.session_time', sessionTime((this.now() - this.openedAt) / 1000));
     this.api.LMSCommit('');
   }
 
   finish() {
     if (!this.open) return;
-    this.set('cmi.core.exit', setDone(this.passages, this.bests) ? '' : 'suspend');
-    this.set('cmi.core.session_time', sessionTime((this.now() - this.openedAt) / 1000));
+    this.put('cmi.core.exit', setDone(this.passages, this.bests) ? '' : 'suspend');
+    this.put('cmi.core.session_time', sessionTime((this.now() - this.openedAt) / 1000));
     this.api.LMSCommit('');
     this.open = false;
     this.api.LMSFinish('');
