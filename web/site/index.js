@@ -264,9 +264,15 @@ async function boot() {
   if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   window.kestomar = { ...state.game.scriptInterface(), start, ready: true };
-  // A package for a learning platform brings its own passages.
+  // A package for a learning platform brings its own set, played in the
+  // set's way, and the platform grades the set.
   const packaged = new URLSearchParams(location.search).has('scorm');
-  let firstRun = packaged ? { files: await (await import('./scorm_package.js')).packagedPassages() } : {};
+  let firstRun = {};
+  if (packaged) {
+    const set = await (await import('./scorm_package.js')).packagedSet();
+    if (state.platform) state.platform.follow(set.passages);
+    firstRun = { files: set.passages.map((p) => ({ name: p.file, bytes: p.bytes })), eclipse: set.eclipse };
+  }
   if (!packaged && linkHash.test(location.hash)) firstRun = await linkRun();
   // A link pasted into this same tab changes only the fragment: the page
   // opens it as it opens any link.

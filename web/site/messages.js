@@ -585,6 +585,10 @@ export const messages = {
   'check.warn.coveredClosing': {
     he: { one: 'שורת הסיום השלישית ({n} תווים): הדוח כותב אותה בשורה של הספירה הראשונה שלו, שמכסה את התווים 9 עד 30 ו־32 עד 34 שלה; רואים רק את התווים 1 עד 8, 31 ו־35 עד 37. קצרו אותה ל־8 תווים או הסתפקו בשתי שורות סיום.', other: 'שורת הסיום השלישית ({n} תווים): הדוח כותב אותה בשורה של הספירה הראשונה שלו, שמכסה את התווים 9 עד 30 ו־32 עד 34 שלה; רואים רק את התווים 1 עד 8, 31 ו־35 עד 37. קצרו אותה ל־8 תווים או הסתפקו בשתי שורות סיום.' },
     en: { one: 'The third closing line ({n} characters): the report writes it on the row of its first word count, which covers its characters 9 to 30 and 32 to 34; only characters 1 to 8, 31 and 35 to 37 show. Shorten it to 8 characters or keep to two closing lines.', other: 'The third closing line ({n} characters): the report writes it on the row of its first word count, which covers its characters 9 to 30 and 32 to 34; only characters 1 to 8, 31 and 35 to 37 show. Shorten it to 8 characters or keep to two closing lines.' },
+  // --- the learning platform's package
+  'scorm.name.ask': {
+    he: 'שם החבילה, כפי שמערכת הלמידה תציג אותו לתלמידים:',
+    en: 'The package\'s name, as the learning platform will show it to pupils:',
   },
 
   // --- hostile files and links: what is refused, and the workshop in another site's frame

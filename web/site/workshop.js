@@ -13,7 +13,7 @@ import { fileNotices, handoverKey, shownName, sizeProblem, unplaceable } from '.
 import { workshopFileName } from './constants.js';
 import { applyLanguage, listenToSwitch, message, text } from './language.js';
 import { Editor } from './workshop_editor.js';
-import { scormPackage } from './scorm_package.js';
+import { askPackageName, scormPackage } from './scorm_package.js';
 import { LinkError, linkLimit, linkOf, linkOfHash, setOfLink, textOfLink } from './workshop_links.js';
 import { ClassPanel } from './workshop_class.js';
 import { eclipseOf, fileNameOf, safeFileName, titleOf } from './workshop_set.js';
@@ -266,9 +266,12 @@ function listen() {
       state.editor.say(problem);
       return;
     }
-    const title = titleOf(state.panel.set.passages[0].text) || 'kestomar';
-    const packaged = files.map(({ game }, i) => ({ name: `${String(i + 1).padStart(2, '0')}.txt`, bytes: game }));
-    download(text('class.scormName'), await scormPackage(title, packaged), 'application/zip');
+    // The teacher names the package: the name platforms list it by.
+    const set = state.panel.set;
+    const name = askPackageName(titleOf(set.passages[0].text) || 'kestomar');
+    if (name === null) return;
+    const passages = files.map(({ game }, i) => ({ id: set.passages[i].id, bytes: game }));
+    download(text('class.scormName'), await scormPackage({ id: set.id, name, way: set.way, passages }), 'application/zip');
   });
 
   $('open-source').addEventListener('change', () => {

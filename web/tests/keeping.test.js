@@ -56,7 +56,7 @@ test('delete asks nothing; the last ten deleted stay in a list across reloads, a
   // Delete P01 to P11, each asked nothing (no dialog would be answered).
   page.on('dialog', (dialog) => { throw new Error(`asked: ${dialog.message()}`); });
   await page.locator('#passage-list button', { hasText: 'P01' }).click();
-  for (let n = 0; n < 11; ++n) await page.click('#passage-delete');
+  for (let n = 0; n < 11; ++n) await page.click(await control(page, '#passage-delete'));
   await expect(titles(page)).toHaveText(['P12']);
   await reload(page);
   // Ten kept, the newest first; the first deleted (P01) dropped.
@@ -75,7 +75,7 @@ test('delete asks nothing; the last ten deleted stay in a list across reloads, a
   await expect(page.locator('#deleted li .passage-title')).not.toContainText(['P05']);
   // The notice's own button still puts back the one just deleted.
   await page.locator('#passage-list button', { hasText: 'P12' }).click();
-  await page.click('#passage-delete');
+  await page.click(await control(page, '#passage-delete'));
   await page.locator('#notice button', { hasText: 'Put it back' }).click();
   await expect(titles(page)).toHaveText(['P05', 'P12']);
   await expect(page.locator('#deleted summary')).toHaveText('Deleted passages (9)');
