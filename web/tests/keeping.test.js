@@ -8,6 +8,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { unzipSync, zipSync, strToU8 } = require('fflate');
+const { control } = require('./play');
 
 const passageOf = (title, word) => `${title}\n${word}[] טוב[].\n^^^\n`;
 const apples = passageOf('Apples', 'תפוח');
