@@ -369,17 +369,17 @@ export const messages = {
 
   // --- the workshop: hiding words by clicking
   'hide.layout': { he: 'לסדר טקסט רגיל בשורות של הלוח', en: 'Lay out a plain text in board lines' },
-  'hide.laidOut': { he: 'הטקסט סודר בשורות של הלוח, וכל מילה מוצגת. לחצו על מילה בלוח כדי להסתיר אותה.', en: 'The text is laid out in board lines, every word shown. Click a word on the board to hide it.' },
+  'hide.laidOut': { he: 'הטקסט סודר בשורות של הלוח, וכל מילה מסומנת כגלויה. לחצו על מילה בלוח כדי להסתיר אותה.{notes}', en: 'The text is laid out in board lines, every word marked shown. Click a word on the board to hide it.{notes}' },
   'hide.nth': { he: 'להסתיר כל מילה n־ית, n =', en: 'Hide every n-th word, n =' },
   'hide.nth.name': { he: 'כל כמה מילים להסתיר', en: 'Hide every how many words' },
   'hide.longer.name': { he: 'מספר האותיות', en: 'Number of letters' },
   'hide.longer': { he: 'להסתיר מילים ארוכות מ־n אותיות, n =', en: 'Hide words longer than n letters, n =' },
   'hide.showAll': { he: 'להציג את כל המילים', en: 'Show all words' },
-  'hide.done': { he: 'המילים הוסתרו והוצגו.', en: 'Words hidden and shown.' },
   'hide.word': { he: 'המילה "{word}": {state}', en: 'The word "{word}": {state}' },
   'hide.stateShown': { he: 'מוצגת (הסימן &: במצב ליקוי היא גלויה מההתחלה; במצב רגיל כל מילה נשארת לניחוש)', en: 'shown (the mark &: eclipse mode shows it from the start; in normal mode every word is to be found)' },
   'hide.stateHidden': { he: 'מוסתרת, לניחוש', en: 'hidden, to be found' },
-  'hide.stateSplit': { he: 'מילה מפוצלת: עורכים אותה בטקסט', en: 'a split word: edit it in the text' },
+  'hide.statePartly': { he: 'מפוצלת, וחלק מחלקיה גלויים', en: 'split, some of its parts shown' },
+  'hide.stateNumber': { he: 'מספר, גלוי (הפעולות המהירות משאירות אותו גלוי)', en: 'a number, shown (the quick actions leave it shown)' },
   'hide.hide': { he: 'להסתיר', en: 'Hide' },
   'hide.show': { he: 'להציג', en: 'Show' },
   'hide.prefix': { he: 'להפריד את "{prefix}": {prefix} + {stem}', en: 'Split off "{prefix}": {prefix} + {stem}' },
@@ -450,6 +450,45 @@ export const messages = {
   'players.ask.eclipse': { he: 'יש משחק באמצע, והחלפת המצב תסיים אותו. להחליף בכל זאת?', en: 'A game is under way, and switching the mode ends it. Switch anyway?' },
   'players.ask.open': { he: 'יש משחק באמצע, ופתיחת קטעים תסיים אותו. לפתוח בכל זאת?', en: 'A game is under way, and opening passages ends it. Open them anyway?' },
   'players.ask.bundled': { he: 'יש משחק באמצע, והחזרה לקטעים של המשחק תסיים אותו. לחזור בכל זאת?', en: 'A game is under way, and going back to the bundled passages ends it. Go back anyway?' },
+
+  // --- laying out and hiding words
+  'hide.startOver': { he: 'להתחיל מחדש', en: 'Start over' },
+  'hide.startedOver': { he: 'התחלנו מחדש: כל המילים גלויות, ומילים מפוצלות חוברו שוב; התשובות שנוספו נשארו.', en: 'Started over: every word is shown and split words are joined again; the answers added stay.' },
+  'hide.allShown': { he: 'כל המילים גלויות, גם כל החלקים של מילים מפוצלות.', en: 'Every word is shown, every part of a split word too.' },
+  'hide.more': {
+    he: { one: 'הוסתרה עוד מילה אחת; המילים שבחרתם ביד נשארו כפי שהיו.', other: 'הוסתרו עוד {n} מילים; המילים שבחרתם ביד נשארו כפי שהיו.' },
+    en: { one: 'One more word hidden; the words you chose by hand stay as they were.', other: '{n} more words hidden; the words you chose by hand stay as they were.' },
+  },
+  'hide.noMore': { he: 'לפי הכלל הזה אין עוד מילה להסתיר: כל המילים שהוא בוחר כבר מוסתרות.', en: 'This rule has no more words to hide: every word it picks is hidden already.' },
+  'hide.nthRefused': { he: 'n של "כל מילה n־ית" הוא מספר שלם, 1 או יותר ("{value}" אינו כזה). 1 מסתיר כל מילה.', en: 'The n of "every n-th word" is a whole number, 1 or more ("{value}" is not). 1 hides every word.' },
+  'hide.nthTooMany': {
+    he: { one: 'בקטע יש מילה אחת, ו־n = {value} לא מסתיר אף מילה: בחרו n קטן יותר.', other: 'בקטע יש {n} מילים, ו־n = {value} לא מסתיר אף מילה: בחרו n קטן יותר.' },
+    en: { one: 'The passage has one word, and n = {value} hides none: choose a smaller n.', other: 'The passage has {n} words, and n = {value} hides none: choose a smaller n.' },
+  },
+  'hide.longerRefused': { he: 'n של "מילים ארוכות מ־n אותיות" הוא מספר שלם, 0 או יותר ("{value}" אינו כזה).', en: 'The n of "words longer than n letters" is a whole number, 0 or more ("{value}" is not).' },
+  'hide.join': { he: 'לחבר שוב למילה אחת', en: 'Join it again' },
+  'hide.joined': { he: 'המילה "{word}" חוברה שוב; התשובות שלה נשארו.', en: '"{word}" is one word again; its answers stay.' },
+  'hide.spelling.pair': { he: 'לקבל גם "{answer}" (הכתיב השני שבשימוש)', en: 'Also accept "{answer}" (the other spelling in use)' },
+  'hide.spelling.doubled': { he: 'לקבל גם "{answer}" (כתיב חסר: ו או י כפולה נכתבת פעם אחת)', en: 'Also accept "{answer}" (defective spelling: a doubled ו or י written once)' },
+  'layout.firstLineTitle': { he: 'השורה הראשונה היא הכותרת', en: 'The first line is the title' },
+  'layout.titleAdded': { he: 'לטקסט לא הייתה שורת כותרת, ולכן המילים הראשונות שלו הן הכותרת (שורה 1): שנו אותה שם.', en: 'The text had no title line, so its first words are the title (line 1): change it there.' },
+  'layout.rewritten': { he: 'נכתב כפי שהמשחק יכול להראות: {list}.', en: 'Written as the game can show it: {list}.' },
+  'layout.kind.ellipsis': { he: 'שלוש נקודות (…) הפכו ל־"...": {n}', en: 'ellipsis (…) as "...": {n}' },
+  'layout.numbers': {
+    he: { one: 'המספר {list} הוא מילה בעיני המשחק: הוא סודר גלוי, והפעולות המהירות משאירות אותו גלוי, אבל במשחק שבו כל מילה לניחוש ינחשו גם אותו. כדי שלא, כתבו אותו במילים.', other: 'המספרים {list} הם מילים בעיני המשחק: הם סודרו גלויים, והפעולות המהירות משאירות אותם גלויים, אבל במשחק שבו כל מילה לניחוש ינחשו גם אותם. כדי שלא, כתבו אותם במילים.' },
+    en: { one: 'The number {list} is a word to the game: it is laid out shown and the quick actions leave it shown, but where every word is to be found it is to be found too. To keep it out, write it in words.', other: 'The numbers {list} are words to the game: they are laid out shown and the quick actions leave them shown, but where every word is to be found they are to be found too. To keep them out, write them in words.' },
+  },
+  'layout.latin': { he: 'אותיות לועזיות מוצגות כמו שהן ואינן לניחוש.', en: 'Latin letters are shown as they are and are never to be found.' },
+  'layout.leftOut': {
+    he: { one: 'למשחק אין מקום לתו {list}, ולכן הוא הושמט.', other: 'למשחק אין מקום לתווים {list}, ולכן הם הושמטו.' },
+    en: { one: 'The game has no place for the character {list}, so it was left out.', other: 'The game has no place for the characters {list}, so they were left out.' },
+  },
+  'layout.broken': { he: 'רצף ארוך משורה של הלוח נמשך בשורות הבאות.', en: 'A run too long for one board line goes on over the next ones.' },
+  'layout.character': { he: '"{character}"', en: '"{character}"' },
+  'layout.character.mark': { he: 'סימן צירוף (כמו ניקוד)', en: 'a combining mark (as niqqud)' },
+  'layout.character.invisible': { he: 'תו בלתי נראה', en: 'an invisible character' },
+  'layout.listMore': { he: '{list}, {item}', en: '{list}, {item}' },
+  'layout.sentenceMore': { he: '{all} {item}', en: '{all} {item}' },
 
   // --- hostile files and links: what is refused, and the workshop in another site's frame
   'file.too-large': {
