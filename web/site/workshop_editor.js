@@ -13,7 +13,7 @@ import {
   hideEveryNth, hideLonger, isPlainText, layOutText, likelyAnswers, showAll, startOver, stateOf, unitOfToken,
   withAnswer, withJoined, withUnitShown, wordUnitsOf,
 } from './workshop_hiding.js';
-import { unplaceable } from './passages.js';
+import { characterName, unplaceable } from './passages.js';
 
 const $ = (id) => document.getElementById(id);
 const storeKey = 'kestomar.workshop.text';
@@ -69,22 +69,17 @@ function stored(key) {
   }
 }
 
-// Messages as one list ("a, b, c") or as sentences one after another,
-// worded in the language of the moment.
-function listOf(items) {
-  return items.reduce((list, item) => (list === null ? item : message('layout.listMore', { list, item })), null) ?? '';
-}
-
-function sentencesOf(items) {
-  return items.reduce((all, item) => message('layout.sentenceMore', { all, item }), '');
-}
-
-// A character by what a reader sees of it: the character itself, or the
-// kind of mark it is when it shows nothing of its own.
-function characterName(character) {
-  if (/\p{M}/u.test(character)) return message('layout.character.mark');
-  if (/[\p{C}\p{Z}]/u.test(character)) return message('layout.character.invisible');
-  return message('layout.character', { character });
+// The words of a notice: a message, or several one after another; a
+// parameter that is a list of messages (or texts) is worded as "a, b, c".
+function worded(said) {
+  if (Array.isArray(said)) return said.map(worded).join(' ');
+  const params = {};
+  for (const [name, value] of Object.entries(said.params ?? {})) {
+    params[name] = Array.isArray(value)
+      ? value.map((v) => (v && typeof v === 'object' ? worded(v) : String(v))).join(', ')
+      : value;
+  }
+  return text(said.key, params);
 }
 
 function codeUnitsOf(line, points) {
@@ -233,7 +228,7 @@ export class Editor {
     this.replaceText(plain.text, message('plain.done', { list }));
   }
 
-  // The notice: said (a message of language.js), with buttons given as
+  // The notice: said (a message of language.js, or several), with buttons given as
   // pairs of a message (their words) and what they do.
   say(said, ...actions) {
     this.shownNotice = { said, actions };
@@ -243,7 +238,7 @@ export class Editor {
   sayAgain() {
     if (!this.shownNotice) return;
     const { said, actions } = this.shownNotice;
-    this.notice.replaceChildren(document.createTextNode(said ? text(said.key, said.params) : ''));
+    this.notice.replaceChildren(document.createTextNode(said ? worded(said) : ''));
     for (let i = 0; i + 1 < actions.length; i += 2) {
       if (!actions[i]) continue;
       const button = document.createElement('button');
@@ -537,21 +532,19 @@ export class Editor {
     this.source.scrollTop = 0;
     this.update();
     const said = [];
-    const changed = [...plain.changes.map((c) => message(`plain.kind.${c.kind}`, { n: c.count })),
-      ...Object.entries(notes.rewritten).filter(([kind]) => kind === 'ellipsis')
-        .map(([, n]) => message('layout.kind.ellipsis', { n }))];
-    if (changed.length) said.push(message('layout.rewritten', { list: listOf(changed) }));
+    const changed = plain.changes.map((c) => message(`plain.kind.${c.kind}`, { n: c.count }));
+    if (changed.length) said.push(message('layout.rewritten', { list: changed }));
     if (notes.titleAdded) said.push(message('layout.titleAdded'));
     if (notes.numbers.length) {
       said.push(message('layout.numbers', { n: notes.numbers.length, list: notes.numbers.slice(0, 5).join(', ') }));
     }
     if (notes.latin) said.push(message('layout.latin'));
     if (notes.leftOut.length) {
-      said.push(message('layout.leftOut', { n: notes.leftOut.length, list: listOf(notes.leftOut.map(characterName)) }));
+      said.push(message('layout.leftOut', { n: notes.leftOut.length, list: notes.leftOut.map((c) => characterName(c.codePointAt(0))) }));
     }
     if (notes.broken) said.push(message('layout.broken'));
     const putBack = () => this.replaceText(before, message('workshop.textBack'));
-    this.say(message('hide.laidOut', { notes: sentencesOf(said) }),
+    this.say([message('hide.laidOut'), ...said],
       notes.titleAdded ? 'layout.firstLineTitle' : null, () => this.layOutText(original, 'first'),
       before.trim() !== '' ? 'workshop.putBack' : null, putBack);
   }

@@ -172,22 +172,41 @@ test('the layout of every place a compound, a geresh word, a Latin word or a num
   }
   // and a long paragraph of all of them, with a blank line
   texts.push(`כותרת\n${tricky.join(' ')} ${tricky.join(' ')}\n\n${tricky.reverse().join(' ')}`);
+  // each laid out, then with every word hidden and every word shown again
   const refused = await page.evaluate(async (all) => {
-    const { layOutText } = await import('./workshop_hiding.js');
+    const { layOutText, withEveryWord, showAll } = await import('./workshop_hiding.js');
     const source = document.getElementById('source');
     const bad = [];
     for (const text of all) {
       const laid = layOutText(text).text;
-      source.value = laid;
-      source.dispatchEvent(new Event('input'));
-      const check = window.kestomar.workshop.lastCheck();
-      const warnings = (check.warnings ?? []).map((w) => w.kind);
-      if (!check.accepted || warnings.length) bad.push({ text, laid, message: check.message ?? check.report, warnings });
+      const hidden = withEveryWord(laid, () => false);
+      for (const [form, passage] of [['laid out', laid], ['hidden', hidden], ['shown again', showAll(hidden)]]) {
+        source.value = passage;
+        source.dispatchEvent(new Event('input'));
+        const check = window.kestomar.workshop.lastCheck();
+        const warnings = (check.warnings ?? []).map((w) => w.kind).filter((k) => k !== 'noWord');
+        if (!check.accepted || warnings.length) bad.push({ text, form, passage, message: check.message ?? check.report, warnings });
+      }
+      if (showAll(hidden) !== laid) bad.push({ text, form: 'not the same when shown again', passage: showAll(hidden) });
     }
     return bad;
   }, texts);
   expect(refused).toEqual([]);
   expect(texts.length).toBeGreaterThan(300);
+});
+
+test('a character the game has no place for is named, not numbered, and an ellipsis is rewritten', async ({ page }) => {
+  await openWorkshop(page);
+  await page.fill('#source', 'כותרת\nחיכינו[]…');
+  await expect(page.locator('#verdict')).toHaveText("line 2, column 9: the ellipsis (…) has no place in the game's code page");
+  await page.click('#plain');
+  expect(await page.inputValue('#source')).toBe('כותרת\nחיכינו[]...');
+  await expect(page.locator('#notice')).toContainText('ellipsis (…) as "...": 1');
+  await expect(page.locator('#verdict')).toHaveText('1 word to find');
+  for (const [pasted, name] of [['ā', 'a combining mark (as niqqud)'], ['☕', '"☕"'], ['\u200F', 'the right-to-left mark (invisible)']]) {
+    await page.fill('#source', `כותרת\nמילה[]${pasted.normalize('NFD').slice(-1)}`);
+    await expect(page.locator('#verdict')).toContainText(name);
+  }
 });
 
 test('a click on a word of the board hides it or shows it, and offers its likely answers', async ({ page }) => {
