@@ -339,13 +339,19 @@ export function unitOfToken(text, fileLines, index) {
 // group with brace parts, in every part.
 export function isShown(group) {
   const parts = bracePartsOf(group);
-  if (parts.length) return parts.every((p) => p.text.includes(shownMark));
+  // a mark among the plain answers (after the brace parts) is every part's
+  if (parts.length) return parts.every((p) => p.text.includes(shownMark)) || plainTextOf(group).includes(shownMark);
   return group.trim().split(/\s+/).includes(shownMark);
+}
+
+// The text of a group after its last brace part.
+function plainTextOf(group) {
+  return group.includes('}') ? group.slice(group.lastIndexOf('}') + 1) : group;
 }
 
 // 'shown', 'hidden' or 'partly' (some parts of a split word shown).
 export function stateOf(unit) {
-  const groups = unit.kind === 'split'
+  const groups = unit.kind === 'split' && !plainTextOf(unit.groups[0].group).includes(shownMark)
     ? bracePartsOf(unit.groups[0].group).map((p) => `{${p.text}}`)
     : unit.groups.map((g) => g.group);
   const shown = groups.filter(isShown).length;
@@ -357,10 +363,13 @@ export function stateOf(unit) {
 function groupShown(group, shown) {
   const parts = bracePartsOf(group);
   if (parts.length) {
-    return group.replace(/\{([^}]*)\}/g, (whole, part) => {
+    const at = group.lastIndexOf('}') + 1;
+    const after = group.slice(at).split(/\s+/).filter((a) => a !== '' && a !== shownMark).join(' ');
+    const braces = group.slice(0, at).replace(/\{([^}]*)\}/g, (whole, part) => {
       const rest = part.replace(/&/g, '').replace(/^ +/, '');
       return `{${shown ? `${shownMark}${rest ? ` ${rest}` : ''}` : rest}}`;
     });
+    return after ? `${braces} ${after}` : braces;
   }
   const answers = group.trim().split(/\s+/).filter((a) => a !== '' && a !== shownMark);
   return (shown ? [shownMark, ...answers] : answers).join(' ');

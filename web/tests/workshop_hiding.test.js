@@ -273,6 +273,13 @@ test('a split word is shown, hidden, joined again, and its spellings go to every
   await clickWord(page, 'לבית');
   await page.locator('#word-panel button', { hasText: 'Join it again' }).click();
   expect(await page.inputValue('#source')).toBe('כותרת\nולבית[בית מעון]');
+
+  // "&" among the plain answers shows every part; hiding takes it from there too
+  await page.fill('#source', 'כותרת\nולבית[{}{} &]');
+  await clickWord(page, 'לבית');
+  await expect(page.locator('#word-panel-title')).toHaveText('The word "ולבית": shown (the mark &: eclipse mode shows it from the start; in normal mode every word is to be found)');
+  await page.locator('#word-panel button', { hasText: 'Hide' }).click();
+  expect(await page.inputValue('#source')).toBe('כותרת\nולבית[{}{}]');
 });
 
 test('likely answers: only prefix splits and spellings that are Hebrew words by their rules', async ({ page }) => {
