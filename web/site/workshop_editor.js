@@ -69,6 +69,10 @@ function stored(key) {
   }
 }
 
+// A word of the passage inside a text of the page, isolated (first-strong
+// isolate .. pop) so that its direction never turns the text around it.
+const isolated = (word) => `\u2068${word}\u2069`;
+
 // The words of a notice: a message, or several one after another; a
 // parameter that is a list of messages (or texts) is worded as "a, b, c".
 function worded(said) {
@@ -596,7 +600,7 @@ export class Editor {
     const state = stateOf(unit);
     const stateKey = unit.kind === 'number' && state === 'shown' ? 'hide.stateNumber'
       : { shown: 'hide.stateShown', hidden: 'hide.stateHidden', partly: 'hide.statePartly' }[state];
-    $('word-panel-title').textContent = words('hide.word', { word: unit.word, state: words(stateKey) });
+    $('word-panel-title').textContent = words('hide.word', { word: isolated(unit.word), state: words(stateKey) });
     const actions = [];
     const action = (label, run) => {
       const button = document.createElement('button');
@@ -629,7 +633,9 @@ export class Editor {
       for (const likely of likelyAnswers(unit.word)) {
         if (likely.kind === 'prefix' && unit.kind === 'split') continue;
         if (likely.kind === 'spelling' && answers.includes(likely.answer)) continue;
-        const label = likely.kind === 'prefix' ? words('hide.prefix', likely) : words(`hide.spelling.${likely.rule}`, likely);
+        const label = likely.kind === 'prefix'
+          ? words('hide.prefix', { prefix: isolated(likely.prefix), stem: isolated(likely.stem) })
+          : words(`hide.spelling.${likely.rule}`, { answer: isolated(likely.answer) });
         action(label, () => {
           this.edit(withAnswer(this.source.value, same().groups[0], likely), message('hide.added', { word: unit.word }));
         });

@@ -219,7 +219,7 @@ test('a click on a word of the board hides it or shows it, and offers its likely
   await expect(page.locator('#word-panel-title')).toContainText('hidden, to be found');
   // its other spelling in use, accepted with one click; no prefix split of מאוד
   await expect(page.locator('#word-panel button', { hasText: 'Split off' })).toHaveCount(0);
-  await page.locator('#word-panel button', { hasText: 'Also accept "מאד"' }).click();
+  await page.locator('#word-panel button', { hasText: 'Also accept "\u2068מאד\u2069"' }).click();
   expect(await page.inputValue('#source')).toBe('כותרת\nהילדים[&] למדו[&] מאוד[מאד] שעות[&] ולבית[&].');
   // and Ctrl+Z in the text takes it back, as a change typed by hand
   await page.focus('#source');
@@ -229,9 +229,9 @@ test('a click on a word of the board hides it or shows it, and offers its likely
   // a word with prefix letters: each usual split offered as brace parts
   await clickWord(page, 'ולבית');
   await page.locator('#word-panel button', { hasText: 'Hide' }).click();
-  await expect(page.locator('#word-panel button', { hasText: 'Split off "ול": ול + בית' })).toBeVisible();
+  await expect(page.locator('#word-panel button', { hasText: 'Split off "\u2068ול\u2069": \u2068ול\u2069 + \u2068בית\u2069' })).toBeVisible();
   await expectWordsFromTable(page);
-  await page.locator('#word-panel button', { hasText: 'Split off "ו": ו + לבית' }).click();
+  await page.locator('#word-panel button', { hasText: 'Split off "\u2068ו\u2069": \u2068ו\u2069 + \u2068לבית\u2069' }).click();
   expect(await page.inputValue('#source')).toBe('כותרת\nהילדים[&] למדו[&] מאוד[] שעות[&] ולבית[{}{}].');
   await expect(page.locator('#verdict')).toHaveText('6 words to find');
   await expect(page.locator('#word-panel-title')).toContainText('hidden, to be found');
@@ -243,8 +243,8 @@ test('a split word is shown, hidden, joined again, and its spellings go to every
   await clickWord(page, 'ומצווה');
   await page.locator('#word-panel button', { hasText: 'Hide' }).click();
   // a spelling added before the split
-  await page.locator('#word-panel button', { hasText: 'Also accept "ומצוה"' }).click();
-  await page.locator('#word-panel button', { hasText: 'Split off "ו": ו + מצווה' }).click();
+  await page.locator('#word-panel button', { hasText: 'Also accept "\u2068ומצוה\u2069"' }).click();
+  await page.locator('#word-panel button', { hasText: 'Split off "\u2068ו\u2069": \u2068ו\u2069 + \u2068מצווה\u2069' }).click();
   expect(await page.inputValue('#source')).toBe('כותרת\nקיימנו[&] ומצווה[{}{} ומצוה] גדולה[&]');
   const answersOf = (word) => page.evaluate((w) => window.kestomar.workshop.lastCheck().tokens.find((t) => t.word === w).answers, word);
   // the stem accepts the spelling without its prefix; the letter is its own
@@ -254,7 +254,7 @@ test('a split word is shown, hidden, joined again, and its spellings go to every
 
   // the panel of a split word, picked by its stem or by its letter
   await clickWord(page, 'ו');
-  await expect(page.locator('#word-panel-title')).toHaveText('The word "ומצווה": hidden, to be found');
+  await expect(page.locator('#word-panel-title')).toHaveText('The word "\u2068ומצווה\u2069": hidden, to be found');
   await expect(page.locator('#word-panel button', { hasText: 'Join it again' })).toBeVisible();
   await page.locator('#word-panel button', { hasText: 'Show' }).click();
   expect(await page.inputValue('#source')).toBe('כותרת\nקיימנו[&] ומצווה[{&}{&} ומצוה] גדולה[&]');
@@ -277,7 +277,7 @@ test('a split word is shown, hidden, joined again, and its spellings go to every
   // "&" among the plain answers shows every part; hiding takes it from there too
   await page.fill('#source', 'כותרת\nולבית[{}{} &]');
   await clickWord(page, 'לבית');
-  await expect(page.locator('#word-panel-title')).toHaveText('The word "ולבית": shown (the mark &: eclipse mode shows it from the start; in normal mode every word is to be found)');
+  await expect(page.locator('#word-panel-title')).toHaveText('The word "\u2068ולבית\u2069": shown (the mark &: eclipse mode shows it from the start; in normal mode every word is to be found)');
   await page.locator('#word-panel button', { hasText: 'Hide' }).click();
   expect(await page.inputValue('#source')).toBe('כותרת\nולבית[{}{}]');
 });
