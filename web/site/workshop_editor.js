@@ -73,10 +73,9 @@ function stored(key) {
 // isolate .. pop) so that its direction never turns the text around it.
 const isolated = (word) => `\u2068${word}\u2069`;
 
-// The words of a notice: a message, or several one after another; a
-// parameter that is a list of messages (or texts) is worded as "a, b, c".
+// The words of a message; a parameter that is a list of messages (or
+// texts) is worded as "a, b, c".
 function worded(said) {
-  if (Array.isArray(said)) return said.map(worded).join(' ');
   const params = {};
   for (const [name, value] of Object.entries(said.params ?? {})) {
     params[name] = Array.isArray(value)
@@ -242,7 +241,13 @@ export class Editor {
   sayAgain() {
     if (!this.shownNotice) return;
     const { said, actions } = this.shownNotice;
-    this.notice.replaceChildren(document.createTextNode(said ? worded(said) : ''));
+    // Several sentences: each of its own, as the table words it.
+    const sentences = Array.isArray(said) ? said : [said].filter(Boolean);
+    this.notice.replaceChildren(...sentences.flatMap((m, i) => {
+      const sentence = document.createElement('span');
+      sentence.textContent = worded(m);
+      return i ? [' ', sentence] : [sentence];
+    }));
     for (let i = 0; i + 1 < actions.length; i += 2) {
       if (!actions[i]) continue;
       const button = document.createElement('button');

@@ -379,3 +379,21 @@ test('quick actions add to the words hidden by hand and never show one; show all
     });
   }
 });
+
+test('the lay-out notice and the word panel are worded from the table, and again when the language changes', async ({ page }) => {
+  await page.goto('workshop.html?lang=he');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await page.fill('#source', 'ראינו ב-YouTube ג\'ירפה בשנת 1948… ליד הבית.');
+  await page.click('#layout');
+  await expect(page.locator('#notice')).toContainText('לטקסט לא הייתה שורת כותרת');
+  await expect(page.locator('#notice')).toContainText('שלוש נקודות (…) הפכו ל־"...": 1');
+  await clickWord(page, 'הבית');
+  await expect(page.locator('#word-panel-title')).toContainText('מוצגת');
+  await expectWordsFromTable(page);
+  await page.click('[data-language-switch]');
+  await expect(page.locator('#notice')).toContainText('The text had no title line');
+  await expect(page.locator('#notice')).toContainText('ellipsis (…) as "...": 1');
+  await expect(page.locator('#notice')).toContainText('The number 1948 is a word to the game');
+  await expect(page.locator('#word-panel-title')).toContainText('shown');
+  await expect(page.locator('#word-panel button', { hasText: 'Hide' })).toBeVisible();
+});
