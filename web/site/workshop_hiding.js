@@ -376,15 +376,15 @@ function groupShown(group, shown) {
 }
 
 // The text with the groups at places (each {line, open, close}) made
-// next(group); the places are taken from the end of each line, so that
-// earlier ones stay right.
+// next(group, place); the places are taken from the end of each line, so
+// that earlier ones stay right.
 function withGroups(text, places, next) {
   const lines = text.split('\n');
   const sorted = [...places].sort((a, b) => a.line - b.line || b.open - a.open);
   for (const place of sorted) {
     const line = lines[place.line - 1];
     const group = line.slice(place.open + 1, place.close);
-    lines[place.line - 1] = `${line.slice(0, place.open + 1)}${next(group)}${line.slice(place.close)}`;
+    lines[place.line - 1] = `${line.slice(0, place.open + 1)}${next(group, place)}${line.slice(place.close)}`;
   }
   return lines.join('\n');
 }
@@ -413,14 +413,7 @@ export function withEveryWord(text, decide) {
       wanted.set(g, shown);
     }
   });
-  const lines = text.split('\n');
-  const sorted = [...places].sort((a, b) => a.line - b.line || b.open - a.open);
-  for (const place of sorted) {
-    const line = lines[place.line - 1];
-    const group = line.slice(place.open + 1, place.close);
-    lines[place.line - 1] = `${line.slice(0, place.open + 1)}${groupShown(group, wanted.get(place))}${line.slice(place.close)}`;
-  }
-  return lines.join('\n');
+  return withGroups(text, places, (group, place) => groupShown(group, wanted.get(place)));
 }
 
 // The letters of a word, its marks not counted.
