@@ -33,6 +33,7 @@ constexpr std::array rewrites = {
     Rewrite{0x00BB, 0x00BB, "\"", "quotes", "typographic double quotes as '\"'"},
     Rewrite{0x2018, 0x201B, "'", "apostrophes", "typographic single quotes as \"'\""},
     Rewrite{0x2010, 0x2015, "-", "dashes", "dashes as \"-\""},
+    Rewrite{0x2026, 0x2026, "...", "ellipsis", "ellipses as \"...\""},
     Rewrite{0x00A0, 0x00A0, " ", "spaces", "no-break spaces as blanks"},
     Rewrite{0x200E, 0x200F, "", "direction", "direction marks dropped"},
     Rewrite{0x202A, 0x202E, "", "direction", "direction marks dropped"},

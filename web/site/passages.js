@@ -6,6 +6,7 @@
 // shown as markup.
 import { openPassageFile } from './core.js';
 import { message } from './language.js';
+import { messages } from './messages.js';
 
 // Where the game page leaves a refused passage for the workshop to open.
 export const handoverKey = 'kestomar.workshop.handover';
@@ -41,13 +42,23 @@ function safeName(name, taken) {
   return candidate;
 }
 
-// A character named by its code point, as kestomar-text names it (U+05B8).
-const codePointName = (character) => `U+${character.toString(16).toUpperCase().padStart(4, '0')}`;
+// A character (its code point) named as a reader knows it: a niqqud mark,
+// a cantillation mark or an invisible character by what it is, any other
+// as itself between quotation marks.
+export function characterName(character) {
+  const key = `character.${character.toString(16).toUpperCase().padStart(4, '0')}`;
+  if (key in messages) return message(key);
+  const shown = String.fromCodePoint(character);
+  if (character >= 0x0591 && character <= 0x05AF) return message('character.cantillation');
+  if (/\p{M}/u.test(shown)) return message('character.mark');
+  if (/[\p{C}\p{Z}]/u.test(shown)) return message('character.invisible');
+  return message('character.shown', { character: shown });
+}
 
 // The message for a character the game cannot show, from convertText's
 // {line, column, character}.
 export function unplaceable({ line, column, character }) {
-  return message('unplaceable', { line, column, code: codePointName(character) });
+  return message('unplaceable', { line, column, code: characterName(character) });
 }
 
 // What the module found in one file, as notices [{key, params}] in the
@@ -57,7 +68,7 @@ export function fileNotices(name, report) {
     const params = { name };
     if (report.refusal === 'unconvertible') {
       Object.assign(params, { line: report.line, column: report.column });
-      params.character = codePointName(report.character);
+      params.character = characterName(report.character);
     }
     return [{ key: `file.${report.refusal}`, params }];
   }

@@ -5,12 +5,15 @@
 // word of the editor's own is a message of language.js, worded again when
 // the language changes.
 import { Screen } from './screen.js';
-import { checkPassage, checkedScreen, glyphsOf, plainText } from './core.js';
+import { checkPassage, checkedScreen, convertText, glyphsOf, plainText } from './core.js';
 import * as constants from './constants.js';
 import { fontFamily } from './game.js';
 import { language, message, onLanguage, text } from './language.js';
-import { groupOf, isPlainText, isShown, layOut, likelyAnswers, withAnswer, withEveryWord, withShown, wordsOf } from './workshop_hiding.js';
-import { unplaceable } from './passages.js';
+import {
+  hideEveryNth, hideLonger, isPlainText, layOutText, likelyAnswers, showAll, startOver, stateOf, unitOfToken,
+  withAnswer, withJoined, withUnitShown, wordUnitsOf,
+} from './workshop_hiding.js';
+import { characterName, unplaceable } from './passages.js';
 
 const $ = (id) => document.getElementById(id);
 const storeKey = 'kestomar.workshop.text';
@@ -64,6 +67,22 @@ function stored(key) {
   } catch {
     return null;
   }
+}
+
+// A word of the passage inside a text of the page, isolated (first-strong
+// isolate .. pop) so that its direction never turns the text around it.
+const isolated = (word) => `\u2068${word}\u2069`;
+
+// The words of a message; a parameter that is a list of messages (or
+// texts) is worded as "a, b, c".
+function worded(said) {
+  const params = {};
+  for (const [name, value] of Object.entries(said.params ?? {})) {
+    params[name] = Array.isArray(value)
+      ? value.map((v) => (v && typeof v === 'object' ? worded(v) : String(v))).join(', ')
+      : value;
+  }
+  return text(said.key, params);
 }
 
 function codeUnitsOf(line, points) {
@@ -214,7 +233,7 @@ export class Editor {
     this.replaceText(plain.text, message('plain.done', { list }));
   }
 
-  // The notice: said (a message of language.js), with buttons given as
+  // The notice: said (a message of language.js, or several), with buttons given as
   // pairs of a message (their words) and what they do.
   say(said, ...actions) {
     this.shownNotice = { said, actions };
@@ -224,7 +243,13 @@ export class Editor {
   sayAgain() {
     if (!this.shownNotice) return;
     const { said, actions } = this.shownNotice;
-    this.notice.replaceChildren(document.createTextNode(said ? text(said.key, said.params) : ''));
+    // Several sentences: each of its own, as the table words it.
+    const sentences = Array.isArray(said) ? said : [said].filter(Boolean);
+    this.notice.replaceChildren(...sentences.flatMap((m, i) => {
+      const sentence = document.createElement('span');
+      sentence.textContent = worded(m);
+      return i ? [' ', sentence] : [sentence];
+    }));
     for (let i = 0; i + 1 < actions.length; i += 2) {
       if (!actions[i]) continue;
       const button = document.createElement('button');
@@ -474,7 +499,7 @@ export class Editor {
 
   // --- hiding words by clicking
   listenForHiding() {
-    this.picked = null; // the word of the board whose panel is open: {line, word, index}
+    this.picked = null; // the word token of the board whose panel is open: {line, index}
     this.boardCanvas.addEventListener('click', (event) => this.pickWord(this.tokenAt(event)));
     $('layout').addEventListener('click', () => {
       if (this.source.value.trim() === '') {
@@ -482,19 +507,28 @@ export class Editor {
         this.focus();
         return;
       }
-      this.replaceText(layOut(this.source.value), message('hide.laidOut'));
+      this.layOutText(this.source.value, 'auto');
     });
-    const count = (id, fallback) => Math.max(1, Math.floor(Number($(id).value)) || fallback);
+    const quick = (result) => {
+      if (result.refused) {
+        this.say(message(result.refused, { value: result.value, words: result.words, n: result.words }));
+      } else if (result.count === 0) {
+        this.say(message('hide.noMore'));
+      } else {
+        this.edit(result.text, message('hide.more', { n: result.count }));
+      }
+    };
     $('hide-nth').addEventListener('click', () => {
-      const n = Math.max(2, count('nth', 5));
-      this.edit(withEveryWord(this.source.value, (w, i) => (i + 1) % n !== 0), message('hide.done'));
+      quick({ value: $('nth').value, ...hideEveryNth(this.source.value, $('nth').value) });
     });
     $('hide-longer').addEventListener('click', () => {
-      const n = count('longer', 4);
-      this.edit(withEveryWord(this.source.value, (w) => Array.from(w.word.replace(/["']/g, '')).length <= n), message('hide.done'));
+      quick({ value: $('longer').value, ...hideLonger(this.source.value, $('longer').value) });
     });
     $('show-all').addEventListener('click', () => {
-      this.edit(withEveryWord(this.source.value, () => true), message('hide.done'));
+      this.edit(showAll(this.source.value), message('hide.allShown'));
+    });
+    $('hide-reset').addEventListener('click', () => {
+      this.edit(startOver(this.source.value), message('hide.startedOver'));
     });
     // Ctrl+click (or Alt+click) on a word of the text hides it or shows it again.
     this.source.addEventListener('click', (event) => {
@@ -503,10 +537,11 @@ export class Editor {
       const before = this.source.value.slice(0, at).split('\n');
       const line = before.length;
       const column = before[before.length - 1].length;
-      const word = wordsOf(this.source.value).find((w) => w.line === line && column >= w.open - w.word.length && column <= w.close);
-      if (!word || word.group.includes('{')) return;
-      const shown = isShown(word.group);
-      this.edit(withShown(this.source.value, word, !shown), message(shown ? 'hide.hidden' : 'hide.shown', { word: word.word }));
+      const unit = wordUnitsOf(this.source.value).find((u) => u.groups.some((g) =>
+        g.line === line && column >= g.open - g.word.length && column <= g.close));
+      if (!unit) return;
+      const shown = stateOf(unit) === 'shown';
+      this.edit(withUnitShown(this.source.value, unit, !shown), message(shown ? 'hide.hidden' : 'hide.shown', { word: unit.word }));
     });
   }
 
@@ -515,11 +550,57 @@ export class Editor {
     $('hide-nth').textContent = words('hide.nth');
     $('hide-longer').textContent = words('hide.longer');
     $('show-all').textContent = words('hide.showAll');
+    $('hide-reset').textContent = words('hide.startOver');
+  }
+
+  // Whether the game has a place for a character (its code page).
+  canShow(character) {
+    this.placeable ??= new Map();
+    if (!this.placeable.has(character)) {
+      this.placeable.set(character, !convertText(this.module, new TextEncoder().encode(`x${character}`)).bad);
+    }
+    return this.placeable.get(character);
+  }
+
+  // Lays out a plain text as a passage in place of the text area's (kept
+  // to be put back), its pasted characters first written as the game can
+  // show them; title as layOutText takes it. The notice tells what was
+  // made of the text, and offers the other reading of its first line.
+  layOutText(original, title) {
+    const plain = plainText(this.module, original);
+    const { text: laid, notes } = layOutText(plain.text, { title, canShow: (c) => this.canShow(c) });
+    const before = this.source.value;
+    if (before.trim() !== '' && before !== laid) {
+      this.keepReplaced(before);
+      store(previousKey, before);
+    }
+    this.source.value = laid;
+    this.source.scrollTop = 0;
+    this.update();
+    const said = [];
+    const changed = plain.changes.map((c) => message(`plain.kind.${c.kind}`, { n: c.count }));
+    if (changed.length) said.push(message('layout.rewritten', { list: changed }));
+    if (notes.titleAdded) said.push(message('layout.titleAdded'));
+    if (notes.numbers.length) {
+      said.push(message('layout.numbers', { n: notes.numbers.length, list: notes.numbers.slice(0, 5).join(', ') }));
+    }
+    if (notes.latin) said.push(message('layout.latin'));
+    if (notes.leftOut.length) {
+      said.push(message('layout.leftOut', { n: notes.leftOut.length, list: notes.leftOut.map((c) => characterName(c.codePointAt(0))) }));
+    }
+    if (notes.broken) said.push(message('layout.broken'));
+    const putBack = () => this.replaceText(before, message('workshop.textBack'));
+    this.say([message('hide.laidOut'), ...said],
+      notes.titleAdded ? 'layout.firstLineTitle' : null, () => this.layOutText(original, 'first'),
+      before.trim() !== '' ? 'workshop.putBack' : null, putBack);
   }
 
   // Changes the text as typing would, so that Ctrl+Z takes the change back.
   edit(next, said) {
-    if (next === null || next === this.source.value) return;
+    if (next === null || next === this.source.value) {
+      if (said) this.say(said);
+      return;
+    }
     const { scrollTop, selectionStart, selectionEnd } = this.source;
     this.source.focus();
     this.source.select();
@@ -530,13 +611,12 @@ export class Editor {
     if (said) this.say(said);
   }
 
-  // The word of a board token in the text: its group's place, or null for
-  // a split word or a mark.
-  placeOf(picked) {
+  // The author's word of the picked board token, or null.
+  unitOf(picked) {
     const check = this.lastCheck;
     if (!picked || !check || !check.accepted) return null;
     const fileLines = check.boardFileLines?.[picked.line] ?? [];
-    return groupOf(this.source.value, fileLines, picked.word, picked.index);
+    return unitOfToken(this.source.value, fileLines, picked.index);
   }
 
   pickWord(token) {
@@ -545,27 +625,24 @@ export class Editor {
       $('word-panel').hidden = true;
       return;
     }
-    const same = this.lastCheck.tokens.filter((t) => t.line === token.line && t.word === token.word);
-    this.picked = { line: token.line, word: token.word, index: same.indexOf(token) };
+    const wordTokens = this.lastCheck.tokens.filter((t) => t.line === token.line && t.word);
+    this.picked = { line: token.line, index: wordTokens.indexOf(token) };
     this.showWordPanel();
   }
 
-  // The picked word: hidden or shown, the button that changes it, and for a
-  // hidden word its likely answers.
+  // The picked word: shown, hidden or partly, the buttons that change it,
+  // and for a word not shown its likely answers.
   showWordPanel() {
     const panel = $('word-panel');
-    const picked = this.picked;
-    const place = this.placeOf(picked);
-    if (!picked) {
+    const unit = this.unitOf(this.picked);
+    if (!unit) {
       panel.hidden = true;
       return;
     }
-    const line = place ? this.source.value.split('\n')[place.line - 1] : '';
-    const group = place ? line.slice(place.open + 1, place.close) : '';
-    const split = !place || group.includes('{');
-    const shown = !split && isShown(group);
-    const state = words(split ? 'hide.stateSplit' : shown ? 'hide.stateShown' : 'hide.stateHidden');
-    $('word-panel-title').textContent = words('hide.word', { word: picked.word, state });
+    const state = stateOf(unit);
+    const stateKey = unit.kind === 'number' && state === 'shown' ? 'hide.stateNumber'
+      : { shown: 'hide.stateShown', hidden: 'hide.stateHidden', partly: 'hide.statePartly' }[state];
+    $('word-panel-title').textContent = words('hide.word', { word: isolated(unit.word), state: words(stateKey) });
     const actions = [];
     const action = (label, run) => {
       const button = document.createElement('button');
@@ -575,18 +652,34 @@ export class Editor {
       button.addEventListener('click', () => { run(); this.showWordPanel(); });
       actions.push(button);
     };
-    if (!split) {
-      action(words(shown ? 'hide.hide' : 'hide.show'), () => {
-        this.edit(withShown(this.source.value, place, !shown), message(shown ? 'hide.hidden' : 'hide.shown', { word: picked.word }));
+    const same = () => wordUnitsOf(this.source.value).find((u) => u.groups[0].line === unit.groups[0].line &&
+      u.groups[0].open === unit.groups[0].open) ?? unit;
+    if (state !== 'shown') {
+      action(words('hide.show'), () => {
+        this.edit(withUnitShown(this.source.value, same(), true), message('hide.shown', { word: unit.word }));
       });
     }
-    if (!split && !shown) {
-      const answers = group.trim().split(/\s+/);
-      for (const likely of likelyAnswers(picked.word)) {
+    if (state !== 'hidden') {
+      action(words('hide.hide'), () => {
+        this.edit(withUnitShown(this.source.value, same(), false), message('hide.hidden', { word: unit.word }));
+      });
+    }
+    if (unit.kind === 'split') {
+      action(words('hide.join'), () => {
+        this.edit(withJoined(this.source.value, same()), message('hide.joined', { word: unit.word }));
+      });
+    }
+    if ((unit.kind === 'word' || unit.kind === 'split') && state !== 'shown') {
+      const group = unit.groups[0].group;
+      const answers = group.split('{')[0].trim().split(/\s+/);
+      for (const likely of likelyAnswers(unit.word)) {
+        if (likely.kind === 'prefix' && unit.kind === 'split') continue;
         if (likely.kind === 'spelling' && answers.includes(likely.answer)) continue;
-        const label = likely.kind === 'prefix' ? words('hide.prefix', likely) : words('hide.spelling', likely);
+        const label = likely.kind === 'prefix'
+          ? words('hide.prefix', { prefix: isolated(likely.prefix), stem: isolated(likely.stem) })
+          : words(`hide.spelling.${likely.rule}`, { answer: isolated(likely.answer) });
         action(label, () => {
-          this.edit(withAnswer(this.source.value, place, likely), message('hide.added', { word: picked.word }));
+          this.edit(withAnswer(this.source.value, same().groups[0], likely), message('hide.added', { word: unit.word }));
         });
       }
     }

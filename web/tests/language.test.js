@@ -218,7 +218,7 @@ test.describe('in Hebrew', () => {
     await expectWordsFromTable(page);
     // Files that cannot be played, and files that can.
     await page.setInputFiles('#open', [{ name: 'x.txt', mimeType: 'text/plain', buffer: Buffer.from('כותרת\nשלום é\n', 'utf-8') }]);
-    await expect(page.locator('#status')).toHaveText('\u2068x.txt\u2069: שורה 2, עמודה 6: לתו U+00E9 אין צורה בקוד הדף של המשחק\nאף קובץ לא נפתח');
+    await expect(page.locator('#status')).toHaveText('\u2068x.txt\u2069: שורה 2, עמודה 6: לתו "é" אין צורה בקוד הדף של המשחק\nאף קובץ לא נפתח');
     await expectWordsFromTable(page);
     await page.dispatchEvent('body', 'dragover', { dataTransfer: await page.evaluateHandle(() => new DataTransfer()) });
     await expect(page.locator('#drop-hint')).toBeVisible();
@@ -244,9 +244,9 @@ test.describe('in Hebrew', () => {
     await expectWordsFromTable(page);
     // A character the game cannot show, where it was typed.
     await page.fill('#source', 'כותרת\nשָלום[]');
-    await expect(page.locator('#verdict')).toHaveText('שורה 2, עמודה 2: המשחק לא יכול להציג את התו U+05B8');
+    await expect(page.locator('#verdict')).toHaveText('שורה 2, עמודה 2: המשחק לא יכול להציג את התו קמץ (סימן ניקוד)');
     await page.click(await control(page, '#download-game'));
-    await expect(page.locator('#notice')).toHaveText('אין קובץ משחק: שורה 2, עמודה 2: המשחק לא יכול להציג את התו U+05B8');
+    await expect(page.locator('#notice')).toHaveText('אין קובץ משחק: שורה 2, עמודה 2: המשחק לא יכול להציג את התו קמץ (סימן ניקוד)');
     await expectWordsFromTable(page);
     // Shared: the link carries the language it was made in.
     await page.fill('#source', books);

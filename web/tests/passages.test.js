@@ -166,7 +166,7 @@ test('a title of HTML and script is shown as plain glyphs', async ({ page }) => 
 
 test('a text with a character the code page lacks is refused with its place', async ({ page }) => {
   await toMenu(page, { query: '?lang=en' });
-  for (const [text, message] of [['כותרת\nשלום é\n', 'line 2, column 6: U+00E9 has no form in the game\'s code page'], ['כותרת\nא\u0001ב\nג\u05B0\n', 'line 3, column 2: U+05B0 has no form in the game\'s code page']]) {
+  for (const [text, message] of [['כותרת\nשלום é\n', 'line 2, column 6: "é" has no form in the game\'s code page'], ['כותרת\nא\u0001ב\nג\u05B0\n', 'line 3, column 2: sheva (a niqqud mark) has no form in the game\'s code page']]) {
     await page.setInputFiles('#open', [{ name: 'x.txt', mimeType: 'text/plain', buffer: Buffer.from(text, 'utf-8') }]);
     await expect(page.locator('#status')).toContainText(`\u2068x.txt\u2069: ${message}`); // the name isolated
     await expectWordsFromTable(page);

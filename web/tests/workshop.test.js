@@ -375,7 +375,7 @@ test('the game page leads to the workshop', async ({ page }) => {
 test('a character the code page lacks is marked where it was typed, and nothing is downloaded', async ({ page }) => {
   await openWorkshop(page);
   await setText(page, 'כותרת\nשָלום[]'); // a vowel point under the shin
-  await expect(page.locator('#verdict')).toHaveText("line 2, column 2: U+05B8 has no place in the game's code page");
+  await expect(page.locator('#verdict')).toHaveText("line 2, column 2: qamats (a niqqud mark) has no place in the game's code page");
   await expect(page.locator('#gutter .bad')).toHaveText('2');
   await expect(page.locator('#source-marks mark')).toHaveText('\u05b8');
   let downloads = 0;

@@ -45,6 +45,7 @@ TEST(PlainText, EachPastedCharacterBecomesWhatTheGameShowsAndIsCounted) {
          "שלום 12",
          {{"direction", 4}}},
         {"dashes and no-break spaces", "א – ב\u00A0ג", "א - ב ג", {{"dashes", 1}, {"spaces", 1}}},
+        {"an ellipsis as three full stops", "חיכינו… וחיכינו…", "חיכינו... וחיכינו...", {{"ellipsis", 2}}},
         {"a plain text is left as it is", "טוב[] רע[].\n^^^\n", "טוב[] רע[].\n^^^\n", {}},
     };
     for (const Case& c : cases) {
