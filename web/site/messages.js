@@ -567,6 +567,8 @@ export const messages = {
   'keep.zip.addedAgain': {
     he: { one: 'הקטע מהקובץ {name} נוסף שוב.', other: '{n} הקטעים מהקובץ {name} נוספו שוב.' },
     en: { one: 'The passage of {name} was added again.', other: 'The {n} passages of {name} were added again.' },
+  },
+
   // --- worksheets and the workshop's refusals
   'refused.atLine': { he: 'המשחק לא יקבל את הקטע: צריך לתקן את שורה {line}', en: 'The game refuses this passage: line {line} needs mending' },
   'refused.noLine': { he: 'המשחק לא יקבל את הקטע', en: 'The game refuses this passage' },
@@ -585,11 +587,14 @@ export const messages = {
   'check.warn.coveredClosing': {
     he: { one: 'שורת הסיום השלישית ({n} תווים): הדוח כותב אותה בשורה של הספירה הראשונה שלו, שמכסה את התווים 9 עד 30 ו־32 עד 34 שלה; רואים רק את התווים 1 עד 8, 31 ו־35 עד 37. קצרו אותה ל־8 תווים או הסתפקו בשתי שורות סיום.', other: 'שורת הסיום השלישית ({n} תווים): הדוח כותב אותה בשורה של הספירה הראשונה שלו, שמכסה את התווים 9 עד 30 ו־32 עד 34 שלה; רואים רק את התווים 1 עד 8, 31 ו־35 עד 37. קצרו אותה ל־8 תווים או הסתפקו בשתי שורות סיום.' },
     en: { one: 'The third closing line ({n} characters): the report writes it on the row of its first word count, which covers its characters 9 to 30 and 32 to 34; only characters 1 to 8, 31 and 35 to 37 show. Shorten it to 8 characters or keep to two closing lines.', other: 'The third closing line ({n} characters): the report writes it on the row of its first word count, which covers its characters 9 to 30 and 32 to 34; only characters 1 to 8, 31 and 35 to 37 show. Shorten it to 8 characters or keep to two closing lines.' },
+  },
+
   // --- the learning platform's package
   'scorm.name.ask': {
     he: 'שם החבילה, כפי שמערכת הלמידה תציג אותו לתלמידים:',
     en: 'The package\'s name, as the learning platform will show it to pupils:',
   },
+
   // --- laying out and hiding words
   'hide.startOver': { he: 'להתחיל מחדש', en: 'Start over' },
   'hide.startedOver': { he: 'התחלנו מחדש: כל המילים גלויות, ומילים מפוצלות חוברו שוב; התשובות שנוספו נשארו.', en: 'Started over: every word is shown and split words are joined again; the answers added stay.' },
