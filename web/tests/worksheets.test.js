@@ -6,6 +6,7 @@ const { test, expect } = require('@playwright/test');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
+const { control } = require('./play');
 const path = require('path');
 
 const setKey = 'kestomar.workshop.set';
@@ -46,7 +47,7 @@ async function openSet(page, passages, way = null) {
 // The PDF's pages as pdftotext lays them out, one printed line a text
 // line, without the direction marks it puts around runs.
 async function printed(page, button) {
-  await page.click(button);
+  await page.click(await control(page, button));
   await expect.poll(() => page.evaluate(() => window.printed)).toBe(1);
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-sheet-')), 'sheets.pdf');
   await page.pdf({ path: file, format: 'A4' });
