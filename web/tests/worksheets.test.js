@@ -36,7 +36,9 @@ const bread = [[['לחם', ''], ['טרי', ''], ['וחם', '']]];
 async function openSet(page, passages, way = null) {
   await page.addInitScript(() => { window.print = () => { window.printed = (window.printed || 0) + 1; }; });
   await page.goto('workshop.html');
-  await page.evaluate(([key, kept]) => localStorage.setItem(key, JSON.stringify(kept)), [setKey, {
+  // Kept as before the set was kept passage by passage, on a first visit:
+  // the workshop takes it over.
+  await page.evaluate(([key, kept]) => { localStorage.clear(); localStorage.setItem(key, JSON.stringify(kept)); }, [setKey, {
     id: 'sTest', way, currentId: 'p0',
     passages: passages.map(({ title, lines, text }, i) => ({ id: `p${i}`, level: 1, text: text ?? passageText(title, lines), history: [] })),
   }]);

@@ -27,8 +27,6 @@ async function clickWord(page, word, index = 0) {
 
 test('a plain text is laid out in board lines of at most 40 columns, every word with its group', async ({ page }) => {
   await openWorkshop(page);
-  // Counted as normal play counts them: every word with a group.
-  await page.selectOption('#set-way', 'everyWord');
   const cases = [
     {
       what: 'a paragraph over three board lines, its closing text kept',
@@ -53,6 +51,9 @@ test('a plain text is laid out in board lines of at most 40 columns, every word 
   for (const c of cases) {
     await test.step(c.what, async () => {
       await page.fill('#source', c.text);
+      // Counted as normal play counts them: every word with a group (the
+      // way to play is offered once the set has words).
+      await page.selectOption('#set-way', 'everyWord');
       await expect(page.locator('#layout')).toBeVisible();
       await page.click('#layout');
       expect(await page.inputValue('#source')).toBe(c.laidOut);
