@@ -167,9 +167,9 @@ export class ClassPanel {
       box = document.createElement('details');
       box.id = 'deleted';
       box.append(document.createElement('summary'), document.createElement('ul'));
-      const tools = $('passage-tools');
-      if (tools) tools.after(box);
-      else $('passages').append(box);
+      // Under the list and its way to play, outside the closed groups of
+      // controls: reachable from the list at any time.
+      $('set-way-box').after(box);
     }
     const { deleted } = this.set;
     box.hidden = deleted.length === 0;
