@@ -261,3 +261,19 @@ test('Open in an empty workshop takes the place of its one empty passage', async
   await expect(titles(page)).toHaveText(['Cats']);
   expect(await keptTexts(page)).toEqual([cats]);
 });
+
+test('a browser that refuses storage outright still opens the workshop and the game page', async ({ page }) => {
+  // Reading localStorage itself throws, as it does where site data is blocked.
+  await page.addInitScript(() => {
+    Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
+  });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto('workshop.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await page.fill('#source', 'Apples\nתפוח[] אדום[].');
+  await expect(page.locator('#verdict')).toHaveText('2 words to find');
+  await page.goto('index.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  expect(errors).toEqual([]);
+});
