@@ -18,10 +18,20 @@ const resultLinkLimit = 32000; // characters of the longest result link worth re
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 
+// The page's local storage, or null where the browser refuses it: reading
+// localStorage itself throws there, before any of its methods is called.
+function pageStorage() {
+  try {
+    return globalThis.localStorage ?? null;
+  } catch {
+    return null;
+  }
+}
+
 // This browser's identity: random, made once and kept; a browser that
 // keeps nothing makes one for the page.
 let browserMade = null;
-export function browserId(storage = globalThis.localStorage) {
+export function browserId(storage = pageStorage()) {
   try {
     const kept = storage.getItem(browserKey);
     if (kept && /^b[a-z0-9]{8,24}$/.test(kept)) return kept;
@@ -60,7 +70,7 @@ export function resultOf(told) {
 
 // --- kept in the browser
 export class ResultStore {
-  constructor(key = storageKey, storage = globalThis.localStorage) {
+  constructor(key = storageKey, storage = pageStorage()) {
     this.key = key;
     this.storage = storage;
   }

@@ -147,6 +147,9 @@ export class ClassPanel {
     // A passage that comes to show a word changes the way the set is played
     // when the teacher has not chosen one: the board follows it.
     if (this.set.way !== this.wayShown) this.showWay();
+    // A set with no text yet has nothing to play either way: the choice
+    // comes with the first words, as the hiding tools do.
+    $('set-way-box').hidden = this.set.passages.every((p) => p.text.trim() === '');
     $('passage-level').value = String(this.set.current.level);
     const i = this.set.indexOf(this.set.currentId);
     const sameLevel = (j) => this.set.passages[j] && this.set.passages[j].level === this.set.current.level;
@@ -164,9 +167,9 @@ export class ClassPanel {
       box = document.createElement('details');
       box.id = 'deleted';
       box.append(document.createElement('summary'), document.createElement('ul'));
-      const tools = $('passage-tools');
-      if (tools) tools.after(box);
-      else $('passages').append(box);
+      // Under the list and its way to play, outside the closed groups of
+      // controls: reachable from the list at any time.
+      $('set-way-box').after(box);
     }
     const { deleted } = this.set;
     box.hidden = deleted.length === 0;

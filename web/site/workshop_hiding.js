@@ -22,8 +22,9 @@ export function isPlainText(text) {
   const end = lines.findIndex((l, i) => i > 0 && l.includes('^^^'));
   const body = lines.slice(1, end < 0 ? lines.length : end);
   const anyBody = body.some((l) => l.trim() !== '');
-  // A text of one line is a paragraph still without its title line.
-  const oneLine = lines.length === 1 && lines[0].trim() !== '';
+  // A text of one line of words is a paragraph still without its title
+  // line; a single word alone is a title with nothing under it yet.
+  const oneLine = lines.length === 1 && lines[0].trim().split(/\s+/).length > 1;
   return (anyBody || oneLine) && !body.some((l) => /[[\]{}@]/.test(l)) && !/[[\]{}@]/.test(lines[0]);
 }
 

@@ -7,7 +7,7 @@
 // its column. Each stage is a step of one walk: what a stage leaves for the
 // next is kept in `walk`, so that further stages follow on at the end.
 const { test, expect } = require('@playwright/test');
-const { menuLabel, press, pressAnyKey, pressUntil, type, waitForText, guessPrompt } = require('./play');
+const { control, menuLabel, press, pressAnyKey, pressUntil, type, waitForText, guessPrompt } = require('./play');
 
 // Reads: the children went to school in the morning. Two words hidden:
 // הלכו (went) and בבוקר (in the morning).
@@ -100,7 +100,7 @@ test('the classroom path in Hebrew: what the teacher hides is what her pupils fi
   });
 
   await test.step('a second passage joins the set', async () => {
-    await teacher.click('#passage-new');
+    await teacher.click(await control(teacher, '#passage-new'));
     await teacher.fill('#source', second);
     await expect(teacher.locator('#passage-list li')).toHaveCount(2);
     walk.setId = await teacher.evaluate(() => window.kestomar.workshop.set.id());
@@ -108,7 +108,7 @@ test('the classroom path in Hebrew: what the teacher hides is what her pupils fi
   });
 
   await test.step('the pupils\' link opens the game page and carries both passages', async () => {
-    await teacher.check('#for-pupils');
+    await teacher.check(await control(teacher, '#for-pupils'));
     await teacher.click('#set-share');
     await expect(teacher.locator('#notice')).toContainText('הקישור נושא 2 קטעים מתוך 2');
     walk.pupilsLink = await teacher.inputValue('#share-link');

@@ -110,7 +110,7 @@ test('two tabs writing in different passages, one adding a passage, lose no word
   await b.locator('#passage-list button', { hasText: 'Apples' }).click();
   await a.locator('#passage-list button', { hasText: 'Bread' }).click();
   // Tab A adds a passage, then each tab types in its own, keystroke by keystroke.
-  await a.click('#passage-new');
+  await a.click(await control(a, '#passage-new'));
   await a.locator('#source').pressSequentially('Cats\nחתול[]');
   await b.locator('#source').press('End');
   await b.locator('#source').pressSequentially(' ירוק[]');
@@ -121,7 +121,7 @@ test('two tabs writing in different passages, one adding a passage, lose no word
   await expect(titles(b)).toHaveText(['Apples', 'Bread', 'Cats']);
   // A passage deleted in one tab goes from the other, into the deleted list of both.
   await b.locator('#passage-list button', { hasText: 'Bread' }).click();
-  await b.click('#passage-delete');
+  await b.click(await control(b, '#passage-delete'));
   await expect(titles(a)).toHaveText(['Apples', 'Cats']);
   await expect(a.locator('#deleted summary')).toHaveText('Deleted passages (1)');
   // A third tab reads all of it.
@@ -260,4 +260,20 @@ test('Open in an empty workshop takes the place of its one empty passage', async
   await page.setInputFiles('#open-source', { name: 'cats.txt', mimeType: 'text/plain', buffer: Buffer.from(cats) });
   await expect(titles(page)).toHaveText(['Cats']);
   expect(await keptTexts(page)).toEqual([cats]);
+});
+
+test('a browser that refuses storage outright still opens the workshop and the game page', async ({ page }) => {
+  // Reading localStorage itself throws, as it does where site data is blocked.
+  await page.addInitScript(() => {
+    Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
+  });
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto('workshop.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await page.fill('#source', 'Apples\nתפוח[] אדום[].');
+  await expect(page.locator('#verdict')).toHaveText('2 words to find');
+  await page.goto('index.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+  expect(errors).toEqual([]);
 });

@@ -89,7 +89,11 @@ async function workshopPackage(page, name, texts = [books, cats]) {
   expect(manifest).toContain('adlcp:scormtype="sco" href="index.html?scorm=1&amp;nosw"');
   expect(manifest).toContain('<schemaversion>1.2</schemaversion>');
   // The set's description names the workshop's own passages and its way.
-  const kept = await page.evaluate(() => JSON.parse(localStorage.getItem('kestomar.workshop.set')));
+  // The set as kept in the browser: its list, each passage under its own key.
+  const kept = await page.evaluate(() => {
+    const index = JSON.parse(localStorage.getItem('kestomar.workshop.set.index'));
+    return { id: index.id, passages: index.order.map((id) => JSON.parse(localStorage.getItem(`kestomar.workshop.passage.${id}`))) };
+  });
   const set = JSON.parse(Buffer.from(files['passages/set.json']).toString());
   expect(set).toEqual({
     id: kept.id,

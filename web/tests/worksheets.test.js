@@ -6,6 +6,7 @@ const { test, expect } = require('@playwright/test');
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
+const { control } = require('./play');
 const path = require('path');
 
 const setKey = 'kestomar.workshop.set';
@@ -35,7 +36,9 @@ const bread = [[['לחם', ''], ['טרי', ''], ['וחם', '']]];
 async function openSet(page, passages, way = null) {
   await page.addInitScript(() => { window.print = () => { window.printed = (window.printed || 0) + 1; }; });
   await page.goto('workshop.html');
-  await page.evaluate(([key, kept]) => localStorage.setItem(key, JSON.stringify(kept)), [setKey, {
+  // Kept as before the set was kept passage by passage, on a first visit:
+  // the workshop takes it over.
+  await page.evaluate(([key, kept]) => { localStorage.clear(); localStorage.setItem(key, JSON.stringify(kept)); }, [setKey, {
     id: 'sTest', way, currentId: 'p0',
     passages: passages.map(({ title, lines, text }, i) => ({ id: `p${i}`, level: 1, text: text ?? passageText(title, lines), history: [] })),
   }]);
@@ -46,7 +49,7 @@ async function openSet(page, passages, way = null) {
 // The PDF's pages as pdftotext lays them out, one printed line a text
 // line, without the direction marks it puts around runs.
 async function printed(page, button) {
-  await page.click(button);
+  await page.click(await control(page, button));
   await expect.poll(() => page.evaluate(() => window.printed)).toBe(1);
   const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-sheet-')), 'sheets.pdf');
   await page.pdf({ path: file, format: 'A4' });

@@ -27,8 +27,6 @@ async function clickWord(page, word, index = 0) {
 
 test('a plain text is laid out in board lines of at most 40 columns, every word with its group', async ({ page }) => {
   await openWorkshop(page);
-  // Counted as normal play counts them: every word with a group.
-  await page.selectOption('#set-way', 'everyWord');
   const cases = [
     {
       what: 'a paragraph over three board lines, its closing text kept',
@@ -53,6 +51,9 @@ test('a plain text is laid out in board lines of at most 40 columns, every word 
   for (const c of cases) {
     await test.step(c.what, async () => {
       await page.fill('#source', c.text);
+      // Counted as normal play counts them: every word with a group (the
+      // way to play is offered once the set has words).
+      await page.selectOption('#set-way', 'everyWord');
       await expect(page.locator('#layout')).toBeVisible();
       await page.click('#layout');
       expect(await page.inputValue('#source')).toBe(c.laidOut);
@@ -132,6 +133,8 @@ test('real Hebrew text is laid out as the game reads it, every result accepted b
   for (const c of cases) {
     await test.step(c.what, async () => {
       await page.fill('#source', c.text);
+      // Played with every word to find, the verdict counts the words laid out.
+      await page.selectOption('#set-way', 'everyWord');
       await page.click('#layout');
       expect(await page.inputValue('#source')).toBe(c.laidOut);
       await expect(page.locator('#verdict')).toHaveText(`${c.words} words to find`);
@@ -244,6 +247,8 @@ test('a click on a word of the board hides it or shows it, and offers its likely
 test('a split word is shown, hidden, joined again, and its spellings go to every part', async ({ page }) => {
   await openWorkshop(page);
   await page.fill('#source', 'כותרת\nקיימנו[&] ומצווה[&] גדולה[&]');
+  // Played with every word to find, the verdict counts every word.
+  await page.selectOption('#set-way', 'everyWord');
   await clickWord(page, 'ומצווה');
   await page.locator('#word-panel button', { hasText: 'Hide' }).click();
   // a spelling added before the split
