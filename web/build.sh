@@ -77,14 +77,14 @@ em++ -Os -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out
 # --- the page, the font and its licence; fflate (zip files for the
 # workshop's sets of passages), pinned in web/package-lock.json, copied as
 # it is from web/node_modules (the site has no bundler)
-cp "$root"/web/site/* "$out/"
+cp -r "$root"/web/site/. "$out/"
 if [ ! -f "$root/web/node_modules/fflate/esm/browser.js" ]; then
   (cd "$root/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
 fi
-cp "$root/web/node_modules/fflate/esm/browser.js" "$out/fflate.js"
+cp "$root/web/node_modules/fflate/esm/browser.js" "$out/shared/fflate.js"
 cp "$root/web/node_modules/fflate/LICENSE" "$out/FFLATE-LICENCE.txt"
 # the values the page shares with the core, read from its headers
-/usr/bin/python3 "$root/web/constants.py" "$out/constants.js"
+/usr/bin/python3 "$root/web/constants.py" "$out/shared/constants.js"
 /usr/bin/python3 "$root/web/subset_font.py" "$out/kestomar.woff2"
 # the icons: the app's, for the manifest, and the page's
 /usr/bin/python3 "$root/web/make_icons.py" "$out"

@@ -12,14 +12,15 @@ the compiled core and its data, and the screen's font.
 Usage: preloads.py SITE_FOLDER PAGE.html ...
 """
 import pathlib
+import posixpath
 import re
 import sys
 
 MARKER = "<!-- @PRELOADS@ -->"
-PAGE_MODULE = re.compile(r'<script type="module" src="([\w.-]+\.js)"></script>')
-# import ... from './x.js'; and import './x.js'; (import('./x.js') is left to
-# when it is needed)
-STATIC_IMPORT = re.compile(r"""^\s*import\s+(?:[^'"()]*?\s+from\s+)?['"]\./([\w.-]+\.js)['"]""", re.M)
+PAGE_MODULE = re.compile(r'<script type="module" src="([\w./-]+\.js)"></script>')
+# import ... from './x.js' or '../folder/x.js'; and import './x.js'; (import('./x.js')
+# is left to when it is needed). A path is the module's own folder's.
+STATIC_IMPORT = re.compile(r"""^\s*import\s+(?:[^'"()]*?\s+from\s+)?['"](\.\.?/[\w./-]+\.js)['"]""", re.M)
 # First the module's glue, which the page's scripts wait for, and what it
 # fetches (with fetch, for both), then the font the screen is drawn in: a
 # browser asks a host for a few files at a time, in the order they are named.
@@ -38,6 +39,8 @@ def imported(site, first):
         if not path.is_file():
             sys.exit("preloads.py: %s imports %s, which the site lacks" % (first, name))
         for found in STATIC_IMPORT.findall(path.read_text(encoding="utf-8")):
+            # the address in the site, from the importing module's folder
+            found = posixpath.normpath(posixpath.join(posixpath.dirname(name), found))
             if found not in seen:
                 seen.add(found)
                 order.append(found)

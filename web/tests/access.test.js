@@ -9,7 +9,7 @@ const { cp862Lines, screen, waitForText, press, type, pressUntil, menuLabel, toM
 test('screen lines read in reading order, hidden words told', async ({ page }) => {
   await toMenu(page, { query: '?lang=en' });
   const told = await page.evaluate(async () => {
-    const m = await import('./mirror.js');
+    const m = await import('./shared/mirror.js');
     return [
       m.readingOrder("  1 'סמ ףד               : עטק רחב      "),
       m.readingOrder('                (א המר) התיבה רזחש בלכה '),
@@ -21,7 +21,7 @@ test('screen lines read in reading order, hidden words told', async ({ page }) =
     ];
   });
   expect(await page.evaluate(async () => {
-    const m = await import('./mirror.js');
+    const m = await import('./shared/mirror.js');
     return [m.finalLineInReadingOrder('mistake in file broken.txt in line 1 in word []גב ]'), m.finalLineInReadingOrder('  !םולש  ')];
   })).toEqual(['mistake in file broken.txt in line 1 in word []בג ]', 'שלום!']);
   expect(told).toEqual([

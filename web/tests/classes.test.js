@@ -173,7 +173,7 @@ for (const { button, pupil, fragment, menu } of links) {
 test('a pupils\' link opened in the workshop goes on to the game page, and old links of a plain list still open', async ({ page }) => {
   await openWorkshop(page);
   const old = await page.evaluate(async (texts) => {
-    const { packed } = await import('./packing.js');
+    const { packed } = await import('./shared/packing.js');
     return packed(new TextEncoder().encode(JSON.stringify(texts.map((text) => ({ level: 1, text })))));
   }, [apples, bread]);
   await page.goto(`workshop.html?lang=en#pupil&set=${old}`);
@@ -551,7 +551,7 @@ test('the teacher\'s choice of way is kept, shown on the board, and carried by t
   await expect(page.locator('#notice')).toHaveText('The link carries 2 passages of 2; nothing is sent anywhere.');
   const link = await page.inputValue('#share-link');
   const carried = await page.evaluate(async (fragment) => {
-    const { setOfLink } = await import('./workshop_links.js');
+    const { setOfLink } = await import('./shared/links.js');
     return setOfLink(fragment);
   }, link.split('#set=')[1]);
   const set = await page.evaluate(() => ({ id: window.kestomar.workshop.set.id(), passages: window.kestomar.workshop.set.passages() }));

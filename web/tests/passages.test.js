@@ -249,7 +249,7 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
   // shows, the currency signs among them), a text that starts with a
   // byte-order mark, and lines of exactly 80 and 81 characters.
   await openGame(page);
-  const glyphs = (await page.evaluate(async () => (await import('./core.js')).glyphsOf(window.kestomar.module())))
+  const glyphs = (await page.evaluate(async () => (await import('./shared/core.js')).glyphsOf(window.kestomar.module())))
     .map((code) => String.fromCodePoint(code));
   const codePage = glyphs.slice(0x20, 0x7f).concat(glyphs.slice(0x80));
   expect(codePage).toEqual(expect.arrayContaining(['\u00a5', '\u20a7', '\u05d0', '\u05ea', '\u2591', '\u00a0']));
@@ -287,7 +287,7 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
   fs.rmSync(dir, { recursive: true });
 
   const byPage = await page.evaluate(async ({ sources, gameFiles }) => {
-    const core = await import('./core.js');
+    const core = await import('./shared/core.js');
     const module = window.kestomar.module();
     const converted = sources.map((bytes) => {
       const result = core.convertText(module, new Uint8Array(bytes));

@@ -129,14 +129,14 @@ async function toReport(page, reportRow3) {
 }
 
 // The words a page shows that are not in the table of messages
-// (web/site/messages.js) in the page's language: every text node and every
+// (web/site/shared/messages.js) in the page's language: every text node and every
 // accessible name, tooltip and placeholder must be one of the table's texts,
 // a parameter in it standing for any text. What is not the page's own words
 // is marked translate="no" (the game's final text and report, the author's
 // passage, pieces of notation) and not walked; nor is text without a letter.
 async function strayWords(page) {
   return page.evaluate(async () => {
-    const { messages } = await import('./messages.js');
+    const { messages } = await import('./shared/messages.js');
     const lang = document.documentElement.lang;
     const strays = [];
     if (!(lang === 'he' || lang === 'en')) strays.push(`the page's language: ${lang}`);

@@ -72,8 +72,8 @@ test('result links that are damaged, forged or of another version are refused, a
   await page.goto('workshop.html?lang=en');
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   const made = await page.evaluate(async () => {
-    const { resultLinkOf } = await import('./results.js');
-    const { packed } = await import('./packing.js');
+    const { resultLinkOf } = await import('./shared/results.js');
+    const { packed } = await import('./shared/packing.js');
     const one = (name) => ({
       id: `2026-12-25T10:00:00.000Z-${name.length}`, date: '2026-12-25T10:00:00.000Z', seconds: 61, mode: 'onePlayer',
       title: 'a <b>title</b>', check: '0123abcd', wordsToFind: 4,
@@ -123,7 +123,7 @@ test('result links with impossible values are refused with the reason, and a pos
   await page.goto('workshop.html?lang=en');
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   const links = await page.evaluate(async (cases) => {
-    const { resultLinkOf } = await import('./results.js');
+    const { resultLinkOf } = await import('./shared/results.js');
     const one = (player) => ({
       id: '2026-12-25T10:00:00.000Z-x', date: '2026-12-25T10:00:00.000Z', seconds: 61, mode: 'onePlayer',
       title: 'forged', check: '0123abcd', wordsToFind: 31, browser: 'bforged123',
@@ -158,7 +158,7 @@ test('the class table tells pupils of one name apart by their browser, and finds
   await page.fill('#source', 'ספרים\nילד[] טוב[] קורא[] ספר[].\n^^^\n');
   const set = await page.evaluate(() => ({ id: window.kestomar.workshop.set.id(), passage: window.kestomar.workshop.set.passages()[0].id }));
   const link = await page.evaluate(async ({ id, passage }) => {
-    const { resultLinkOf } = await import('./results.js');
+    const { resultLinkOf } = await import('./shared/results.js');
     const game = (browser, n, found, percentage, extra = {}) => ({
       id: `2026-12-25T10:0${n}:00.000Z-${browser}`, date: `2026-12-25T10:0${n}:00.000Z`, seconds: 61, mode: 'onePlayer',
       title: 'כותרת ישנה', check: '0123abcd', wordsToFind: 4, browser, ...extra,

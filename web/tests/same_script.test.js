@@ -23,7 +23,7 @@ test('a script plays to the same screens in memory and on the page', async ({ pa
   const events = [];
   for (const key of script) {
     const e = await page.evaluate(async (name) => {
-      const keys = await import('./keys.js');
+      const keys = await import('./shared/keys.js');
       return keys.eventsOfKeydown({ key: name, code: '', altKey: false, ctrlKey: false, metaKey: false });
     }, key);
     expect(e, key).not.toBeNull();

@@ -84,7 +84,7 @@ async function workshopPackage(page, name, texts = [books, cats]) {
   const manifest = Buffer.from(files['imsmanifest.xml']).toString('utf8');
   const named = [...manifest.matchAll(/<file href="([^"]+)"\/>/g)].map((m) => m[1].replace(/&amp;/g, '&'));
   const passageFiles = texts.map((_, i) => `passages/0${i + 1}.txt`);
-  expect(named).toEqual(expect.arrayContaining(['index.html', 'kestomar-core.wasm', 'game.js', 'passages/set.json', ...passageFiles]));
+  expect(named).toEqual(expect.arrayContaining(['index.html', 'kestomar-core.wasm', 'shared/game.js', 'passages/set.json', ...passageFiles]));
   for (const file of named) expect(files[file], file).toBeDefined();
   expect(manifest).toContain('adlcp:scormtype="sco" href="index.html?scorm=1&amp;nosw"');
   expect(manifest).toContain('<schemaversion>1.2</schemaversion>');
@@ -220,7 +220,7 @@ async function platformOnPage(page, earlier = {}) {
       if (String(answer) === 'true') window.sent[name] = value;
       return answer;
     };
-    const { LearningPlatform } = await import('/scorm.js');
+    const { LearningPlatform } = await import('/game/scorm.js');
     window.clock = 0;
     window.platform = new LearningPlatform(window.API, () => window.clock);
   }, earlier);
@@ -250,7 +250,7 @@ test('a passage keeps its best share: 35, then 3, then a game quit at once at 0 
 test('a game is matched to its passage by the check of the file played when the run names no passage; a passage of the pupil\'s own counts for none', async ({ page }) => {
   await platformOnPage(page);
   const held = await page.evaluate(async () => {
-    const { checkText } = await import('/packing.js');
+    const { checkText } = await import('/shared/packing.js');
     const bytes = (s) => new TextEncoder().encode(s);
     const [one, two] = [bytes('one\r\n'), bytes('two\r\n')];
     // Two passages of one text: the file name tells them apart.
@@ -271,7 +271,7 @@ test('a game is matched to its passage by the check of the file played when the 
 test('the session\'s time runs from its start to each report and to the end, hours past the first written in full', async ({ page }) => {
   await platformOnPage(page);
   const times = await page.evaluate(async () => {
-    const { sessionTime } = await import('/scorm.js');
+    const { sessionTime } = await import('/game/scorm.js');
     const cases = [0, 59.994, 61, 3599.995, 3725.5, 25 * 3600 + 61, 1e9, -5, Number.NaN].map(sessionTime);
     window.platform.follow([{ id: 'a', file: '01.txt', check: '' }]);
     window.clock = (3600 + 65) * 1000 + 250;
@@ -307,7 +307,7 @@ test('suspend data: kept within the platform\'s 4096 characters, read back only 
     expect(read, `${entry}: ${suspend}`).toEqual(bests);
   }
   const large = await page.evaluate(async () => {
-    const { suspendDataOf, bestsOfSuspendData, suspendLimit } = await import('/scorm.js');
+    const { suspendDataOf, bestsOfSuspendData, suspendLimit } = await import('/game/scorm.js');
     const passages = Array.from({ length: 400 }, (_, i) => ({ id: `p${String(i).padStart(20, '0')}` }));
     const data = suspendDataOf(passages, new Map(passages.map((p) => [p.id, 100])));
     return { length: data.length, suspendLimit, kept: bestsOfSuspendData(data, passages).size };
@@ -320,5 +320,5 @@ test('suspend data: kept within the platform\'s 4096 characters, read back only 
 test('outside a learning platform nothing of it runs', async ({ page }) => {
   await page.goto('index.html');
   await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
-  expect(await page.evaluate(async () => (await import('./scorm.js')).LearningPlatform.find())).toBeNull();
+  expect(await page.evaluate(async () => (await import('./game/scorm.js')).LearningPlatform.find())).toBeNull();
 });

@@ -282,7 +282,7 @@ test('a link that unpacks without end is stopped at the limit, not unpacked whol
         Object.defineProperty(this, 'writable', { get: () => counting.writable });
       }
     };
-    const { textOfLink } = await import('./workshop_links.js');
+    const { textOfLink } = await import('./shared/links.js');
     const reason = await textOfLink(fragment).then(() => 'accepted', (e) => e.reason);
     await new Promise((resolve) => setTimeout(resolve, 300));
     window.DecompressionStream = Real;

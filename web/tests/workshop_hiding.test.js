@@ -163,7 +163,7 @@ test('real Hebrew text is laid out as the game reads it, every result accepted b
 
 test('the layout of every place a compound, a geresh word, a Latin word or a number can take in a line is accepted', async ({ page }) => {
   await openWorkshop(page);
-  const hiding = await page.evaluate(() => import('./workshop_hiding.js').then((m) => Object.keys(m)));
+  const hiding = await page.evaluate(() => import('./workshop/hiding.js').then((m) => Object.keys(m)));
   expect(hiding).toContain('layOutText');
   const tricky = ['לבית־הספר', 'בית-הספר', 'ג\'ירפה', 'וצ\'יפס', 'צה"ל', 'ב-YouTube', '1948', '10:30', '…', '(שלום),', '"מה?"',
     'תל-אביב-יפו', 'ש"ח', 'ג\'', 'הצ\'יזבורגר־הגדול', 'www.example.com/x/y/z/long', 'א', 'מילה'];
@@ -179,7 +179,7 @@ test('the layout of every place a compound, a geresh word, a Latin word or a num
   texts.push(`כותרת\n${tricky.join(' ')} ${tricky.join(' ')}\n\n${tricky.reverse().join(' ')}`);
   // each laid out, then with every word hidden and every word shown again
   const refused = await page.evaluate(async (all) => {
-    const { layOutText, withEveryWord, showAll } = await import('./workshop_hiding.js');
+    const { layOutText, withEveryWord, showAll } = await import('./workshop/hiding.js');
     const source = document.getElementById('source');
     const bad = [];
     for (const text of all) {
@@ -310,7 +310,7 @@ test('likely answers: only prefix splits and spellings that are Hebrew words by 
     ['1948', [], []],
   ];
   const found = await page.evaluate(async (words) => {
-    const { likelyAnswers } = await import('./workshop_hiding.js');
+    const { likelyAnswers } = await import('./workshop/hiding.js');
     return words.map((w) => likelyAnswers(w).map((a) => (a.kind === 'prefix' ? `${a.prefix}+${a.stem}` : a.answer)));
   }, cases.map((c) => c[0]));
   cases.forEach(([word, offered, never], i) => {

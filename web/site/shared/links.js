@@ -9,7 +9,7 @@
 // keeps the language of the page that made it.
 import { language } from './language.js';
 import { LinkError, packed, unpacked } from './packing.js';
-import { levels, ways, wayOf } from './workshop_set.js';
+import { levels, ways, wayOf } from './passage_set.js';
 
 export { LinkError };
 export const linkLimit = 8000; // characters of address a link may take

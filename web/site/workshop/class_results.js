@@ -7,10 +7,10 @@
 // pupil is a name typed and the browser that played: two pupils of one
 // name are two rows. A result link is a pupil's claim, not proof: values
 // no game can report are refused with the reason.
-import { download } from './download.js';
-import { text } from './language.js';
-import { checkText } from './packing.js';
-import { ResultStore, resultLinkCodes, resultsCsv, resultsOfLink } from './results.js';
+import { download } from '../shared/download.js';
+import { text } from '../shared/language.js';
+import { checkText } from '../shared/packing.js';
+import { ResultStore, resultLinkCodes, resultsCsv, resultsOfLink } from '../shared/results.js';
 
 const $ = (id) => document.getElementById(id);
 

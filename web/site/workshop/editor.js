@@ -2,18 +2,18 @@
 // marked mistake, the notice under it, and the preview the module draws of
 // the text on every change (the board, the verdict, what a word accepts).
 // Passage text reaches the page only as text nodes and form values; every
-// word of the editor's own is a message of language.js, worded again when
+// word of the editor's own is a message of shared/language.js, worded again when
 // the language changes.
-import { Screen } from './screen.js';
-import { checkPassage, checkedScreen, convertText, glyphsOf, plainText } from './core.js';
-import * as constants from './constants.js';
-import { fontFamily } from './game.js';
-import { language, message, onLanguage, text } from './language.js';
+import { Screen } from '../shared/screen.js';
+import { checkPassage, checkedScreen, convertText, glyphsOf, plainText } from '../shared/core.js';
+import * as constants from '../shared/constants.js';
+import { fontFamily } from '../shared/game.js';
+import { language, message, onLanguage, text } from '../shared/language.js';
 import {
   hideEveryNth, hideLonger, isPlainText, layOutText, likelyAnswers, showAll, startOver, stateOf, unitOfToken,
   withAnswer, withJoined, withUnitShown, wordUnitsOf,
-} from './workshop_hiding.js';
-import { characterName, unplaceable } from './passages.js';
+} from './hiding.js';
+import { characterName, unplaceable } from '../shared/passages.js';
 
 const $ = (id) => document.getElementById(id);
 const storeKey = 'kestomar.workshop.text';
@@ -25,7 +25,7 @@ const boardColumns = 40; // the game screen's mode
 const boardTopRow = 3; // the board's first line, under the title and its rule
 
 // The loader's messages the workshop explains, by the name of each
-// (constants.js has their texts, read from the loader's header).
+// (shared/constants.js has their texts, read from the loader's header).
 const explained = ['wordTooWide', 'markTooWide', 'groupMissing', 'groupWithoutWord', 'duplicateBracket',
   'missingBracket', 'tooManyItems', 'tooManyParts'];
 
@@ -105,7 +105,7 @@ export class Editor {
     this.checkMs = 0; // how long the module took over it, for the benchmark
     this.updated = null; // told the time of the frame after each update
     this.changed = null; // told the text after each update (the set keeps it)
-    this.eclipseShown = -1; // the board as played; 0 to 5: as eclipse mode shows it (core.js)
+    this.eclipseShown = -1; // the board as played; 0 to 5: as eclipse mode shows it (shared/core.js)
 
     const fitBoard = () => {
       const width = Math.min(this.preview.clientWidth, 720);
@@ -233,7 +233,7 @@ export class Editor {
     this.replaceText(plain.text, message('plain.done', { list }));
   }
 
-  // The notice: said (a message of language.js, or several), with buttons given as
+  // The notice: said (a message of shared/language.js, or several), with buttons given as
   // pairs of a message (their words) and what they do.
   say(said, ...actions) {
     this.shownNotice = { said, actions };

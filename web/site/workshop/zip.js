@@ -3,8 +3,8 @@
 // sources/, the same passages as typed (UTF-8), under the same names.
 // Opening such a zip takes each passage's source when it is there, and its
 // game file in reading order otherwise. The zip format is fflate's.
-import { unzipSync, zipSync } from './fflate.js';
-import { levelOfFileName } from './workshop_set.js';
+import { unzipSync, zipSync } from '../shared/fflate.js';
+import { levelOfFileName } from '../shared/passage_set.js';
 
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });

@@ -2,11 +2,11 @@
 // site, the set's passages as the catalog of the one activity with the
 // set's description beside them (its name, its way to play, each passage's
 // identity and file), and the manifest platforms import. The activity opens
-// the game page, which reads its passages from the package (index.js,
+// the game page, which reads its passages from the package (game/index.js,
 // ?scorm) instead of the bundled ones and reports the set's score.
 // The zip library is fetched only when a package is made: the game page
 // reads its passages from a package but never makes one.
-import { eclipseOf, ways } from './workshop_set.js';
+import { eclipseOf, ways } from './passage_set.js';
 import { checkText } from './packing.js';
 import { text } from './language.js';
 

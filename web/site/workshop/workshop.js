@@ -1,22 +1,22 @@
 // The passage workshop's page: the author types a passage in reading order
-// in the editor (workshop_editor.js), which the module checks and draws on
+// in the editor (editor.js), which the module checks and draws on
 // every change; from here the passage is played on this same page (the
-// game of game.js), downloaded, opened again and shared as a link that
-// carries it (workshop_links.js); the set of passages for a class, its zip
-// and its worksheets are workshop_class.js's. Passage text reaches the page
+// game of shared/game.js), downloaded, opened again and shared as a link that
+// carries it (shared/links.js); the set of passages for a class, its zip
+// and its worksheets are class_panel.js's. Passage text reaches the page
 // only as text nodes and form values, never as markup.
 import { ClassResults } from './class_results.js';
-import { download } from './download.js';
-import { openGame } from './game.js';
-import { convertText, openPassageFile, shownInReadingOrder } from './core.js';
-import { fileNotices, handoverKey, shownName, sizeProblem, unplaceable } from './passages.js';
-import { workshopFileName } from './constants.js';
-import { applyLanguage, listenToSwitch, message, text } from './language.js';
-import { Editor } from './workshop_editor.js';
-import { askPackageName, scormPackage } from './scorm_package.js';
-import { LinkError, linkLimit, linkOf, linkOfHash, setOfLink, textOfLink } from './workshop_links.js';
-import { ClassPanel } from './workshop_class.js';
-import { eclipseOf, fileNameOf, safeFileName, titleOf } from './workshop_set.js';
+import { download } from '../shared/download.js';
+import { openGame } from '../shared/game.js';
+import { convertText, openPassageFile, shownInReadingOrder } from '../shared/core.js';
+import { fileNotices, handoverKey, shownName, sizeProblem, unplaceable } from '../shared/passages.js';
+import { workshopFileName } from '../shared/constants.js';
+import { applyLanguage, listenToSwitch, message, text } from '../shared/language.js';
+import { Editor } from './editor.js';
+import { askPackageName, scormPackage } from '../shared/scorm_package.js';
+import { LinkError, linkLimit, linkOf, linkOfHash, setOfLink, textOfLink } from '../shared/links.js';
+import { ClassPanel } from './class_panel.js';
+import { eclipseOf, fileNameOf, safeFileName, titleOf } from '../shared/passage_set.js';
 import { framedByAnotherSite, showOnlyOwnTabLink } from './own_tab.js';
 
 const $ = (id) => document.getElementById(id);

@@ -4,8 +4,8 @@
 // from the module's verdict on the text (the board's tokens) and the set's
 // way to play, so a sheet hides exactly the words the game leaves to find.
 // Text reaches the sheet only as text nodes.
-import { text } from './language.js';
-import { eclipseOf, ways } from './workshop_set.js';
+import { text } from '../shared/language.js';
+import { eclipseOf, ways } from '../shared/passage_set.js';
 
 // Whether the game leaves a token to find when played the given way: every
 // word with a group, but in eclipse mode not the words marked "&".

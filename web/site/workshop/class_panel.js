@@ -4,13 +4,13 @@
 // teacher hid), playing the whole set as the game's menu, sharing it as a
 // link for the game page, downloading it as a zip and opening such a zip,
 // and printing worksheets. Titles reach the page only as text nodes.
-import { checkPassage } from './core.js';
-import { fillPage, message, onLanguage, text } from './language.js';
-import { unplaceable } from './passages.js';
-import { linkLimit, setLinkOf } from './workshop_links.js';
-import { fillWorksheets } from './workshop_print.js';
-import { PassageSet, eclipseOf, isDeletedKey, isSetKey, levels, safeFileName, titleOf } from './workshop_set.js';
-import { passagesOfZip, zipOfSet } from './workshop_zip.js';
+import { checkPassage } from '../shared/core.js';
+import { fillPage, message, onLanguage, text } from '../shared/language.js';
+import { unplaceable } from '../shared/passages.js';
+import { linkLimit, setLinkOf } from '../shared/links.js';
+import { fillWorksheets } from './print.js';
+import { PassageSet, eclipseOf, isDeletedKey, isSetKey, levels, safeFileName, titleOf } from '../shared/passage_set.js';
+import { passagesOfZip, zipOfSet } from './zip.js';
 
 const $ = (id) => document.getElementById(id);
 

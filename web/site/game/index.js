@@ -2,12 +2,12 @@
 // ones, full screen; folded into a menu on a small screen), the start
 // screen, files dropped on the page, the passages of a set link or a
 // pupils' link, and the questions asked before a game under way is lost.
-// The game itself, its keys, sound and endings, is game.js's.
-import { openGame } from './game.js';
-import { passageFiles } from './passages.js';
-import { applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage } from './language.js';
-import { shownInReadingOrder } from './core.js';
-import { handoverKey } from './passages.js';
+// The game itself, its keys, sound and endings, is shared/game.js's.
+import { openGame } from '../shared/game.js';
+import { passageFiles } from '../shared/passages.js';
+import { applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage } from '../shared/language.js';
+import { shownInReadingOrder } from '../shared/core.js';
+import { handoverKey } from '../shared/passages.js';
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
@@ -204,7 +204,7 @@ function tellAboutLink(...shown) {
 const linkHash = /^#(pupil&)?(passage|set)=/;
 async function linkRun() {
   const [{ LinkError, linkOfHash, setOfLink, textOfLink }, { eclipseOf, fileNameOf, titleOf, wayOf }, { convertText }] =
-    await Promise.all([import('./workshop_links.js'), import('./workshop_set.js'), import('./core.js')]);
+    await Promise.all([import('../shared/links.js'), import('../shared/passage_set.js'), import('../shared/core.js')]);
   const link = linkOfHash(location.hash);
   document.body.classList.toggle('pupil', link.pupil);
   if (!link.pupil) $('to-workshop').href = `${withLanguage('workshop.html')}${location.hash}`;
@@ -269,7 +269,7 @@ async function boot() {
   const packaged = new URLSearchParams(location.search).has('scorm');
   let firstRun = {};
   if (packaged) {
-    const set = await (await import('./scorm_package.js')).packagedSet();
+    const set = await (await import('../shared/scorm_package.js')).packagedSet();
     if (state.platform) state.platform.follow(set.passages);
     firstRun = { files: set.passages.map((p) => ({ name: p.file, bytes: p.bytes })), eclipse: set.eclipse };
   }

@@ -6,7 +6,7 @@
 // once every passage has had a finished game. The bests go into the
 // session's suspend data, so that the next session of the attempt goes on
 // from them. Outside a platform nothing here runs.
-import { checkText } from './packing.js';
+import { checkText } from '../shared/packing.js';
 
 const searchDepth = 10; // windows above this one that are looked in
 export const suspendLimit = 4096; // characters of cmi.suspend_data a platform must keep

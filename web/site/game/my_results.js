@@ -1,9 +1,9 @@
 // "My results" on the game page: the games this browser kept, newest first,
 // each removable; downloaded as a table, or sent to the teacher as a link
 // (copied, or through the system's share sheet where there is one).
-import { download } from './download.js';
-import { text } from './language.js';
-import { ResultStore, resultLinkOf, resultOf, resultsCsv } from './results.js';
+import { download } from '../shared/download.js';
+import { text } from '../shared/language.js';
+import { ResultStore, resultLinkOf, resultOf, resultsCsv } from '../shared/results.js';
 
 const $ = (id) => document.getElementById(id);
 

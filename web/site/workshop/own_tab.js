@@ -3,7 +3,7 @@
 // page's policy cannot forbid the frame (a meta policy carries no
 // frame-ancestors), so the workshop looks for itself: framed by another
 // origin, it shows nothing but a link that opens it in its own tab.
-import { text } from './language.js';
+import { text } from '../shared/language.js';
 
 // True when the page is in a frame whose top page is of another origin.
 export function framedByAnotherSite() {
