@@ -7,6 +7,12 @@
 // its column. Each stage is a step of one walk: what a stage leaves for the
 // next is kept in `walk`, so that further stages follow on at the end.
 const { test, expect } = require('@playwright/test');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { unzipSync } = require('fflate');
+const { held, platform } = require('./lms');
 const { control, menuLabel, press, pressAnyKey, pressUntil, type, waitForText, guessPrompt } = require('./play');
 
 // Reads: the children went to school in the morning. Two words hidden:
@@ -16,6 +22,9 @@ const hidden = [
   { word: 'הלכו', keys: 'vkfu' },
   { word: 'בבוקר', keys: 'ccuer' },
 ];
+// The words of the first passage once the teacher edited it (reading
+// order), and the two she left to find.
+const edited = ['הילדים', 'הלכו', 'לבית', 'הספר', 'בבוקר', 'המוקדם'];
 // Reads: hello to you.
 const second = 'שיר קטן\nשלום[&] לכם[].\n^^^\n';
 
@@ -30,6 +39,35 @@ async function clickWord(page, word) {
   expect(token, `${word} on the board`).toBeTruthy();
   const box = await page.locator('#board').boundingBox();
   await page.mouse.click(box.x + (box.width / 40) * (token.column - 1 + token.width / 2), box.y + (box.height / 25) * (token.line + 1.5));
+}
+
+// The worksheet of the passage on the board, as pdftotext reads the PDF
+// Chromium prints: its pages, each as its lines.
+async function worksheetOf(page) {
+  await page.evaluate(() => { window.print = () => { window.printed = (window.printed || 0) + 1; }; });
+  await page.click(await control(page, '#print-one'));
+  await expect.poll(() => page.evaluate(() => window.printed)).toBe(1);
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-walk-')), 'sheet.pdf');
+  await page.emulateMedia({ media: 'print' });
+  await page.pdf({ path: file, format: 'A4' });
+  await page.emulateMedia({ media: 'screen' });
+  return execFileSync('pdftotext', ['-layout', file, '-']).toString('utf8')
+    .replace(/[\u202a-\u202e]/g, '').split('\f').filter((p) => p.trim() !== '')
+    .map((p) => p.split('\n').map((l) => l.trim()).filter((l) => l !== ''));
+}
+
+// A pupil in a learning platform plays the package's passage under the bar
+// alone as דני, eclipse mode's shown words left as they are, and types the
+// guesses given; the report shown, she goes back to the menu.
+async function pupilInPlatform(game, guesses) {
+  for (const key of ['Enter', 'k', 'Escape', '1', 's', 'b', 'h', 'Enter']) await press(game, key);
+  for (const keys of guesses) {
+    await waitForText(game, guessPrompt, { row: 24 });
+    await type(game, keys);
+    await press(game, 'Enter');
+  }
+  await waitForText(game, pressAnyKey);
+  await press(game, ' ');
 }
 
 // A pupil on the game page from the pupils' link: the first passage played
@@ -76,7 +114,7 @@ async function pupilPlays(browser, link) {
 }
 
 test('the classroom path in Hebrew: what the teacher hides is what her pupils find, and their results come back to her table', async ({ browser }) => {
-  test.setTimeout(180_000);
+  test.setTimeout(300_000);
   const walk = {}; // what each stage leaves for the next
   const teacherContext = await browser.newContext({ locale: 'he-IL' });
   const teacher = await teacherContext.newPage();
@@ -148,6 +186,54 @@ test('the classroom path in Hebrew: what the teacher hides is what her pupils fi
     await expect(table.locator('thead th')).toHaveText(['תלמיד', 'הבוקר שלנו (השתנה מאז)']);
     await expect(table.locator('tbody th')).toHaveText(['דני', 'דני (2)']);
     await expect(table.locator('tbody td')).toHaveText([/^100%/, /^100%/]);
+  });
+
+  await test.step('the worksheet prints the words she showed and blanks the two she hid', async () => {
+    await teacher.click('#results-view'); // back to the workshop
+    const [sheet, key] = await worksheetOf(teacher);
+    const hebrew = (line) => line.match(/[\u05d0-\u05ea]+/g) ?? [];
+    const body = sheet.slice(2); // after the title and the name line
+    expect(body.flatMap(hebrew)).toEqual(edited.filter((w) => !hidden.some((h) => h.word === w)));
+    expect(body.join(' ').match(/_+/g).map((b) => b.length).sort((a, b) => a - b)).toEqual(hidden.map(({ word }) => 2 * word.length).sort((a, b) => a - b));
+    // The key: each hidden word once, in reading order.
+    const entries = key.slice(1).flatMap((line) => [...line.matchAll(/\.(\d+)\s*([\u05d0-\u05ea]+)/g)])
+      .map((m) => ({ n: Number(m[1]), word: m[2] })).sort((a, b) => a.n - b.n);
+    expect(entries).toEqual(hidden.map(({ word }, i) => ({ n: i + 1, word })));
+  });
+
+  await test.step('the package in a learning platform grades the set, and a second attempt resumes it', async () => {
+    teacher.once('dialog', (dialog) => dialog.accept('כיתה ד'));
+    const [download] = await Promise.all([teacher.waitForEvent('download'), teacher.click(await control(teacher, '#download-scorm'))]);
+    const files = unzipSync(fs.readFileSync(await download.path()));
+    const set = JSON.parse(Buffer.from(files['passages/set.json']).toString());
+    expect(set).toMatchObject({ id: walk.setId, name: 'כיתה ד', way: 'hiddenOnly' });
+    const lms = await (await browser.newContext({ locale: 'he-IL' })).newPage();
+    const activity = 'index.html?scorm=1&nosw&lang=he';
+
+    // The first attempt: the first passage, both hidden words found; the
+    // second not played counts 0, so the set's score is half.
+    let game = await platform(lms, files, activity);
+    await game.frame.locator('#start').click();
+    await pressUntil(game, ' ', menuLabel);
+    await pupilInPlatform(game, hidden.map((h) => h.keys));
+    await expect.poll(async () => (await held(lms)).raw).toBe('50');
+    expect(await held(lms)).toMatchObject({ status: 'incomplete', exit: 'suspend' });
+    await game.frame.goto('about:blank');
+    await expect.poll(async () => (await held(lms)).calls.at(-1)).toBe('LMSFinish');
+    const left = await held(lms);
+
+    // The second attempt resumes with that best, and the second passage
+    // (לכם, "to you", its one word to find) completes the set.
+    game = await platform(lms, files, activity, { entry: 'resume', suspend: left.suspend });
+    await expect.poll(async () => (await held(lms)).commits.length).toBe(1);
+    expect((await held(lms)).commits[0]).toMatchObject({ raw: '50', status: 'incomplete' });
+    await game.frame.locator('#start').click();
+    await pressUntil(game, ' ', menuLabel);
+    await press(game, 'ArrowDown');
+    await pupilInPlatform(game, ['kfo']);
+    await expect.poll(async () => (await held(lms)).raw).toBe('100');
+    expect(await held(lms)).toMatchObject({ status: 'completed', exit: '' });
+    await lms.context().close();
   });
 
   await teacherContext.close();
