@@ -108,9 +108,12 @@ test('a line the game cuts and then refuses is told as too long first, as kestom
   await expectWordsFromTable(page);
 });
 
-test('a passage with nothing in it is warned about without a line', async ({ page }) => {
+test('a passage with nothing in it is warned about without a line; an empty editor is only asked for a text', async ({ page }) => {
   await openWorkshop(page);
-  for (const text of ['', 'כותרת', 'כותרת\n^^^']) {
+  await page.fill('#source', 'כותרת');
+  await page.fill('#source', '');
+  await expect(page.locator('#warnings li')).toHaveCount(0);
+  for (const text of ['כותרת', 'כותרת\n^^^']) {
     await test.step(JSON.stringify(text), async () => {
       await page.fill('#source', text);
       await expect(page.locator('#warnings li')).toHaveCount(1);

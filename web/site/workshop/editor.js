@@ -314,7 +314,9 @@ export class Editor {
     // and its lack of a word to find are told as one, with the button that
     // mends them.
     const plain = isPlainText(this.source.value);
-    const warnings = (result.warnings ?? []).filter((w) => !(plain && w.kind === 'droppedWord'));
+    // An empty editor is asked for a text, not warned about it.
+    const empty = this.source.value.trim() === '';
+    const warnings = empty ? [] : (result.warnings ?? []).filter((w) => !(plain && w.kind === 'droppedWord'));
     list.replaceChildren(...warnings.map((w) => {
       const item = document.createElement('li');
       // A note on the whole passage (nothing to find) names no line.
