@@ -4,6 +4,7 @@
 
 #include "console/cp862.h"
 #include "passages/board.h"
+#include "passages/passage_lines.h"
 #include "passages/text_file.h"
 #include "tools/kestomar_text.h"
 
@@ -109,30 +110,15 @@ FileEncoding singleByteEncoding(std::string_view bytes) {
     return FileEncoding::none;
 }
 
-bool blank(std::string_view line) {
-    return line.find_first_not_of(" \t\f") == std::string_view::npos;
-}
-
-// Refuses a file with no passage line, and finds the lines beyond the
-// board's 20. A file line that ends in "@" carries on the board line
-// before it; the passage ends at a line with "^^^".
+// Refuses a file with no passage line, and finds the lines the loader
+// leaves out once the board's 20 lines are full.
 void checkPassageLines(RecognisedFile& file) {
-    const std::vector<std::string_view> lines = fileLines(file.gameFile);
-    std::size_t end = 1;
-    while (end < lines.size() && lines[end].find("^^^") == std::string_view::npos)
-        ++end;
-    bool anyPassage = false;
-    int boardLine = 0;
-    for (std::size_t n = 1; n < end; ++n) {
-        if (!blank(lines[n])) anyPassage = true;
-        const bool carriesOn = n > 1 && lines[n].ends_with('@');
-        if (!carriesOn) ++boardLine;
-        if (boardLine > boardLines && !blank(lines[n])) {
-            if (file.firstLeftOut == 0) file.firstLeftOut = static_cast<int>(n + 1);
-            file.lastLeftOut = static_cast<int>(n + 1);
-        }
+    const PassageLayout layout = passageLayout(file.gameFile);
+    if (!layout.unreadLines.empty()) {
+        file.firstLeftOut = layout.unreadLines.front();
+        file.lastLeftOut = layout.unreadLines.back();
     }
-    if (!anyPassage) file.refusal = FileRefusal::noPassage;
+    if (!layout.hasPassageText()) file.refusal = FileRefusal::noPassage;
 }
 
 RecognisedFile recognise(std::string_view bytes, bool passage, AsciiFile ascii,

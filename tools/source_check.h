@@ -6,6 +6,7 @@
 #pragma once
 
 #include "passages/loader.h"
+#include "passages/passage_lines.h"
 #include "tools/kestomar_text.h"
 
 #include <cstddef>
@@ -56,9 +57,7 @@ inline constexpr std::string_view warnNoWord = "noWord";           // nothing hi
 // order the 1st to 8th, the 31st and the 35th to 37th show; the count
 // covers the 9th to 30th and the 32nd to 34th.
 inline constexpr std::size_t titleShown = 20;
-inline constexpr std::size_t closingLinesShown = 2; // shown whole
-inline constexpr std::size_t closingLinesWritten = 3;
-inline constexpr std::size_t closingLineShown = 37;
+inline constexpr std::size_t closingLinesShown = 2;   // shown whole, of closingLinesWritten
 inline constexpr std::size_t coveredClosingFirst = 9; // the label covers these characters of
 inline constexpr std::size_t coveredClosingLast = 30; // the third line, in reading order
 inline constexpr std::size_t countClosingFirst = 32;  // and the number these
