@@ -237,28 +237,49 @@ RecognisedFile recogniseScreenFile(std::string_view bytes, AsciiFile ascii,
     return recognise(bytes, false, ascii, prepare);
 }
 
+std::string_view refusalName(FileRefusal refusal) {
+    switch (refusal) {
+    case FileRefusal::none:
+        return "none";
+    case FileRefusal::empty:
+        return "empty";
+    case FileRefusal::binary:
+        return "binary";
+    case FileRefusal::badUtf16:
+        return "badUtf16";
+    case FileRefusal::badUtf8:
+        return "badUtf8";
+    case FileRefusal::noEncoding:
+        return "noEncoding";
+    case FileRefusal::unconvertible:
+        return "unconvertible";
+    case FileRefusal::noPassage:
+        return "noPassage";
+    }
+    return "";
+}
+
 std::string refusalText(const RecognisedFile& file) {
     switch (file.refusal) {
     case FileRefusal::none:
         return "";
     case FileRefusal::empty:
-        return "empty file: no title and no passage";
+        return std::string(refusedEmpty);
     case FileRefusal::binary:
-        return "not a text file: it holds NUL bytes, which no text has";
+        return std::string(refusedBinary);
     case FileRefusal::badUtf16:
-        return "begins as UTF-16 but its bytes are not UTF-16 text";
+        return std::string(refusedBadUtf16);
     case FileRefusal::badUtf8:
-        return "begins as UTF-8 but its bytes are not UTF-8 text";
+        return std::string(refusedBadUtf8);
     case FileRefusal::noEncoding:
-        return "not a passage file: its bytes are neither UTF-8, UTF-16, Windows-1255 nor the "
-               "game's CP862";
+        return std::string(refusedNoEncoding);
     case FileRefusal::unconvertible: {
         const Unconvertible& first = file.bad.front();
         return "line " + std::to_string(first.line) + ", column " + std::to_string(first.column) +
-               ": " + codePoint(first.character) + " has no form in the game's code page";
+               ": " + codePoint(first.character) + " " + std::string(noFormInCodePage);
     }
     case FileRefusal::noPassage:
-        return "no passage in it: a title and no passage line after it";
+        return std::string(refusedNoPassage);
     }
     return "";
 }

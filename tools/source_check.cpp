@@ -6,6 +6,7 @@
 #include "game/input_lines.h"
 #include "game/matching.h"
 #include "tools/bidi_text.h"
+#include "tools/file_recognition.h"
 
 #include <algorithm>
 #include <variant>
@@ -23,31 +24,16 @@ std::string readingOrder(std::string_view cp862Piece) {
 }
 
 // What each of the loader's messages means to someone who types in reading
-// order, where the brackets the game names are the other way round.
+// order.
 std::string hintFor(std::string_view message) {
-    if (message == wordTooWide)
-        return "the word, with the blanks before it, does not fit in what is left of the board "
-               "line's 40 columns: start a new line before it";
-    if (message == markTooWide)
-        return "the mark, with the blanks before it, does not fit in what is left of the board "
-               "line's 40 columns: start a new line before it";
-    if (message == groupMissing)
-        return "a word must be followed by its answer group, and here this mark follows it: "
-               "write the group right after the word ([] for none)";
-    if (message == groupWithoutWord)
-        return "an answer group with no word before it (at the start of a line, after a mark "
-               "or after another group): put it right after its word";
-    if (message == duplicateBracket)
-        return "a second \"[\" inside an answer group: close the group with \"]\" before the "
-               "next word";
-    if (message == missingBracket)
-        return "the answer group opened on this line is not closed with \"]\", and the next "
-               "line does not begin with \"@\" to carry it on";
-    if (message == tooManyItems)
-        return "more than 17 items on one board line (words, split-off letters, quotation "
-               "marks inside words, marks): start a new line";
-    if (message == tooManyParts)
-        return "more brace parts than the word has letters: the stem keeps at least one letter";
+    const std::pair<std::string_view, std::string_view> mends[] = {
+        {wordTooWide, mendWordTooWide},           {markTooWide, mendMarkTooWide},
+        {groupMissing, mendGroupMissing},         {groupWithoutWord, mendGroupWithoutWord},
+        {duplicateBracket, mendDuplicateBracket}, {missingBracket, mendMissingBracket},
+        {tooManyItems, mendTooManyItems},         {tooManyParts, mendTooManyParts},
+    };
+    for (const auto& [said, mend] : mends)
+        if (said == message) return std::string(mend);
     return {};
 }
 
@@ -303,7 +289,7 @@ Verdict checkConverted(std::string_view source, std::string_view gameFile,
         SourceNote note;
         note.line = b.line;
         note.column = b.column;
-        note.message = codePoint(b.character) + " has no form in the game's code page";
+        note.message = codePoint(b.character) + " " + std::string(noFormInCodePage);
         note.hint = "the game's code page has the Hebrew letters without niqqud, digits, Latin "
                     "letters and common punctuation";
         result.errors.push_back(std::move(note));

@@ -63,6 +63,33 @@ inline constexpr std::size_t coveredClosingLast = 30; // the third line, in read
 inline constexpr std::size_t countClosingFirst = 32;  // and the number these
 inline constexpr std::size_t countClosingLast = 34;
 
+// What each of the loader's messages means to someone who types in reading
+// order, where the brackets the game names are the other way round, and the
+// mend. kestomar-text check prints them, and the workshop shows them as its
+// English (web/constants.py hands them to the page).
+inline constexpr std::string_view mendWordTooWide =
+    "the word, with the blanks before it, does not fit in what is left of the board line's 40 "
+    "columns: start a new line before it";
+inline constexpr std::string_view mendMarkTooWide =
+    "the mark, with the blanks before it, does not fit in what is left of the board line's 40 "
+    "columns: start a new line before it";
+inline constexpr std::string_view mendGroupMissing =
+    "a word must be followed by its answer group, and here this mark follows it: write the group "
+    "right after the word ([] for none)";
+inline constexpr std::string_view mendGroupWithoutWord =
+    "an answer group with no word before it (at the start of a line, after a mark or after "
+    "another group): put it right after its word";
+inline constexpr std::string_view mendDuplicateBracket =
+    "a second \"[\" inside an answer group: close the group with \"]\" before the next word";
+inline constexpr std::string_view mendMissingBracket =
+    "the answer group opened on this line is not closed with \"]\", and the next line does not "
+    "begin with \"@\" to carry it on";
+inline constexpr std::string_view mendTooManyItems =
+    "more than 17 items on one board line (words, split-off letters, quotation marks inside "
+    "words, marks): start a new line";
+inline constexpr std::string_view mendTooManyParts =
+    "more brace parts than the word has letters: the stem keeps at least one letter";
+
 // The characters of the author's text a refusal is about.
 struct SourceMark {
     int line = 0;          // the author's line, from 1 (the title); 0: none found
