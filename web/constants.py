@@ -62,6 +62,8 @@ NAMES = {
     "missingBracket": "an answer group left open",
     "tooManyItems": "more than 17 items on a board line",
     "tooManyParts": "more brace parts than letters",
+    # what ends the passage text, as the loader and the report find it
+    "passageEndMark": "the mark of the line that ends the passage",
     # the tools' English for the loader's mends and a file's refusals, which
     # the workshop shows as its own English (messages.js)
     "mendWordTooWide": "the mend of a word past the 40 columns",
