@@ -130,9 +130,9 @@ void loadLines(LoaderState& s) {
     while (!lines.atEnd() && s.lineNumber <= boardLines) {
         s.lineText = LoaderText(lines.readLine(lineLimit));
         ++s.fileLine;
-        if (s.lineText.contains("^^^")) break;
+        if (endsPassage(s.lineText.view())) break;
         s.lineCopy = s.lineText;
-        bool continues = s.lineText.last() == '@';
+        const bool continues = carriesOn(s.lineText.view());
         if (continues) s.lineText.removeLast();
         // The first passage line has no board line before it to continue:
         // it starts line 1 like any other line.
@@ -204,9 +204,9 @@ std::string readPassageLines(TextFile& file) {
     while (!file.atEnd()) {
         const std::string line = file.readLine(lineLimit);
         (bytes += line) += "\r\n";
-        const bool carries = line.find('@') != std::string::npos;
+        const bool carries = line.find(continuationMark) != std::string::npos;
         if (carries) continue;
-        if (freshLines == boardLines || line.find("^^^") != std::string::npos) break;
+        if (freshLines == boardLines || endsPassage(line)) break;
         ++freshLines;
     }
     return bytes;
@@ -227,7 +227,7 @@ ScanResult scanToken(LoaderState& s) {
                 s.lineText =
                     s.lines != nullptr ? LoaderText(s.lines->readLine(lineLimit)) : LoaderText();
                 ++s.fileLine;
-                std::size_t mark = s.lineText.find('@');
+                std::size_t mark = s.lineText.find(static_cast<std::uint8_t>(continuationMark));
                 if (mark == 0) refuse(s, s.lineNumber, {s.lineText.view(), missingBracket});
                 s.lineText.truncate(mark - 1);
                 takeGroupText(s);

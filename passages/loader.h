@@ -4,6 +4,7 @@
 
 #include "console/short_text.h"
 #include "passages/board.h"
+#include "passages/passage_lines.h"
 #include "passages/text_file.h"
 
 #include <cstddef>
@@ -21,10 +22,6 @@ enum ScanResult : std::uint8_t {
     markToken = 2,  // the blanks right of a mark, then the mark
     lineEnd = 3,
 };
-
-// The characters of a file line the loader reads; the rest of a longer
-// line, its start in reading order, never reaches the board.
-inline constexpr std::size_t lineLimit = 80;
 
 // The run of x a hidden word shows, cut to the word's length.
 inline constexpr std::string_view hiddenPattern = "xxxxxxxxxxxxxx";

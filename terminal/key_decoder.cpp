@@ -1,5 +1,6 @@
 #include "terminal/key_decoder.h"
 
+#include "console/cp862.h"
 #include "console/keys.h"
 
 #include <array>
@@ -340,9 +341,10 @@ void KeyDecoder::continueUtf8(std::uint8_t byte, std::uint32_t atMs) {
 }
 
 void KeyDecoder::finishUtf8() {
-    char32_t value = static_cast<std::uint8_t>(pending_[0]) & (0x7F >> pending_.size());
-    for (std::size_t i = 1; i < pending_.size(); ++i)
-        value = (value << 6) | (static_cast<std::uint8_t>(pending_[i]) & 0x3F);
+    // An overlong form, a surrogate or a value past U+10FFFF reads as
+    // U+FFFD, which has no key.
+    std::string_view bytes(pending_);
+    const char32_t value = takeUtf8(bytes);
     if (altCharacter_) return;
     if (value >= U'\u05D0' && value <= U'\u05EA') {
         emit(static_cast<std::uint8_t>(0x80 + (value - U'\u05D0')));

@@ -23,6 +23,9 @@ DEVICE_H = """
 constexpr int screenRows = 25;
 inline constexpr std::size_t cellArrayBytes = screenRows * 80u * 2;
 inline constexpr std::string_view fileName = "PASSAGE.TXT";
+inline constexpr std::string_view longText =
+    "a \\"quoted\\" text "
+    "over two lines";
 constexpr int notAValue = helper(3);
 void keepCount() {
     count = 7;
@@ -52,6 +55,7 @@ class ConstantsTest(unittest.TestCase):
             ("screenRows", "25", "console/device.h"),
             ("cellArrayBytes", "4000", "console/device.h"),  # from a name defined before it
             ("fileName", '"PASSAGE.TXT"', "console/device.h"),
+            ("longText", '"a \\"quoted\\" text over two lines"', "console/device.h"),  # literals joined
         ]
         text = self.generate(*[name for name, _, _ in cases])
         for name, value, header in cases:

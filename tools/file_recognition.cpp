@@ -4,6 +4,7 @@
 
 #include "console/cp862.h"
 #include "passages/board.h"
+#include "passages/passage_lines.h"
 #include "passages/text_file.h"
 #include "tools/kestomar_text.h"
 
@@ -109,30 +110,15 @@ FileEncoding singleByteEncoding(std::string_view bytes) {
     return FileEncoding::none;
 }
 
-bool blank(std::string_view line) {
-    return line.find_first_not_of(" \t\f") == std::string_view::npos;
-}
-
-// Refuses a file with no passage line, and finds the lines beyond the
-// board's 20. A file line that ends in "@" carries on the board line
-// before it; the passage ends at a line with "^^^".
+// Refuses a file with no passage line, and finds the lines the loader
+// leaves out once the board's 20 lines are full.
 void checkPassageLines(RecognisedFile& file) {
-    const std::vector<std::string_view> lines = fileLines(file.gameFile);
-    std::size_t end = 1;
-    while (end < lines.size() && lines[end].find("^^^") == std::string_view::npos)
-        ++end;
-    bool anyPassage = false;
-    int boardLine = 0;
-    for (std::size_t n = 1; n < end; ++n) {
-        if (!blank(lines[n])) anyPassage = true;
-        const bool carriesOn = n > 1 && lines[n].ends_with('@');
-        if (!carriesOn) ++boardLine;
-        if (boardLine > boardLines && !blank(lines[n])) {
-            if (file.firstLeftOut == 0) file.firstLeftOut = static_cast<int>(n + 1);
-            file.lastLeftOut = static_cast<int>(n + 1);
-        }
+    const PassageLayout layout = passageLayout(file.gameFile);
+    if (!layout.unreadLines.empty()) {
+        file.firstLeftOut = layout.unreadLines.front();
+        file.lastLeftOut = layout.unreadLines.back();
     }
-    if (!anyPassage) file.refusal = FileRefusal::noPassage;
+    if (!layout.hasPassageText()) file.refusal = FileRefusal::noPassage;
 }
 
 RecognisedFile recognise(std::string_view bytes, bool passage, AsciiFile ascii,
@@ -251,28 +237,49 @@ RecognisedFile recogniseScreenFile(std::string_view bytes, AsciiFile ascii,
     return recognise(bytes, false, ascii, prepare);
 }
 
+std::string_view refusalName(FileRefusal refusal) {
+    switch (refusal) {
+    case FileRefusal::none:
+        return "none";
+    case FileRefusal::empty:
+        return "empty";
+    case FileRefusal::binary:
+        return "binary";
+    case FileRefusal::badUtf16:
+        return "badUtf16";
+    case FileRefusal::badUtf8:
+        return "badUtf8";
+    case FileRefusal::noEncoding:
+        return "noEncoding";
+    case FileRefusal::unconvertible:
+        return "unconvertible";
+    case FileRefusal::noPassage:
+        return "noPassage";
+    }
+    return "";
+}
+
 std::string refusalText(const RecognisedFile& file) {
     switch (file.refusal) {
     case FileRefusal::none:
         return "";
     case FileRefusal::empty:
-        return "empty file: no title and no passage";
+        return std::string(refusedEmpty);
     case FileRefusal::binary:
-        return "not a text file: it holds NUL bytes, which no text has";
+        return std::string(refusedBinary);
     case FileRefusal::badUtf16:
-        return "begins as UTF-16 but its bytes are not UTF-16 text";
+        return std::string(refusedBadUtf16);
     case FileRefusal::badUtf8:
-        return "begins as UTF-8 but its bytes are not UTF-8 text";
+        return std::string(refusedBadUtf8);
     case FileRefusal::noEncoding:
-        return "not a passage file: its bytes are neither UTF-8, UTF-16, Windows-1255 nor the "
-               "game's CP862";
+        return std::string(refusedNoEncoding);
     case FileRefusal::unconvertible: {
         const Unconvertible& first = file.bad.front();
         return "line " + std::to_string(first.line) + ", column " + std::to_string(first.column) +
-               ": " + codePoint(first.character) + " has no form in the game's code page";
+               ": " + codePoint(first.character) + " " + std::string(noFormInCodePage);
     }
     case FileRefusal::noPassage:
-        return "no passage in it: a title and no passage line after it";
+        return std::string(refusedNoPassage);
     }
     return "";
 }

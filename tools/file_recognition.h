@@ -40,6 +40,26 @@ enum class FileRefusal {
     noPassage,     // a title and no passage line after it
 };
 
+// Why a file was refused, in the tools' words; the workshop shows them as
+// its English (web/constants.py hands them to the page).
+inline constexpr std::string_view refusedEmpty = "empty file: no title and no passage";
+inline constexpr std::string_view refusedBinary =
+    "not a text file: it holds NUL bytes, which no text has";
+inline constexpr std::string_view refusedBadUtf16 =
+    "begins as UTF-16 but its bytes are not UTF-16 text";
+inline constexpr std::string_view refusedBadUtf8 =
+    "begins as UTF-8 but its bytes are not UTF-8 text";
+inline constexpr std::string_view refusedNoEncoding =
+    "not a passage file: its bytes are neither UTF-8, UTF-16, Windows-1255 nor the game's CP862";
+inline constexpr std::string_view refusedNoPassage =
+    "no passage in it: a title and no passage line after it";
+// After the character of an unconvertible file, which the refusal names
+// before it.
+inline constexpr std::string_view noFormInCodePage = "has no form in the game's code page";
+
+// The name a refusal goes by where the tools hand it on: "badUtf8".
+std::string_view refusalName(FileRefusal refusal);
+
 // The name the messages give an encoding: "Windows-1255".
 std::string_view encodingName(FileEncoding encoding);
 

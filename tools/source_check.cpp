@@ -6,6 +6,7 @@
 #include "game/input_lines.h"
 #include "game/matching.h"
 #include "tools/bidi_text.h"
+#include "tools/file_recognition.h"
 
 #include <algorithm>
 #include <variant>
@@ -23,31 +24,16 @@ std::string readingOrder(std::string_view cp862Piece) {
 }
 
 // What each of the loader's messages means to someone who types in reading
-// order, where the brackets the game names are the other way round.
+// order.
 std::string hintFor(std::string_view message) {
-    if (message == wordTooWide)
-        return "the word, with the blanks before it, does not fit in what is left of the board "
-               "line's 40 columns: start a new line before it";
-    if (message == markTooWide)
-        return "the mark, with the blanks before it, does not fit in what is left of the board "
-               "line's 40 columns: start a new line before it";
-    if (message == groupMissing)
-        return "a word must be followed by its answer group, and here this mark follows it: "
-               "write the group right after the word ([] for none)";
-    if (message == groupWithoutWord)
-        return "an answer group with no word before it (at the start of a line, after a mark "
-               "or after another group): put it right after its word";
-    if (message == duplicateBracket)
-        return "a second \"[\" inside an answer group: close the group with \"]\" before the "
-               "next word";
-    if (message == missingBracket)
-        return "the answer group opened on this line is not closed with \"]\", and the next "
-               "line does not begin with \"@\" to carry it on";
-    if (message == tooManyItems)
-        return "more than 17 items on one board line (words, split-off letters, quotation "
-               "marks inside words, marks): start a new line";
-    if (message == tooManyParts)
-        return "more brace parts than the word has letters: the stem keeps at least one letter";
+    const std::pair<std::string_view, std::string_view> mends[] = {
+        {wordTooWide, mendWordTooWide},           {markTooWide, mendMarkTooWide},
+        {groupMissing, mendGroupMissing},         {groupWithoutWord, mendGroupWithoutWord},
+        {duplicateBracket, mendDuplicateBracket}, {missingBracket, mendMissingBracket},
+        {tooManyItems, mendTooManyItems},         {tooManyParts, mendTooManyParts},
+    };
+    for (const auto& [said, mend] : mends)
+        if (said == message) return std::string(mend);
     return {};
 }
 
@@ -103,40 +89,14 @@ void markCells(SourceMark& mistake, std::string_view sourceLine, Cells cells) {
     mistake.end = *high + 1;
 }
 
-// A stored line without the blanks at its right end, its start in reading
-// order, as the screens trim a text before they cut it.
-std::string_view rightTrimmed(std::string_view line) {
-    while (!line.empty() && line.back() == ' ')
-        line.remove_suffix(1);
-    return line;
-}
-
-bool isBlank(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
-}
-
-// Whether an answer group is still open at the left end of a stored line
-// (its end in reading order), the loader reading from the right: "]"
-// opens a group, "[" closes it.
-bool groupLeftOpen(std::string_view line, bool open) {
-    for (std::size_t i = line.size(); i-- > 0;) {
-        if (line[i] == ']') open = true;
-        if (line[i] == '[') open = false;
-    }
-    return open;
-}
-
 } // namespace
 
 std::vector<std::string> shownClosingLines(std::string_view gameFile) {
     std::vector<std::string> shown;
-    const std::vector<std::string_view> lines = fileLines(gameFile);
-    std::size_t n = 0;
-    while (n < lines.size() && lines[n].find("^^^") == std::string_view::npos)
-        ++n;
-    for (++n; n < lines.size() && shown.size() < closingLinesShown; ++n) {
-        std::string_view line = rightTrimmed(lines[n]);
-        if (line.size() > closingLineShown) line.remove_prefix(line.size() - closingLineShown);
+    for (std::string_view line : passageLayout(gameFile).closingLines()) {
+        if (shown.size() == closingLinesShown) break;
+        line = rightTrimmed(line.substr(0, reportLineLimit));
+        if (line.size() > closingLineWidth) line.remove_prefix(line.size() - closingLineWidth);
         shown.push_back(readingOrder(line));
     }
     return shown;
@@ -146,7 +106,8 @@ std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_v
                                         const LoadedPassage* passage,
                                         std::vector<std::vector<int>>* boardFileLines) {
     std::vector<SourceNote> notes;
-    const std::vector<std::string_view> lines = fileLines(gameFile);
+    const PassageLayout layout = passageLayout(gameFile);
+    const std::vector<std::string_view>& lines = layout.lines;
     const std::vector<std::string_view> typed =
         source.empty() ? std::vector<std::string_view>() : sourceLines(source);
     if (lines.empty()) return notes;
@@ -179,62 +140,38 @@ std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_v
                 "37)",
             Cells{0, title.size() - titleShown});
 
-    // The passage's lines: which board line each fills, and those the
-    // loader never reads once the board's lines are full.
-    std::vector<std::vector<int>> fileLinesOf(boardLines + 1);
-    int board = 0;
-    bool groupOpen = false;
-    std::size_t n = 1;
-    for (; n < lines.size(); ++n) {
-        const std::string_view line = lines[n].substr(0, lineLimit);
-        if (lines[n].size() > lineLimit) {
-            const std::size_t lost = lines[n].size() - lineLimit;
-            add(static_cast<int>(n + 1), warnLongLine, static_cast<int>(lines[n].size()),
-                "line of " + std::to_string(lines[n].size()) + " characters",
-                "the game reads " + std::to_string(lineLimit) +
-                    " characters of a line, so the first " + std::to_string(lost) +
-                    " in reading order are lost: carry the rest on the next line, begun with "
-                    "\"@\"",
-                Cells{lineLimit, lines[n].size()});
-        }
-        if (line.find("^^^") != std::string_view::npos) break;
-        if (groupOpen) { // the rest of a group, read with the line before
-            fileLinesOf[static_cast<std::size_t>(board)].push_back(static_cast<int>(n + 1));
-            groupOpen = groupLeftOpen(line, true);
-            continue;
-        }
-        if (board == boardLines) {
-            std::size_t end = n;
-            int unread = 0;
-            std::size_t firstUnread = 0;
-            for (; end < lines.size() && lines[end].find("^^^") == std::string_view::npos; ++end) {
-                if (isBlank(lines[end])) continue;
-                if (unread++ == 0) firstUnread = end;
-            }
-            if (unread > 0)
-                add(static_cast<int>(firstUnread + 1), warnUnreadLines, unread,
-                    std::to_string(unread) + (unread == 1 ? " line" : " lines") +
-                        " after the board's " + std::to_string(boardLines) + " lines",
-                    "the board has " + std::to_string(boardLines) +
-                        " lines and the game does not read the lines after them, from this one "
-                        "to \"^^^\": shorten the passage or make it two");
-            n = end;
-            break;
-        }
-        if (!(line.ends_with('@') && board > 0)) ++board;
-        fileLinesOf[static_cast<std::size_t>(board)].push_back(static_cast<int>(n + 1));
-        groupOpen = groupLeftOpen(line, false);
+    // The lines the loader reads, and those it never reads once the
+    // board's lines are full.
+    for (const int n : layout.readLines()) {
+        const std::string_view line = lines[static_cast<std::size_t>(n - 1)];
+        if (line.size() <= lineLimit) continue;
+        const std::size_t lost = line.size() - lineLimit;
+        add(n, warnLongLine, static_cast<int>(line.size()),
+            "line of " + std::to_string(line.size()) + " characters",
+            "the game reads " + std::to_string(lineLimit) + " characters of a line, so the first " +
+                std::to_string(lost) +
+                " in reading order are lost: carry the rest on the next line, begun with \"@\"",
+            Cells{lineLimit, line.size()});
+    }
+    if (!layout.unreadLines.empty()) {
+        const int unread = static_cast<int>(layout.unreadLines.size());
+        add(layout.unreadLines.front(), warnUnreadLines, unread,
+            std::to_string(unread) + (unread == 1 ? " line" : " lines") + " after the board's " +
+                std::to_string(boardLines) + " lines",
+            "the board has " + std::to_string(boardLines) +
+                " lines and the game does not read the lines after them, from this one to "
+                "\"^^^\": shorten the passage or make it two");
     }
 
     // The closing lines: the report shows two, each cut to its width, and
     // the third around its first word count.
-    std::size_t closingLine = 0;
-    for (++n; n < lines.size(); ++n) {
-        ++closingLine;
-        const std::string_view line = rightTrimmed(lines[n]);
-        const int at = static_cast<int>(n + 1);
+    const std::vector<std::string_view> closing = layout.closingLines();
+    for (std::size_t i = 0; i < closing.size(); ++i) {
+        const std::size_t closingLine = i + 1;
+        const std::string_view line = rightTrimmed(closing[i].substr(0, reportLineLimit));
+        const int at = static_cast<int>(layout.closingFrom + i + 1);
         if (closingLine > closingLinesWritten) {
-            if (!isBlank(line))
+            if (!isBlankLine(line))
                 add(at, warnHiddenClosing, static_cast<int>(closingLine),
                     "closing line " + std::to_string(closingLine) + " is not shown",
                     "the report writes the first " + std::to_string(closingLinesWritten) +
@@ -257,19 +194,22 @@ std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_v
                         std::to_string(coveredClosingFirst - 1) + ", " +
                         std::to_string(coveredClosingLast + 1) + " and " +
                         std::to_string(countClosingLast + 1) + " to " +
-                        std::to_string(closingLineShown) + " show",
+                        std::to_string(closingLineWidth) + " show",
                     Cells{size > coveredClosingLast ? size - coveredClosingLast : 0,
                           size - (coveredClosingFirst - 1)});
             }
-        } else if (line.size() > closingLineShown) {
+        } else if (line.size() > closingLineWidth) {
             add(at, warnLongClosing, static_cast<int>(line.size()),
                 "closing line of " + std::to_string(line.size()) + " characters",
-                "the report shows " + std::to_string(closingLineShown) +
+                "the report shows " + std::to_string(closingLineWidth) +
                     " characters of a closing line and cuts the rest in reading order",
-                Cells{0, line.size() - closingLineShown});
+                Cells{0, line.size() - closingLineWidth});
         }
     }
-    if (boardFileLines != nullptr) *boardFileLines = fileLinesOf;
+    if (boardFileLines != nullptr) {
+        *boardFileLines = layout.boardFileLines;
+        boardFileLines->resize(boardLines + 1);
+    }
     if (passage == nullptr) return notes;
 
     for (const DroppedWord& dropped : passage->droppedWords) {
@@ -284,7 +224,8 @@ std::vector<SourceNote> passageWarnings(std::string_view gameFile, std::string_v
     }
 
     for (int line = 1; line <= boardLines; ++line) {
-        const std::vector<int>& from = fileLinesOf[static_cast<std::size_t>(line)];
+        if (line > layout.boardLinesFilled()) break;
+        const std::vector<int>& from = layout.boardFileLines[static_cast<std::size_t>(line)];
         if (from.empty()) continue;
         for (int slot = 1; slot <= lineSlots; ++slot) {
             for (const std::string& answer : untypeableAnswers(passage->board.token(line, slot))) {
@@ -348,7 +289,7 @@ Verdict checkConverted(std::string_view source, std::string_view gameFile,
         SourceNote note;
         note.line = b.line;
         note.column = b.column;
-        note.message = codePoint(b.character) + " has no form in the game's code page";
+        note.message = codePoint(b.character) + " " + std::string(noFormInCodePage);
         note.hint = "the game's code page has the Hebrew letters without niqqud, digits, Latin "
                     "letters and common punctuation";
         result.errors.push_back(std::move(note));

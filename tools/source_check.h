@@ -6,6 +6,7 @@
 #pragma once
 
 #include "passages/loader.h"
+#include "passages/passage_lines.h"
 #include "tools/kestomar_text.h"
 
 #include <cstddef>
@@ -56,13 +57,38 @@ inline constexpr std::string_view warnNoWord = "noWord";           // nothing hi
 // order the 1st to 8th, the 31st and the 35th to 37th show; the count
 // covers the 9th to 30th and the 32nd to 34th.
 inline constexpr std::size_t titleShown = 20;
-inline constexpr std::size_t closingLinesShown = 2; // shown whole
-inline constexpr std::size_t closingLinesWritten = 3;
-inline constexpr std::size_t closingLineShown = 37;
+inline constexpr std::size_t closingLinesShown = 2;   // shown whole, of closingLinesWritten
 inline constexpr std::size_t coveredClosingFirst = 9; // the label covers these characters of
 inline constexpr std::size_t coveredClosingLast = 30; // the third line, in reading order
 inline constexpr std::size_t countClosingFirst = 32;  // and the number these
 inline constexpr std::size_t countClosingLast = 34;
+
+// What each of the loader's messages means to someone who types in reading
+// order, where the brackets the game names are the other way round, and the
+// mend. kestomar-text check prints them, and the workshop shows them as its
+// English (web/constants.py hands them to the page).
+inline constexpr std::string_view mendWordTooWide =
+    "the word, with the blanks before it, does not fit in what is left of the board line's 40 "
+    "columns: start a new line before it";
+inline constexpr std::string_view mendMarkTooWide =
+    "the mark, with the blanks before it, does not fit in what is left of the board line's 40 "
+    "columns: start a new line before it";
+inline constexpr std::string_view mendGroupMissing =
+    "a word must be followed by its answer group, and here this mark follows it: write the group "
+    "right after the word ([] for none)";
+inline constexpr std::string_view mendGroupWithoutWord =
+    "an answer group with no word before it (at the start of a line, after a mark or after "
+    "another group): put it right after its word";
+inline constexpr std::string_view mendDuplicateBracket =
+    "a second \"[\" inside an answer group: close the group with \"]\" before the next word";
+inline constexpr std::string_view mendMissingBracket =
+    "the answer group opened on this line is not closed with \"]\", and the next line does not "
+    "begin with \"@\" to carry it on";
+inline constexpr std::string_view mendTooManyItems =
+    "more than 17 items on one board line (words, split-off letters, quotation marks inside "
+    "words, marks): start a new line";
+inline constexpr std::string_view mendTooManyParts =
+    "more brace parts than the word has letters: the stem keeps at least one letter";
 
 // The characters of the author's text a refusal is about.
 struct SourceMark {

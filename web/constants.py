@@ -62,6 +62,25 @@ NAMES = {
     "missingBracket": "an answer group left open",
     "tooManyItems": "more than 17 items on a board line",
     "tooManyParts": "more brace parts than letters",
+    # what ends the passage text, as the loader and the report find it
+    "passageEndMark": "the mark of the line that ends the passage",
+    # the tools' English for the loader's mends and a file's refusals, which
+    # the workshop shows as its own English (messages.js)
+    "mendWordTooWide": "the mend of a word past the 40 columns",
+    "mendMarkTooWide": "the mend of a mark past the 40 columns",
+    "mendGroupMissing": "the mend of a word with no group",
+    "mendGroupWithoutWord": "the mend of a group with no word",
+    "mendDuplicateBracket": "the mend of a second [",
+    "mendMissingBracket": "the mend of a group left open",
+    "mendTooManyItems": "the mend of more than 17 items",
+    "mendTooManyParts": "the mend of more brace parts than letters",
+    "refusedEmpty": "an empty file",
+    "refusedBinary": "a file with NUL bytes",
+    "refusedBadUtf16": "a UTF-16 mark before no UTF-16",
+    "refusedBadUtf8": "a UTF-8 mark before no UTF-8",
+    "refusedNoEncoding": "bytes of no known encoding",
+    "refusedNoPassage": "a title and no passage",
+    "noFormInCodePage": "after a character the code page lacks",
 }
 
 OPERATORS = {
@@ -85,10 +104,11 @@ def definitions(name, headers):
 
 
 def value_of(text, known):
-    """The value of a definition: a text literal, or integers joined by + - * /."""
-    literal = re.fullmatch(r'"((?:[^"\\]|\\.)*)"(?:sv)?', text)
-    if literal:
-        return ast.literal_eval('"' + literal.group(1) + '"')
+    """The value of a definition: a text literal (or adjacent literals, as a
+    long text is written over lines), or integers joined by + - * /."""
+    piece = r'"(?:[^"\\]|\\.)*"'
+    if re.fullmatch(rf"{piece}(?:\s*{piece})*(?:sv)?", text):
+        return "".join(ast.literal_eval(p) for p in re.findall(piece, text))
     # C++ integer suffixes and divisions become Python's
     expression = re.sub(r"\b(0[xX][0-9A-Fa-f]+|\d+)[uUlL]*\b", r"\1", text).replace("/", "//")
 

@@ -155,20 +155,17 @@ std::string fileReport; // what the last file opened turned out to be, read by t
 // when the file is refused. kestomarFileReport then tells, as JSON:
 // {encoding, refusal (none, empty, binary, badUtf16, badUtf8, noEncoding,
 // unconvertible, noPassage), line, column, character,
-// firstLeftOut, lastLeftOut, notes (the tool's own words)}.
+// firstLeftOut, lastLeftOut}; the page words it in its own language.
 extern "C" EMSCRIPTEN_KEEPALIVE int kestomarOpenFile(const char* bytes, int length) {
     using namespace kestomar::authoring;
     RecognisedFile file =
         recognisePassageFile(std::string_view(bytes, static_cast<std::size_t>(length)));
-    static constexpr std::array<const char*, 8> refusals = {
-        "none",    "empty",      "binary",        "badUtf16",
-        "badUtf8", "noEncoding", "unconvertible", "noPassage"};
     kestomar::web::JsonWriter json;
     json.beginObject()
         .key("encoding")
         .value(encodingName(file.encoding))
         .key("refusal")
-        .value(refusals.at(static_cast<std::size_t>(file.refusal)))
+        .value(refusalName(file.refusal))
         .key("line")
         .value(file.bad.empty() ? 0 : file.bad.front().line)
         .key("column")
@@ -179,11 +176,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kestomarOpenFile(const char* bytes, int leng
         .value(file.firstLeftOut)
         .key("lastLeftOut")
         .value(file.lastLeftOut)
-        .key("notes")
-        .beginArray();
-    for (const std::string& note : fileNotes(file))
-        json.value(note);
-    json.endArray().endObject();
+        .endObject();
     fileReport = json.text();
     if (!file.taken()) return -1;
     converted = std::move(file.gameFile);

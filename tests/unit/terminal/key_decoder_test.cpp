@@ -71,6 +71,11 @@ TEST(KeyDecoder, HebrewLettersArriveAsTheirCp862Bytes) {
         {"a stray continuation byte is dropped", "\x90x", {'x'}},
         {"a cut character is dropped, the next key kept", "\xD7x", {'x'}},
         {"an impossible lead byte is dropped", "\xC0\xFFx", {'x'}},
+        // alef in three and four bytes, and a surrogate: no character, so no key
+        {"an overlong alef has no key", "\xE0\x97\x90x", {'x'}},
+        {"an overlong alef in four bytes has no key", "\xF0\x80\x97\x90x", {'x'}},
+        {"an overlong Alt digit has no key", "\xE0\x82\xB0x", {'x'}},
+        {"a surrogate has no key", "\xED\xA0\x80x", {'x'}},
     });
 }
 

@@ -4,10 +4,12 @@
 #include "console/text_output.h"
 #include "game/game_files.h"
 #include "passages/catalog.h"
+#include "passages/passage_lines.h"
 #include "screens/game_screen.h"
 #include "support/read_file.h"
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
+#include "tools/source_check.h"
 
 #include <gtest/gtest.h>
 
@@ -205,27 +207,19 @@ TEST(BundledData, EveryAnswerWritesFinalLettersAtItsEndOnly) {
 }
 
 TEST(BundledData, EveryClosingTextIsShownWholeByTheReport) {
-    // The end-of-game report right-aligns each line after "^^^" in 37
-    // columns, dropping what is left of them (the end of the line in reading
-    // order), and writes the first word count over most of the third line.
+    // The report shows the closing lines cut to their width, and of the
+    // third only what its first word count leaves uncovered; a bundled
+    // passage needs none of that.
     for (const fs::path& file : passages()) {
-        std::istringstream lines(readFile(file));
-        std::string line;
-        bool closing = false;
-        int shown = 0;
-        for (int fileLine = 1; std::getline(lines, line, '\n'); ++fileLine) {
-            if (line.ends_with('\r')) line.pop_back();
-            if (!closing) {
-                closing = fileLine > 1 && line.find("^^^") != std::string::npos;
-                continue;
-            }
-            ++shown;
-            while (line.ends_with(' '))
-                line.pop_back();
-            EXPECT_LE(line.size(), 37u) << file.filename() << ": " << showText(line + "\r\n");
-        }
-        EXPECT_TRUE(closing) << file.filename() << " has no closing text";
-        EXPECT_LE(shown, 2) << file.filename() << ": a third line is hidden by the counts";
+        const std::string bytes = readFile(file);
+        const PassageLayout layout = passageLayout(bytes);
+        const std::vector<std::string_view> closing = layout.closingLines();
+        EXPECT_FALSE(closing.empty()) << file.filename() << " has no closing text";
+        EXPECT_LE(closing.size(), authoring::closingLinesShown)
+            << file.filename() << ": a third line is partly covered by the counts";
+        for (std::string_view line : closing)
+            EXPECT_LE(rightTrimmed(line).size(), closingLineWidth)
+                << file.filename() << ": " << showText(std::string(line) + "\r\n");
     }
 }
 

@@ -2,7 +2,7 @@
 // module's heap and freed here, texts come back as UTF-8, and the
 // workshop's verdict is read here (web_main.cpp and workshop_entry.cpp
 // are the other side).
-import { cellArrayBytes } from './constants.js';
+import { cellArrayBytes, passageEndMark } from './constants.js';
 
 const encoder = new TextEncoder();
 
@@ -76,4 +76,23 @@ export function openPassageFile(module, bytes) {
 export function plainText(module, text) {
   const json = withBytes(module, encoder.encode(text), (at, n) => module.UTF8ToString(module._kestomarWorkshopPlain(at, n)));
   return JSON.parse(json);
+}
+
+// --- a passage text's lines, as the core reads them (passages/text_file.h,
+// passages/passage_lines.h)
+
+// The text with each line end the core's reader knows (CR LF, CR, LF)
+// written as LF, and no byte-order mark before its first line.
+export function withLineFeeds(text) {
+  return text.replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n');
+}
+
+// Whether a line ends the passage text ("^^^").
+export function endsPassage(line) {
+  return line.includes(passageEndMark);
+}
+
+// The index of the first line after the title that ends the passage, or -1.
+export function passageEndIndex(lines) {
+  return lines.findIndex((line, i) => i > 0 && endsPassage(line));
 }

@@ -8,6 +8,10 @@
 // form of its own (the dual, as in "יומיים"), every other count the plural.
 // A {name} in a text filled from the markup is one of the element's own
 // parts (a child with data-slot="name"), such as a piece of notation.
+// The English of the loader's mends and of a file's refusals is the tools'
+// own (kestomar-text check says the same), handed over in constants.js.
+import * as words from './constants.js';
+
 export const messages = {
   // --- shared by both pages
   'language.switch': { he: 'English', en: 'עברית' },
@@ -113,35 +117,35 @@ export const messages = {
   // --- the workshop: what each of the loader's messages means, and the mend
   'hint.wordTooWide': {
     he: 'המילה, עם הרווחים שלפניה, לא נכנסת במה שנשאר מ־40 העמודות של שורת הלוח: צריך להתחיל שורה חדשה לפניה',
-    en: "the word, with the blanks before it, does not fit in what is left of the board line's 40 columns: start a new line before it",
+    en: words.mendWordTooWide,
   },
   'hint.markTooWide': {
     he: 'הסימן, עם הרווחים שלפניו, לא נכנס במה שנשאר מ־40 העמודות של שורת הלוח: צריך להתחיל שורה חדשה לפניו',
-    en: "the mark, with the blanks before it, does not fit in what is left of the board line's 40 columns: start a new line before it",
+    en: words.mendMarkTooWide,
   },
   'hint.groupMissing': {
     he: 'אחרי כל מילה צריכה לבוא קבוצת התשובות שלה, וכאן בא אחריה הסימן הזה: יש לכתוב את הקבוצה מיד אחרי המילה ([] כשאין)',
-    en: 'a word must be followed by its answer group, and here this mark follows it: write the group right after the word ([] for none)',
+    en: words.mendGroupMissing,
   },
   'hint.groupWithoutWord': {
     he: 'קבוצת תשובות בלי מילה לפניה (בתחילת שורה, אחרי סימן או אחרי קבוצה אחרת): יש לשים אותה מיד אחרי המילה שלה',
-    en: 'an answer group with no word before it (at the start of a line, after a mark or after another group): put it right after its word',
+    en: words.mendGroupWithoutWord,
   },
   'hint.duplicateBracket': {
     he: '"[" שני בתוך קבוצת תשובות: יש לסגור את הקבוצה ב־"]" לפני המילה הבאה',
-    en: 'a second "[" inside an answer group: close the group with "]" before the next word',
+    en: words.mendDuplicateBracket,
   },
   'hint.missingBracket': {
     he: 'קבוצת התשובות שנפתחה בשורה הזאת לא נסגרה ב־"]", והשורה הבאה לא מתחילה ב־"@" כדי להמשיך אותה',
-    en: 'the answer group opened on this line is not closed with "]", and the next line does not begin with "@" to carry it on',
+    en: words.mendMissingBracket,
   },
   'hint.tooManyItems': {
     he: 'יותר מ־17 פריטים בשורה אחת של הלוח (מילים, אותיות שימוש מופרדות, מירכאות בתוך מילים, סימנים): צריך להתחיל שורה חדשה',
-    en: 'more than 17 items on one board line (words, split-off letters, quotation marks inside words, marks): start a new line',
+    en: words.mendTooManyItems,
   },
   'hint.tooManyParts': {
     he: 'יש יותר חלקים בסוגריים מסולסלים מאותיות במילה: למילה עצמה צריכה להישאר לפחות אות אחת',
-    en: 'more brace parts than the word has letters: the stem keeps at least one letter',
+    en: words.mendTooManyParts,
   },
 
   // --- the workshop: its notices
@@ -248,30 +252,30 @@ export const messages = {
     he: '{name}: השורות {first} עד {last} בקובץ הושמטו: בלוח יש מקום ל־20 שורות',
     en: '{name}: file lines {first} to {last} left out: a board takes 20 lines',
   },
-  'file.empty': { he: '{name}: הקובץ ריק: אין בו כותרת ואין קטע', en: '{name}: empty file: no title and no passage' },
+  'file.empty': { he: '{name}: הקובץ ריק: אין בו כותרת ואין קטע', en: `{name}: ${words.refusedEmpty}` },
   'file.binary': {
     he: '{name}: זה אינו קובץ טקסט: יש בו בתים NUL, שאין בשום טקסט',
-    en: '{name}: not a text file: it holds NUL bytes, which no text has',
+    en: `{name}: ${words.refusedBinary}`,
   },
   'file.badUtf16': {
     he: '{name}: הקובץ מתחיל כ־UTF-16 אבל תוכנו אינו טקסט UTF-16',
-    en: '{name}: begins as UTF-16 but its bytes are not UTF-16 text',
+    en: `{name}: ${words.refusedBadUtf16}`,
   },
   'file.badUtf8': {
     he: '{name}: הקובץ מתחיל כ־UTF-8 אבל תוכנו אינו טקסט UTF-8',
-    en: '{name}: begins as UTF-8 but its bytes are not UTF-8 text',
+    en: `{name}: ${words.refusedBadUtf8}`,
   },
   'file.noEncoding': {
     he: '{name}: זה אינו קובץ קטע: הקידוד שלו אינו UTF-8, UTF-16, Windows-1255 או CP862 של המשחק',
-    en: "{name}: not a passage file: its bytes are neither UTF-8, UTF-16, Windows-1255 nor the game's CP862",
+    en: `{name}: ${words.refusedNoEncoding}`,
   },
   'file.unconvertible': {
     he: '{name}: שורה {line}, עמודה {column}: לתו {character} אין צורה בקוד הדף של המשחק',
-    en: "{name}: line {line}, column {column}: {character} has no form in the game's code page",
+    en: `{name}: line {line}, column {column}: {character} ${words.noFormInCodePage}`,
   },
   'file.noPassage': {
     he: '{name}: אין בו קטע: יש כותרת ואין אחריה שורות של קטע',
-    en: '{name}: no passage in it: a title and no passage line after it',
+    en: `{name}: ${words.refusedNoPassage}`,
   },
   // --- a passage error's final page: where to go from there
   'ending.bundled': { he: 'הקטעים המצורפים', en: 'Bundled passages' },

@@ -5,6 +5,7 @@
 // mark; and the likely answers of a word (its prefix letters split off,
 // its full and defective spellings) offered to be added to its group.
 // Texts in reading order.
+import { endsPassage, passageEndIndex, withLineFeeds } from '../shared/core.js';
 
 const boardColumns = 40; // a board line's columns: words, blanks, marks
 const lineSlots = 17; // items of a board line
@@ -19,7 +20,7 @@ const shownMark = '&';
 // a text still to be laid out.
 export function isPlainText(text) {
   const lines = text.split('\n');
-  const end = lines.findIndex((l, i) => i > 0 && l.includes('^^^'));
+  const end = passageEndIndex(lines);
   const body = lines.slice(1, end < 0 ? lines.length : end);
   const anyBody = body.some((l) => l.trim() !== '');
   // A text of one line of words is a paragraph still without its title
@@ -36,7 +37,7 @@ export function isPlainText(text) {
 export function hasTitleLine(text) {
   const lines = text.split('\n');
   const first = lines[0].trim();
-  if (first === '' || !lines.slice(1).some((l) => l.trim() !== '' && !l.includes('^^^'))) return false;
+  if (first === '' || !lines.slice(1).some((l) => l.trim() !== '' && !endsPassage(l))) return false;
   return Array.from(first).length <= 40 && !/[.,;:]$/.test(first);
 }
 
@@ -126,7 +127,7 @@ function itemsOf(raw) {
 // leftOut, broken}}.
 export function layOutText(text, { title = 'auto', canShow = () => true } = {}) {
   const notes = { titleAdded: false, rewritten: {}, numbers: [], latin: false, leftOut: [], broken: 0 };
-  let source = text.replace(/\r\n?/g, '\n');
+  let source = withLineFeeds(text);
   for (const [from, to, kind] of rewrites) {
     const count = source.split(from).length - 1;
     if (count) {
@@ -143,7 +144,7 @@ export function layOutText(text, { title = 'auto', canShow = () => true } = {}) 
   }).join('');
 
   const lines = source.split('\n');
-  const end = lines.findIndex((l, i) => i > 0 && l.includes('^^^'));
+  const end = passageEndIndex(lines);
   const upToEnd = lines.slice(0, end < 0 ? lines.length : end);
   const withTitle = title === 'first' || (title === 'auto' && hasTitleLine(source));
   let body;
@@ -277,7 +278,7 @@ export function wordsOf(text) {
   const found = [];
   for (let n = 2; n <= lines.length; ++n) {
     const line = lines[n - 1];
-    if (line.includes('^^^')) break;
+    if (endsPassage(line)) break;
     const pattern = /([\u05D0-\u05EA0-9]+(?:"[\u05D0-\u05EA]+)?)\[([^\]]*)\]/gu;
     for (const m of line.matchAll(pattern)) {
       const open = m.index + m[1].length;

@@ -8,7 +8,7 @@
 import { ClassResults } from './class_results.js';
 import { download } from '../shared/download.js';
 import { openGame } from '../shared/game.js';
-import { convertText, openPassageFile, shownInReadingOrder } from '../shared/core.js';
+import { convertText, openPassageFile, shownInReadingOrder, withLineFeeds } from '../shared/core.js';
 import { fileNotices, handoverKey, shownName, sizeProblem, unplaceable } from '../shared/passages.js';
 import { workshopFileName } from '../shared/constants.js';
 import { applyLanguage, listenToSwitch, message, text } from '../shared/language.js';
@@ -91,16 +91,15 @@ const mendable = new Set(['none', 'unconvertible', 'noPassage', 'empty']);
 function textOfFile(name, bytes) {
   const { report } = openPassageFile(state.game.module, bytes);
   if (!mendable.has(report.refusal)) return { refused: fileNotices(name, report) };
-  const lines = (text) => text.replace(/\r\n?/g, '\n');
   switch (report.encoding) {
     case 'CP862':
       return { text: shownInReadingOrder(state.game.module, bytes) };
     case 'UTF-16':
-      return { text: lines(new TextDecoder(bytes[0] === 0xfe ? 'utf-16be' : 'utf-16le').decode(bytes)) };
+      return { text: withLineFeeds(new TextDecoder(bytes[0] === 0xfe ? 'utf-16be' : 'utf-16le').decode(bytes)) };
     case 'Windows-1255':
-      return { text: lines(new TextDecoder('windows-1255').decode(bytes)) };
+      return { text: withLineFeeds(new TextDecoder('windows-1255').decode(bytes)) };
     default:
-      return { text: lines(strictUtf8.decode(bytes).replace(/^\uFEFF/, '')) };
+      return { text: withLineFeeds(strictUtf8.decode(bytes)) };
   }
 }
 

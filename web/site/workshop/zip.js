@@ -4,6 +4,7 @@
 // Opening such a zip takes each passage's source when it is there, and its
 // game file in reading order otherwise. The zip format is fflate's.
 import { unzipSync, zipSync } from '../shared/fflate.js';
+import { withLineFeeds } from '../shared/core.js';
 import { levelOfFileName } from '../shared/passage_set.js';
 
 const encoder = new TextEncoder();
@@ -49,7 +50,7 @@ export function passagesOfZip(bytes, gameText) {
     let text = null;
     if (sources) {
       try {
-        text = strictUtf8.decode(sources).replace(/^\uFEFF/, '').replace(/\r\n?/g, '\n');
+        text = withLineFeeds(strictUtf8.decode(sources));
       } catch {
         text = null; // not a text: the game file stands in
       }
