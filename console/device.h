@@ -63,6 +63,11 @@ class Device {
     // without it (an internal error, an abandoned run) is given back all
     // the same.
     virtual void finish(const ProgramExit& exit) = 0;
+    // Called just before finish with the description of the final text
+    // (a refused passage file's name, if any): what an edition shows
+    // beside the final text, or what a test waits for. The terminal has
+    // no use for it.
+    virtual void describeEnd(const ScreenDescription& /*shown*/) {}
 };
 
 } // namespace kestomar

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestomar {
@@ -31,6 +32,7 @@ enum class ScreenKind : std::uint8_t {
     quitPrompt,      // leave the game, or the program
     report,          // the end-of-game report: report holds its figures
     finalText,       // the program's end: fileName names a refused passage file
+    finalBoard,      // the last board of a game, before its report
 };
 
 // What the program does while the picture is shown.
@@ -42,22 +44,24 @@ enum class Waiting : std::uint8_t {
 
 // One player's column of the report, as the report writes it.
 struct ReportColumn {
-    std::string name; // as stored (CP862, screen order); empty for the computer
+    std::string name{}; // as stored (CP862, screen order); empty for the computer
     bool computer = false;
-    int found = 0;          // words uncovered
-    std::string percentage; // as written: "58%", or empty when it has no value
+    int found = 0;            // words uncovered
+    std::string percentage{}; // as written: "58%", or empty when it has no value
     int correctGuesses = 0;
     int wrongGuesses = 0;
     int boughtWords = 0;
     int boughtLetters = 0;
     int passageViews = 0;
+
+    bool operator==(const ReportColumn&) const = default;
 };
 
 struct ScreenDescription {
     ScreenKind screen = ScreenKind::none;
     // menu: the titles of the page shown, top to bottom (CP862, screen order);
     // display options: the options' names
-    std::vector<std::string> items;
+    std::vector<std::string> items{};
     // menu: the bar's item (index into items); names: the player; guess line:
     // the player on turn; buying: the word under the cursor, as its index among
     // the board's words; display options: the option under the cursor; -1 for none
@@ -67,9 +71,74 @@ struct ScreenDescription {
     int row = 0;
     int column = 0;
     int width = 0;
-    std::string fileName;              // final text: the refused passage's file name, or empty
-    int wordsToFind = 0;               // game screen and report
-    std::vector<ReportColumn> report;  // report: player 1, then player 2 or the computer
+    std::string fileName{};             // final text: the refused passage's file name, or empty
+    int wordsToFind = 0;                // game screen and report
+    std::vector<ReportColumn> report{}; // report: player 1, then player 2 or the computer
+    // display options: for each of items, whether its words are shown (the
+    // option stands in the left-hand column)
+    std::vector<bool> optionsShown{};
+    // report: the passage's word counts as its upper lines write them
+    int totalWords = 0;
+    int differentWords = 0;
+    int exposedWords = 0;
+
+    bool operator==(const ScreenDescription&) const = default;
 };
+
+// The names an edition's scripts and the tests' logs use for the screens
+// and the waits.
+constexpr std::string_view screenKindName(ScreenKind kind) {
+    switch (kind) {
+    case ScreenKind::none:
+        return "none";
+    case ScreenKind::intro:
+        return "intro";
+    case ScreenKind::title:
+        return "title";
+    case ScreenKind::instructions:
+        return "instructions";
+    case ScreenKind::menu:
+        return "menu";
+    case ScreenKind::loading:
+        return "loading";
+    case ScreenKind::previewQuestion:
+        return "previewQuestion";
+    case ScreenKind::modeChoice:
+        return "modeChoice";
+    case ScreenKind::names:
+        return "names";
+    case ScreenKind::displayOptions:
+        return "displayOptions";
+    case ScreenKind::guessLine:
+        return "guessLine";
+    case ScreenKind::buying:
+        return "buying";
+    case ScreenKind::computerTurn:
+        return "computerTurn";
+    case ScreenKind::passageView:
+        return "passageView";
+    case ScreenKind::quitPrompt:
+        return "quitPrompt";
+    case ScreenKind::report:
+        return "report";
+    case ScreenKind::finalText:
+        return "finalText";
+    case ScreenKind::finalBoard:
+        return "finalBoard";
+    }
+    return "none";
+}
+
+constexpr std::string_view waitingName(Waiting waiting) {
+    switch (waiting) {
+    case Waiting::nothing:
+        return "nothing";
+    case Waiting::key:
+        return "key";
+    case Waiting::timed:
+        return "timed";
+    }
+    return "nothing";
+}
 
 } // namespace kestomar

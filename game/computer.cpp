@@ -51,6 +51,7 @@ bool computerTurn(Game& game) {
         endGame(game, colourPlayer);
         return false;
     }
+    con.describe({.screen = ScreenKind::computerTurn, .wordsToFind = game.wordsToFind});
     setRegion(con, regionStatus, true);
     writeAt(con, typingColumn, 1, searchingText(), colourSearching);
     waitKeyOrTimeout(con, 1);

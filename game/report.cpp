@@ -166,10 +166,43 @@ void showComputerWinner(Game& game) {
     }
 }
 
+ReportColumn reportColumn(const ShortText<15>& name, const PlayerCounts& counts,
+                          WordCount foundCount, WordCount wordsToFind) {
+    return {.name = name.str(),
+            .found = foundCount,
+            .percentage = scorePercentage(foundCount, wordsToFind),
+            .correctGuesses = counts.correctGuesses,
+            .wrongGuesses = counts.wrongGuesses,
+            .boughtWords = counts.boughtWords,
+            .boughtLetters = counts.boughtLetters,
+            .passageViews = counts.storyViews};
+}
+
+// The report's figures as its columns write them.
+ScreenDescription reportDescription(Game& game, const WordCounts& counts) {
+    ScreenDescription shown{.screen = ScreenKind::report, .wordsToFind = game.wordsToFind};
+    shown.totalWords = counts.total;
+    shown.differentWords = counts.distinct;
+    shown.exposedWords = counts.exposed;
+    shown.report.push_back(
+        reportColumn(game.player1Name, game.player(1), game.player1Found, game.wordsToFind));
+    if (game.gameMode == twoPlayers) {
+        shown.report.push_back(
+            reportColumn(game.player2Name, game.player(2), game.player2Found, game.wordsToFind));
+    } else if (game.gameMode == againstComputer) {
+        shown.report.push_back({.computer = true,
+                                .found = game.computerFound,
+                                .percentage = scorePercentage(game.computerFound, game.wordsToFind),
+                                .correctGuesses = game.player(2).correctGuesses});
+    }
+    return shown;
+}
+
 } // namespace
 
 void showEndReport(Game& game) {
     Console& console = game.console;
+    console.describe({.screen = ScreenKind::finalBoard, .wordsToFind = game.wordsToFind});
     setRegion(console, regionStatus, true);
     writeAt(console, 8, 2, cp862(" ךישמהל ידכ והשלכ שקמ שקה"), colourWhite);
     waitForKey(console); // the final board stays until then
@@ -201,6 +234,7 @@ void showEndReport(Game& game) {
         showComputerWinner(game);
     }
 
+    console.describe(reportDescription(game, counts));
     if (game.hooks.reportShown) game.hooks.reportShown(resultOf(game));
     waitForKey(console);
 }

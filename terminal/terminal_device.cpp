@@ -150,6 +150,75 @@ bool useUtf8Locale() {
     return false;
 }
 
+// ---------------------------------------------------------------- screen log
+//
+// A test hook: with KESTOMAR_SCREEN_LOG naming a file, one JSON line is
+// appended to it whenever the screen described changes or the program starts
+// to wait on it (for a key or a time), so that a test driving the terminal
+// waits for "a key on the menu" rather than for texts on the cells. Without
+// the variable nothing is opened and a present costs one comparison.
+class ScreenLog {
+  public:
+    ScreenLog() {
+        const char* path = std::getenv("KESTOMAR_SCREEN_LOG");
+        if (path != nullptr && *path != '\0')
+            fd_ = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    }
+    ~ScreenLog() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ScreenLog(const ScreenLog&) = delete;
+    ScreenLog& operator=(const ScreenLog&) = delete;
+
+    void note(const ScreenDescription& shown, Waiting waiting, std::uint16_t waitMs) {
+        if (fd_ < 0) return;
+        if (written_ && shown.screen == screen_ && shown.chosen == chosen_ &&
+            (waiting == Waiting::nothing || waiting == waiting_))
+            return;
+        written_ = true;
+        screen_ = shown.screen;
+        chosen_ = shown.chosen;
+        waiting_ = waiting;
+        std::string line = "{\"screen\":\"";
+        line += screenKindName(shown.screen);
+        line += "\",\"waiting\":\"";
+        line += waitingName(waiting);
+        line += "\",\"waitMs\":" + std::to_string(waitMs);
+        line += ",\"chosen\":" + std::to_string(shown.chosen);
+        if (!shown.fileName.empty()) line += ",\"fileName\":\"" + jsonText(shown.fileName) + '"';
+        line += "}\n";
+        // One write of the whole line, so that a reader never sees half of it.
+        [[maybe_unused]] ssize_t n = ::write(fd_, line.data(), line.size());
+    }
+
+  private:
+    // Quotes, backslashes and control bytes escaped; other bytes as they are.
+    static std::string jsonText(std::string_view text) {
+        std::string out;
+        for (char c : text) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b == '"' || b == '\\') {
+                out += '\\';
+                out += c;
+            } else if (b < 0x20) {
+                constexpr std::string_view hex = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[b >> 4];
+                out += hex[b & 15];
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+
+    int fd_ = -1;
+    bool written_ = false;
+    ScreenKind screen_ = ScreenKind::none;
+    int chosen_ = -1;
+    Waiting waiting_ = Waiting::nothing;
+};
+
 // ---------------------------------------------------------------- device
 
 class TerminalDevice : public Device {
@@ -171,6 +240,9 @@ class TerminalDevice : public Device {
     void bell() override;
     std::uint32_t clockSeed() override;
     void finish(const ProgramExit& exit) override;
+    void describeEnd(const ScreenDescription& shown) override {
+        screenLog_.note(shown, Waiting::nothing, 0);
+    }
 
   private:
     void giveBack();
@@ -205,6 +277,7 @@ class TerminalDevice : public Device {
 
     KeyDecoder decoder_;
     Speaker speaker_;
+    ScreenLog screenLog_;
 
     // The last screen the program presented, kept to draw it again after a
     // resize, and what the terminal shows of it, to send only the changes.
@@ -588,6 +661,7 @@ void TerminalDevice::fitToTerminal() {
 }
 
 void TerminalDevice::present(const ScreenView& view) {
+    screenLog_.note(view.shown, view.waiting, view.waitMs);
     if (view.cells != wanted_ || view.columns != wantedColumns_) wantedChanged_ = true;
     wanted_ = view.cells;
     wantedColumns_ = view.columns;

@@ -109,6 +109,41 @@ TEST(DisplayOptions, ShowingOptionThreeReturnsItsMark) {
     EXPECT_EQ(scene.cells(16, 8, 18), "show three ");
 }
 
+// The description names the options, the one under the cursor, where the
+// cursor stands and which options are shown, at each key read.
+TEST(DisplayOptions, TheDescriptionFollowsTheCursorAndTheColumns) {
+    ChooserScene scene;
+    scene.device.extended(scanDown).extended(scanDown).enter().escape();
+    chooseDisplayOptions(scene.game);
+
+    std::vector<MemoryDevice::PresentedScreen> reads;
+    for (const auto& entry : scene.device.screenLog())
+        if (entry.waiting == Waiting::key) reads.push_back(entry);
+    const struct {
+        int chosen, row, column;
+        std::vector<bool> shown;
+    } expected[] = {
+        // before each key (the two bytes of an arrow are read on one picture)
+        {0, 12, 23, {false, false, false, false, false}},
+        {1, 14, 23, {false, false, false, false, false}},
+        {2, 16, 23, {false, false, false, false, false}},
+        {2, 16, 8, {false, false, true, false, false}},
+    };
+    ASSERT_EQ(reads.size(), std::size(expected));
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ScreenDescription& d = reads[i].shown;
+        EXPECT_EQ(screenKindName(d.screen), "displayOptions");
+        EXPECT_EQ(d.items, (std::vector<std::string>{"hide one", "hide two", "hide three",
+                                                     "hide four", "hide five"}));
+        EXPECT_EQ(d.chosen, expected[i].chosen);
+        EXPECT_EQ(d.row, expected[i].row);
+        EXPECT_EQ(d.column, expected[i].column);
+        EXPECT_EQ(d.width, 11);
+        EXPECT_EQ(d.optionsShown, expected[i].shown);
+    }
+}
+
 struct ColumnKey {
     const char* name;
     std::vector<std::uint8_t> keys;
