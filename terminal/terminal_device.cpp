@@ -153,8 +153,10 @@ bool useUtf8Locale() {
 // ---------------------------------------------------------------- screen log
 //
 // A test hook: with KESTOMAR_SCREEN_LOG naming a file, one JSON line is
-// appended to it whenever the screen described changes or the program starts
-// to wait on it (for a key or a time), so that a test driving the terminal
+// appended to it whenever the screen described or its chosen item (or
+// where that stands) changes,
+// or the program starts to wait on it (for a key, or for a time of another
+// length: a tune's notes, then the key-or-time wait's steps), so that a test driving the terminal
 // waits for "a key on the menu" rather than for texts on the cells. Without
 // the variable nothing is opened and a present costs one comparison.
 class ScreenLog {
@@ -173,18 +175,24 @@ class ScreenLog {
     void note(const ScreenDescription& shown, Waiting waiting, std::uint16_t waitMs) {
         if (fd_ < 0) return;
         if (written_ && shown.screen == screen_ && shown.chosen == chosen_ &&
-            (waiting == Waiting::nothing || waiting == waiting_))
+            shown.row == row_ && shown.column == column_ &&
+            (waiting == Waiting::nothing || (waiting == waiting_ && waitMs == waitMs_)))
             return;
         written_ = true;
         screen_ = shown.screen;
         chosen_ = shown.chosen;
+        row_ = shown.row;
+        column_ = shown.column;
         waiting_ = waiting;
+        waitMs_ = waitMs;
         std::string line = "{\"screen\":\"";
         line += screenKindName(shown.screen);
         line += "\",\"waiting\":\"";
         line += waitingName(waiting);
         line += "\",\"waitMs\":" + std::to_string(waitMs);
         line += ",\"chosen\":" + std::to_string(shown.chosen);
+        line += ",\"row\":" + std::to_string(shown.row);
+        line += ",\"column\":" + std::to_string(shown.column);
         if (!shown.fileName.empty()) line += ",\"fileName\":\"" + jsonText(shown.fileName) + '"';
         line += "}\n";
         // One write of the whole line, so that a reader never sees half of it.
@@ -216,7 +224,10 @@ class ScreenLog {
     bool written_ = false;
     ScreenKind screen_ = ScreenKind::none;
     int chosen_ = -1;
+    int row_ = 0;
+    int column_ = 0;
     Waiting waiting_ = Waiting::nothing;
+    std::uint16_t waitMs_ = 0;
 };
 
 // ---------------------------------------------------------------- device
@@ -661,7 +672,6 @@ void TerminalDevice::fitToTerminal() {
 }
 
 void TerminalDevice::present(const ScreenView& view) {
-    screenLog_.note(view.shown, view.waiting, view.waitMs);
     if (view.cells != wanted_ || view.columns != wantedColumns_) wantedChanged_ = true;
     wanted_ = view.cells;
     wantedColumns_ = view.columns;
@@ -674,6 +684,9 @@ void TerminalDevice::present(const ScreenView& view) {
         fitToTerminal();
     }
     draw();
+    // After the picture is sent: a test that reads the line finds the
+    // picture on its terminal.
+    screenLog_.note(view.shown, view.waiting, view.waitMs);
 }
 
 void TerminalDevice::paintBlack() {

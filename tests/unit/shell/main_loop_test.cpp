@@ -235,7 +235,8 @@ TEST(RunGames, NewGameAtTheQuitPromptStillShowsTheReport) {
     playFirstGameToItsReport(run);
     run.runGamesUntilKeysRunOut();
     // The report waits for a key, over the final board.
-    EXPECT_EQ(run.cells(25, 8, 32), " ךישמהל ידכ והשלכ שקמ שקה");
+    EXPECT_EQ(screenKindName(run.device.lastShown().screen), "finalBoard");
+    EXPECT_EQ(run.device.lastWaiting(), Waiting::key);
     EXPECT_TRUE(run.game.newGameRequested);
     EXPECT_EQ(run.game.player1Found, 1);
     EXPECT_EQ(run.game.player(1).correctGuesses, 1);
