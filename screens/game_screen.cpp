@@ -48,7 +48,13 @@ void drawGameScreen(Game& game) {
 
     setRegion(con, regionScreen, true);
     drawPassageHeading(game);
+    drawScoreLabels(game);
+    drawMaskedPassage(game);
+    drawStatusLines(game, true);
+}
 
+void drawScoreLabels(Game& game) {
+    Console& con = game.console;
     ShortText<80> label(" 0%:");
     label.append(game.player1Name);
     writeAt(con, 1, 1, label, colourYellow);
@@ -59,9 +65,6 @@ void drawGameScreen(Game& game) {
     } else if (game.gameMode == againstComputer) {
         writeAt(con, 31, 1, computerLabelText(), colourLightRed);
     }
-
-    drawMaskedPassage(game);
-    drawStatusLines(game, true);
 }
 
 void drawPassageHeading(Game& game) {

@@ -10,6 +10,7 @@
 #include "console/text_output.h"
 #include "game/game_files.h"
 #include "passages/catalog.h"
+#include "screens/game_screen.h"
 #include "tests/support/scene.h"
 
 #include <array>
@@ -184,22 +185,14 @@ struct PlayScene : GameScene {
         listOnePassage(game.catalog, dir.dir(), "story.txt", bytes);
     }
 
-    // Loads a passage file (title first) and draws the game screen's board
-    // and score labels: the masks in black, marks in light blue.
+    // Loads a passage file (title first) and draws the game screen's score
+    // labels and board as the game screen does.
     void loadStory(const TempDir& dir, std::initializer_list<std::string_view> lines) {
         writePassageFile(dir, lines);
         loadChosenPassage(game);
-        setRegion(console, regionHeader, false);
-        writeAt(console, 1, 1, " 0%:" + game.player1Name.str(), 14);
-        if (game.gameMode == twoPlayers)
-            writeAt(console, 31, 1, "0% :" + game.player2Name.str(), 12);
-        setRegion(console, regionBoard, false);
-        for (int line = 1; line <= boardLines; ++line)
-            for (int slot = 1; slot <= lineSlots; ++slot) {
-                const BoardToken& t = game.board.token(line, slot);
-                if (t.display.empty()) continue;
-                writeAt(console, t.column, line, t.display, t.display.first() == 'x' ? 0 : 9);
-            }
+        setRegion(console, regionScreen, false);
+        drawScoreLabels(game);
+        drawMaskedPassage(game);
     }
 };
 
