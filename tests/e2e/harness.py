@@ -189,6 +189,18 @@ def to_menu(t, timeout=20.0):
     t.wait_screen("menu", timeout=timeout)
 
 
+def to_name(t, mode=b"1", timeout=20.0):
+    """From the start to the first player's name: the menu's first passage,
+    no preview, the mode's key."""
+    to_menu(t, timeout)
+    t.send(b"\r")
+    t.wait_screen("previewQuestion")
+    t.send(b"k")  # no preview
+    t.wait_screen("modeChoice")
+    t.send(mode)
+    t.wait_screen("names", chosen=1)
+
+
 # --------------------------------------------------------------- keys
 
 #: What an xterm in normal cursor mode sends for the keys the game knows.

@@ -80,13 +80,7 @@ class InTheTerminal(unittest.TestCase):
         self.assertIn("test passage", t.grid_line(3))
 
     def in_game(self, t):
-        self.at_menu(t)
-        t.send(b"\r")
-        t.wait_screen("previewQuestion")
-        t.send(b"k")  # no preview
-        t.wait_screen("modeChoice")
-        t.send(b"1")  # one player
-        t.wait_screen("names", chosen=1)
+        harness.to_name(t)  # one player
         t.send(b"dan\r")
         t.wait_screen("guessLine", chosen=1)
         self.assertTrue(t.grid_line(3).rstrip().endswith("xx xx"), t.dump())

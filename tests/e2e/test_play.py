@@ -16,23 +16,13 @@ class ShortGame(unittest.TestCase):
         self.addCleanup(folder.remove)
         self.dir = folder.path
 
-    def to_the_name(self, t):
-        """From the start to the name of a one-player game on the passage."""
-        harness.to_menu(t)
-        t.send(b"\r")
-        t.wait_screen("previewQuestion")
-        t.send(b"k")  # no preview
-        t.wait_screen("modeChoice")
-        t.send(b"1")  # one player
-        t.wait_screen("names", chosen=1)
-
     def attribute(self, t, row, column):
         top, left = t.grid_origin()
         return t.cell(top + row - 1, left + column - 1).attribute
 
     def test_guessing_both_words_ends_in_the_report(self):
         with Terminal([harness.program("kestomar")], cwd=self.dir) as t:
-            self.to_the_name(t)
+            harness.to_name(t)  # one player
             self.assertIn("screen 6", t.text())
             t.send(b"sbh\r")  # the name, in the layout's letters
             t.wait_screen("guessLine", chosen=1)
@@ -73,7 +63,7 @@ class ShortGame(unittest.TestCase):
 
     def test_keys_of_a_hebrew_system_layout_are_taken_as_typed(self):
         with Terminal([harness.program("kestomar")], cwd=self.dir) as t:
-            self.to_the_name(t)
+            harness.to_name(t)  # one player
             # Dalet, final nun and a full stop from a Hebrew layout, then the
             # same two keys on the Latin one: dalet and final tsadi.
             t.send("דן.".encode())
