@@ -200,7 +200,7 @@ void applyDisplayOptions(Game& game, ShortText<30> marks) {
                 std::uint8_t mark = marks.at(i);
                 if (!token.answers.contains(mark)) continue;
                 token.answers.clear();
-                token.display = mark == alwaysShownMark ? "h" : "s";
+                token.maskOrFlag = mark == alwaysShownMark ? "h" : "s";
                 if (!token.word.empty() && game.wordsToFind > 0) --game.wordsToFind;
             }
         }

@@ -48,7 +48,7 @@ WordCounts countWords(const Game& game) {
             const BoardToken& token = game.board.token(line, slot);
             if (token.word.empty()) continue;
             ++counts.total;
-            if (token.display == "s") {
+            if (token.maskOrFlag == "s") {
                 ++counts.exposed;
                 continue;
             }
@@ -139,7 +139,7 @@ void showPlayerColumn(Console& console, int column, const PlayerCounts& counts,
     writeInAttr(console, column, 12, field3(counts.wrongGuesses));
     writeInAttr(console, column, 14, field3(counts.boughtWords));
     writeInAttr(console, column, 16, field3(counts.boughtLetters));
-    writeInAttr(console, column, 18, field3(counts.storyViews));
+    writeInAttr(console, column, 18, field3(counts.passageViews));
     writeInAttr(console, column, 20, scoreField(foundCount, wordsToFind));
 }
 
@@ -175,7 +175,7 @@ ReportColumn reportColumn(const ShortText<15>& name, const PlayerCounts& counts,
             .wrongGuesses = counts.wrongGuesses,
             .boughtWords = counts.boughtWords,
             .boughtLetters = counts.boughtLetters,
-            .passageViews = counts.storyViews};
+            .passageViews = counts.passageViews};
 }
 
 // The report's figures as its columns write them.

@@ -29,8 +29,8 @@ constexpr std::uint8_t passageViewLimit = 3;
 // Returns whether the passage was shown.
 bool askPassageView(Game& game, const TurnRules& rules) {
     PlayerCounts& counts = game.player(rules.player);
-    if (counts.storyViews < passageViewLimit) {
-        ++counts.storyViews;
+    if (counts.passageViews < passageViewLimit) {
+        ++counts.passageViews;
         viewPassage(game);
         return true;
     }
@@ -55,7 +55,7 @@ bool buy(Game& game, int player, Purchase purchase) {
 // the game ends instead, because nothing is left to find.
 bool takeGuess(Game& game, const TurnRules& rules) {
     if (!anyWordHidden(game) || game.newGameRequested) {
-        endGame(game, rules.previousColour);
+        showLastGuessInColour(game, rules.previousColour);
         return false;
     }
     WordCount& foundCounter = rules.player == 1 ? game.player1Found : game.player2Found;
@@ -76,7 +76,7 @@ bool playTurn(Game& game, const TurnRules& rules) {
     bool secondTryTaken = false;
     for (;;) {
         if (gameEnds(game)) {
-            endGame(game, rules.previousColour);
+            showLastGuessInColour(game, rules.previousColour);
             return true;
         }
         drawStatusLines(game, rules.player == 1);
@@ -133,10 +133,10 @@ bool anyWordHidden(const Game& game) {
 }
 
 bool gameEnds(Game& game) {
-    return isGameOver(game) || game.newGameRequested;
+    return noteSingleLettersAndCheckOver(game) || game.newGameRequested;
 }
 
-void endGame(Game& game, std::uint8_t colour) {
+void showLastGuessInColour(Game& game, std::uint8_t colour) {
     game.lastMatchResult = revealMatches(game, game.lastGuess.view(), false, nullptr, colour);
 }
 

@@ -6,9 +6,9 @@
 #include "console/screen_model.h"
 #include "console/text_output.h"
 #include "game/announcements.h"
+#include "game/game_files.h"
 #include "game/input_lines.h"
 #include "game/passage_view.h"
-#include "game/game_files.h"
 #include "screens/intro.h"
 
 #include <string>
@@ -84,7 +84,7 @@ void drawMaskedPassage(Game& game) {
     for (int line = 1; line <= boardLines; ++line) {
         for (int slot = 1; slot <= lineSlots; ++slot) {
             const BoardToken& token = game.board.token(line, slot);
-            if (token.display.empty()) break;
+            if (token.maskOrFlag.empty()) break;
             drawBoardToken(con, line, token, false);
         }
     }

@@ -117,7 +117,7 @@ inline BoardToken& putWord(Game& game, int line, int slot, int column, std::stri
     std::string answers = " " + token.word.str() + " ";
     if (!extraAnswers.empty()) answers += cp862(extraAnswers) + " ";
     token.answers.assign(answers);
-    token.display.assign(std::string(token.word.length() < 14 ? token.word.length() : 14, 'x'));
+    token.maskOrFlag.assign(std::string(token.word.length() < 14 ? token.word.length() : 14, 'x'));
     token.column = static_cast<std::uint8_t>(column);
     return token;
 }
@@ -158,7 +158,7 @@ struct PlayScene : GameScene {
             const BoardToken& token =
                 putWord(game, line, slot++, right - length + 1, w.stored, extra);
             right = token.column - 2;
-            for (std::size_t i = 0; i < token.display.length(); ++i)
+            for (std::size_t i = 0; i < token.maskOrFlag.length(); ++i)
                 putCell(console, token.column + static_cast<int>(i), line + 2, 'x', attrPlay);
             ++game.wordsToFind;
         }

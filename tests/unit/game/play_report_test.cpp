@@ -25,9 +25,9 @@ struct ReportScene : PlayScene {
                    "the end", "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGH", "third", "fourth"});
         // The display options put two words on show.
         token(3, 1).answers.clear();
-        token(3, 1).display.assign("h");
+        token(3, 1).maskOrFlag.assign("h");
         token(3, 2).answers.clear();
-        token(3, 2).display.assign("s");
+        token(3, 2).maskOrFlag.assign("s");
         game.wordsToFind = 6;
         Keys(device).then().key('a').then().key(0).key(scanF1); // an extended key at the end
     }
@@ -213,7 +213,7 @@ TEST(EndReport, TellsTheEditionWhatTheReportShows) {
         EXPECT_EQ(" " + r.players[0].percentage, s.cells(22, 2, 5));
         EXPECT_EQ(r.players[0].counts.boughtWords, 1);
         EXPECT_EQ(r.players[0].counts.boughtLetters, 3);
-        EXPECT_EQ(r.players[0].counts.storyViews, 2);
+        EXPECT_EQ(r.players[0].counts.passageViews, 2);
         if (c.secondShare == nullptr) continue;
         const PlayerResult& second = r.players[1];
         EXPECT_EQ(second.computer, c.mode == againstComputer);

@@ -204,8 +204,8 @@ class BotDevice : public Device {
         if (typed > entersThisGame_)
             fail(std::to_string(typed) + " guesses counted but Enter pressed " +
                  std::to_string(entersThisGame_) + " times");
-        if (one.storyViews > 3 || two.storyViews > 3) fail("more than three passage views");
-        const bool secondPlayerActed = two.boughtWords + two.boughtLetters + two.storyViews > 0;
+        if (one.passageViews > 3 || two.passageViews > 3) fail("more than three passage views");
+        const bool secondPlayerActed = two.boughtWords + two.boughtLetters + two.passageViews > 0;
         if (g.gameMode == onePlayer &&
             (secondPlayerActed || two.correctGuesses + two.wrongGuesses > 0))
             fail("a second player's counters moved in a one-player game");

@@ -36,7 +36,7 @@ struct ModeChoice : Scene {
         game.catalog.selectedPassage = 1;
         BoardToken& word = game.board.token(1, 1);
         word.word = "dog";
-        word.display = "xxx";
+        word.maskOrFlag = "xxx";
         word.answers = " dog ";
         word.column = 30;
     }
@@ -75,7 +75,7 @@ TEST(ResetGame, ClearsThePerGameValuesOnly) {
         EXPECT_EQ(c.wrongGuesses, 0) << p;
         EXPECT_EQ(c.boughtWords, 0) << p;
         EXPECT_EQ(c.boughtLetters, 0) << p;
-        EXPECT_EQ(c.storyViews, 0) << p;
+        EXPECT_EQ(c.passageViews, 0) << p;
     }
     EXPECT_EQ(g.lastGuess, "#@#");
     EXPECT_EQ(g.lastMatchResult, notFound);
