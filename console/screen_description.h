@@ -32,7 +32,7 @@ enum class ScreenKind : std::uint8_t {
     quitPrompt,      // leave the game, or the program
     report,          // the end-of-game report: report holds its figures
     finalText,       // the program's end: fileName names a refused passage file
-    finalBoard,      // the last board of a game, before its report
+    finalBoard,      // a game's last board, until a key brings its report
 };
 
 // What the program does while the picture is shown.
@@ -47,7 +47,7 @@ struct ReportColumn {
     std::string name{}; // as stored (CP862, screen order); empty for the computer
     bool computer = false;
     int found = 0;            // words uncovered
-    std::string percentage{}; // as written: "58%", or empty when it has no value
+    std::string percentage{}; // as written: "58%" ("0%" when nothing was to find)
     int correctGuesses = 0;
     int wrongGuesses = 0;
     int boughtWords = 0;
@@ -64,14 +64,18 @@ struct ScreenDescription {
     std::vector<std::string> items{};
     // menu: the bar's item (index into items); names: the player; guess line:
     // the player on turn; buying: the word under the cursor, as its index among
-    // the board's words; display options: the option under the cursor; -1 for none
+    // the board's words (the slots that hold a word, solved or not, line by line
+    // and slot by slot from 0); display options: the option under the cursor
+    // (index into items); -1 for none
     int chosen = -1;
-    // where chosen stands on the screen (from 1): menu, buying and display
-    // options; 0 elsewhere
+    // where chosen stands on the screen (screen cells from 1): the bar, the
+    // cells the buying cursor highlights, the option's name; 0 elsewhere
     int row = 0;
     int column = 0;
     int width = 0;
-    std::string fileName{};             // final text: the refused passage's file name, or empty
+    // final text: the refused passage's file name as the file system holds it
+    // (UTF-8), or empty
+    std::string fileName{};
     int wordsToFind = 0;                // game screen and report
     std::vector<ReportColumn> report{}; // report: player 1, then player 2 or the computer
     // display options: for each of items, whether its words are shown (the
