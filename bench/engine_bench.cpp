@@ -71,28 +71,29 @@ BENCHMARK(revealMatchesClearing);
 
 // The end test at its worst: every token accepts the last guess, so both
 // loops run over the whole board and the answer is true.
-void isGameOverAllAccept(benchmark::State& state) {
+void gameEndCheckAllAccept(benchmark::State& state) {
     FullBoard board;
     board.scene.game.lastGuess = common;
     for (auto _ : state) {
-        bool over = isGameOver(board.scene.game);
+        bool over = noteSingleLettersAndCheckOver(board.scene.game);
         benchmark::DoNotOptimize(over);
     }
-    if (!isGameOver(board.scene.game)) state.SkipWithError("every token should accept the guess");
+    if (!noteSingleLettersAndCheckOver(board.scene.game))
+        state.SkipWithError("every token should accept the guess");
 }
-BENCHMARK(isGameOverAllAccept);
+BENCHMARK(gameEndCheckAllAccept);
 
 // The usual answer during play: the placeholder "#@#" stops the test at the
 // first hidden token, after the single-letter count over the whole board.
-void isGameOverPlaceholder(benchmark::State& state) {
+void gameEndCheckPlaceholder(benchmark::State& state) {
     FullBoard board;
     board.scene.game.lastGuess = noGuess;
     for (auto _ : state) {
-        bool over = isGameOver(board.scene.game);
+        bool over = noteSingleLettersAndCheckOver(board.scene.game);
         benchmark::DoNotOptimize(over);
     }
 }
-BENCHMARK(isGameOverPlaceholder);
+BENCHMARK(gameEndCheckPlaceholder);
 
 } // namespace
 } // namespace kestomar::bench

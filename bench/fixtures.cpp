@@ -144,7 +144,7 @@ void fillFullBoard(Game& game, std::string_view common) {
         for (int slot = 1; slot <= lineSlots; ++slot) {
             BoardToken& token = game.board.token(line, slot);
             token.word = std::string_view(hebrewWord(serial++, 2));
-            token.display = "xx";
+            token.maskOrFlag = "xx";
             token.column = static_cast<std::uint8_t>(41 - 2 * slot);
             const std::string tail = ' ' + std::string(common) + ' ';
             std::string answers = ' ' + token.word.str() + ' ';

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "console/program_exit.h"
+#include "console/screen_description.h"
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,9 @@ struct ScreenView {
     int cursorColumn;                                      // screen coordinates, from 1
     int cursorRow;
     bool cursorVisible;
+    const ScreenDescription& shown; // which screen this is, in the program's terms
+    Waiting waiting;                // what the program does while it is shown
+    std::uint16_t waitMs;           // a timed wait's length, else 0
 };
 
 class Device {
@@ -59,6 +63,11 @@ class Device {
     // without it (an internal error, an abandoned run) is given back all
     // the same.
     virtual void finish(const ProgramExit& exit) = 0;
+    // Called just before finish with the description of the final text
+    // (a refused passage file's name, if any): what an edition shows
+    // beside the final text, or what a test waits for. The terminal has
+    // no use for it.
+    virtual void describeEnd(const ScreenDescription& /*shown*/) {}
 };
 
 } // namespace kestomar

@@ -18,8 +18,25 @@ void MemoryDevice::finish(const ProgramExit& exit) {
     if (finalTextOut_) writeFinalText(exit, *finalTextOut_, false);
 }
 
-void MemoryDevice::present(const ScreenView& /*view*/) {
+void MemoryDevice::present(const ScreenView& view) {
     ++presents_;
+    lastShown_ = view.shown;
+    lastWaiting_ = view.waiting;
+    if (screenLog_.empty() || !(screenLog_.back().shown == view.shown) ||
+        (view.waiting != Waiting::nothing && view.waiting != screenLog_.back().waiting))
+        screenLog_.push_back({view.shown, view.waiting});
+}
+
+void MemoryDevice::describeEnd(const ScreenDescription& shown) {
+    lastShown_ = shown;
+    lastWaiting_ = Waiting::nothing;
+    screenLog_.push_back({shown, Waiting::nothing});
+}
+
+bool MemoryDevice::waitedForKeyOn(ScreenKind screen) const {
+    for (const PresentedScreen& entry : screenLog_)
+        if (entry.shown.screen == screen && entry.waiting == Waiting::key) return true;
+    return false;
 }
 
 bool MemoryDevice::keyWaiting() {

@@ -63,6 +63,20 @@ class MemoryDevice : public Device {
     // How the program ended, once it has.
     [[nodiscard]] const std::optional<ProgramExit>& finished() const { return finished_; }
     [[nodiscard]] bool soundIsOn() const { return soundOn_; }
+    // The screens presented, in order: a new entry whenever the description
+    // changes, or the program starts to wait for a key or for a time on the
+    // same screen (a step of work between the waits of one screen adds
+    // none). The final text's description comes last.
+    struct PresentedScreen {
+        ScreenDescription shown;
+        Waiting waiting;
+    };
+    [[nodiscard]] const std::vector<PresentedScreen>& screenLog() const { return screenLog_; }
+    // The description and the wait of the latest picture.
+    [[nodiscard]] const ScreenDescription& lastShown() const { return lastShown_; }
+    [[nodiscard]] Waiting lastWaiting() const { return lastWaiting_; }
+    // Whether the program ever waited for a key on the screen.
+    [[nodiscard]] bool waitedForKeyOn(ScreenKind screen) const;
 
     // --- Device
     void present(const ScreenView& view) override;
@@ -78,6 +92,7 @@ class MemoryDevice : public Device {
     void bell() override { ++bells_; }
     std::uint32_t clockSeed() override { return seed_; }
     void finish(const ProgramExit& exit) override;
+    void describeEnd(const ScreenDescription& shown) override;
 
   private:
     struct ScriptedKey {
@@ -96,6 +111,9 @@ class MemoryDevice : public Device {
     std::uint16_t soundHz_ = 0;
     std::uint32_t soundStart_ = 0;
     std::vector<ToneRecord> tones_;
+    std::vector<PresentedScreen> screenLog_;
+    ScreenDescription lastShown_;
+    Waiting lastWaiting_ = Waiting::nothing;
 };
 
 } // namespace kestomar

@@ -59,8 +59,9 @@ inline bool sameBoard(const Board& a, const Board& b) {
         for (int slot = 1; slot <= lineSlots; ++slot) {
             const BoardToken& x = a.token(line, slot);
             const BoardToken& y = b.token(line, slot);
-            if (!(x.word == y.word) || !(x.answers == y.answers) || !(x.display == y.display) ||
-                x.column != y.column || x.firstLetterShown != y.firstLetterShown)
+            if (!(x.word == y.word) || !(x.answers == y.answers) ||
+                !(x.maskOrFlag == y.maskOrFlag) || x.column != y.column ||
+                x.firstLetterShown != y.firstLetterShown)
                 return false;
         }
     }

@@ -171,6 +171,23 @@ void findOnLine(Game& game, Purchase purchase) {
 void highlightToken(Game& game, Purchase purchase, int token, int line) {
     Span span = spanOf(game, purchase, token, line);
     fillCells(game.console, span.first, span.row, span.last, span.row, attrHighlight);
+    // The word under the cursor, counted among the board's words line by
+    // line and slot by slot.
+    int index = 0;
+    for (int l = 1; l <= boardLines; ++l) {
+        for (int s = 1; s <= lineSlots; ++s) {
+            if (l == line && s == token) {
+                game.console.describe({.screen = ScreenKind::buying,
+                                       .chosen = index,
+                                       .row = span.row,
+                                       .column = span.first,
+                                       .width = span.last - span.first + 1,
+                                       .wordsToFind = game.wordsToFind});
+                return;
+            }
+            if (!game.board.token(l, s).word.empty()) ++index;
+        }
+    }
 }
 
 void unhighlightToken(Game& game, Purchase purchase, int token, int line) {

@@ -48,9 +48,10 @@ const std::string& solvingText() {
 bool computerTurn(Game& game) {
     Console& con = game.console;
     if (gameEnds(game)) {
-        endGame(game, colourPlayer);
+        showLastGuessInColour(game, colourPlayer);
         return false;
     }
+    con.describe({.screen = ScreenKind::computerTurn, .wordsToFind = game.wordsToFind});
     setRegion(con, regionStatus, true);
     writeAt(con, typingColumn, 1, searchingText(), colourSearching);
     waitKeyOrTimeout(con, 1);
@@ -59,7 +60,7 @@ bool computerTurn(Game& game) {
     // computer chooses, so it never takes the word the player just found.
     finishLastGuess(game, colourPlayer);
     if (gameEnds(game)) {
-        endGame(game, colourPlayer);
+        showLastGuessInColour(game, colourPlayer);
         return false;
     }
 
@@ -83,7 +84,7 @@ bool computerTurn(Game& game) {
     drawScoreLine(game);
 
     if (gameEnds(game)) {
-        endGame(game, colourComputer);
+        showLastGuessInColour(game, colourComputer);
         return false;
     }
     return true;

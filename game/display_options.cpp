@@ -12,6 +12,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestomar {
 
@@ -76,6 +77,22 @@ void refuseSecondOption(Game& game, int optionCursor) {
     con.moveCursor(hiddenColumn, optionRow(optionCursor));
 }
 
+// The options' names as screen file 4 writes them in the right-hand
+// column (the left-hand one holds the same names), trimmed.
+std::vector<std::string> optionNames(const Console& con) {
+    std::vector<std::string> names;
+    for (int n = 1; n <= optionCount; ++n) {
+        std::string name;
+        for (int column = 23; column <= 33; ++column)
+            name += static_cast<char>(con.charAt(column, optionRow(n) + optionsTop - 1));
+        const std::size_t first = name.find_first_not_of(' ');
+        const std::size_t last = name.find_last_not_of(' ');
+        names.push_back(first == std::string::npos ? std::string()
+                                                   : name.substr(first, last - first + 1));
+    }
+    return names;
+}
+
 } // namespace
 
 void runDisplayOptions(Game& game) {
@@ -100,6 +117,7 @@ ShortText<30> chooseDisplayOptions(Game& game) {
     int optionCursor = 1;
     con.moveCursor(hiddenColumn, optionRow(optionCursor));
     highlightOption(game, attrUnderCursor);
+    const std::vector<std::string> names = optionNames(con);
 
     auto moveTo = [&](int option) {
         highlightOption(game, attrLeftByCursor);
@@ -114,6 +132,14 @@ ShortText<30> chooseDisplayOptions(Game& game) {
         // An extended key arrives as 0, ignored, and then its scan code as
         // a key of its own: so the arrows are 72, 80, 75 and 77, and so are
         // H, P, K and M typed as text.
+        ScreenDescription shown{.screen = ScreenKind::displayOptions, .items = names};
+        shown.chosen = optionCursor - 1;
+        shown.row = optionRow(optionCursor) + optionsTop - 1;
+        shown.column = con.cursorColumn() >= 3 ? 23 : 8;
+        shown.width = 11;
+        for (int n = 1; n <= optionCount; ++n)
+            shown.optionsShown.push_back(!optionHidden[static_cast<std::size_t>(n)]);
+        con.describe(std::move(shown));
         std::uint8_t key = readHebrewKey(con);
         switch (key) {
         case scanUp:
@@ -174,7 +200,7 @@ void applyDisplayOptions(Game& game, ShortText<30> marks) {
                 std::uint8_t mark = marks.at(i);
                 if (!token.answers.contains(mark)) continue;
                 token.answers.clear();
-                token.display = mark == alwaysShownMark ? "h" : "s";
+                token.maskOrFlag = mark == alwaysShownMark ? "h" : "s";
                 if (!token.word.empty() && game.wordsToFind > 0) --game.wordsToFind;
             }
         }

@@ -34,6 +34,7 @@ void reportPassageError(Game& game, const PassageError& error) {
     if (chosen >= 1 && chosen <= catalogCapacity) name = catalog.fileName(chosen);
     const std::string rest = passageErrorText(error);
     Console& con = game.console;
+    con.describe({.screen = ScreenKind::finalText, .fileName = name});
     con.setTextMode(mode80x25);
     con.writeText(opening + cp862(name) + rest);
     throw ProgramExit(0,

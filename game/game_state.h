@@ -37,7 +37,7 @@ struct PlayerCounts {
     std::uint8_t wrongGuesses = 0;
     std::uint8_t boughtWords = 0;
     std::uint8_t boughtLetters = 0;
-    std::uint8_t storyViews = 0;
+    std::uint8_t passageViews = 0;
 };
 
 inline constexpr std::string_view noGuess = "#@#";

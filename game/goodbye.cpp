@@ -14,6 +14,7 @@ void showGoodbye(Game& game) {
     constexpr std::uint8_t titleAttr = 0x8C;    // blinking light red on black
     constexpr std::uint8_t farewellAttr = 0x0D; // light magenta on black
 
+    con.describe({.screen = ScreenKind::finalText});
     con.setTextMode(mode80x25);
     con.textAttr = titleAttr;
     con.writeText(titleLine);

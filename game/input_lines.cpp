@@ -62,6 +62,7 @@ void startField(Console& console, std::uint8_t region) {
 void readNameLine(Game& game, ShortText<15>& name) {
     Console& console = game.console;
     const std::uint8_t region = name.empty() ? regionName2 : regionName1;
+    console.describe({.screen = ScreenKind::names, .chosen = region == regionName1 ? 1 : 2});
     startField(console, region);
     name.clear();
     for (;;) {

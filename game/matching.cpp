@@ -103,7 +103,7 @@ std::vector<std::string> acceptedEntries(const BoardToken& token) {
 // token was found; the last such token in board order decides.
 void noteSolvedWord(const BoardToken& token, std::uint8_t& result) {
     if (result == found) return;
-    result = token.display == "s" ? alreadyShown : alreadySolved;
+    result = token.maskOrFlag == "s" ? alreadyShown : alreadySolved;
 }
 
 // The bought first letter of a word: its last stored byte, in blue.
@@ -168,7 +168,7 @@ std::uint8_t revealMatches(Game& game, std::string_view guessIn, bool clearAnswe
     return result;
 }
 
-bool isGameOver(Game& game) {
+bool noteSingleLettersAndCheckOver(Game& game) {
     game.onlySingleLetters = true;
     for (int line = 1; line <= boardLines; ++line) {
         for (int slot = 1; slot <= lineSlots; ++slot) {

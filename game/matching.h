@@ -24,9 +24,10 @@ enum TokenClass : std::uint8_t {
 std::uint8_t revealMatches(Game& game, std::string_view guess, bool clearAnswers,
                            WordCount* counter, std::uint8_t colour);
 
-// True when every hidden token accepts lastGuess (or none is left); sets
-// onlySingleLetters.
-bool isGameOver(Game& game);
+// Sets onlySingleLetters (whether only one-letter words are left hidden),
+// then tells whether the game is over: every hidden token accepts
+// lastGuess, or none is left.
+bool noteSingleLettersAndCheckOver(Game& game);
 
 // Whether a hidden token accepts guess (storage order), as typed or with
 // the final form of its last letter: the test revealMatches makes.

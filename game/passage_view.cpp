@@ -33,7 +33,7 @@ const std::string& pressAnyKeyText() {
 enum class TokenKind { toFind, shown, shownByAmpersand, punctuation };
 
 TokenKind kindOf(const BoardToken& token) {
-    switch (token.display.first()) {
+    switch (token.maskOrFlag.first()) {
     case 'x':
         return TokenKind::toFind;
     case 's':
@@ -53,7 +53,7 @@ void drawBoardToken(Console& con, int line, const BoardToken& token, bool passag
         if (passageView) {
             writeAt(con, token.column, line, token.word, colourRed);
         } else {
-            writeAt(con, token.column, line, token.display, colourBlack);
+            writeAt(con, token.column, line, token.maskOrFlag, colourBlack);
         }
         break;
     case TokenKind::shown:
@@ -63,7 +63,7 @@ void drawBoardToken(Console& con, int line, const BoardToken& token, bool passag
         writeAt(con, token.column, line, token.word, colourBrown);
         break;
     case TokenKind::punctuation:
-        writeAt(con, token.column, line, token.display,
+        writeAt(con, token.column, line, token.maskOrFlag,
                 passageView ? colourBlack : colourLightBlue);
         break;
     }

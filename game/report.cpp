@@ -48,7 +48,7 @@ WordCounts countWords(const Game& game) {
             const BoardToken& token = game.board.token(line, slot);
             if (token.word.empty()) continue;
             ++counts.total;
-            if (token.display == "s") {
+            if (token.maskOrFlag == "s") {
                 ++counts.exposed;
                 continue;
             }
@@ -139,7 +139,7 @@ void showPlayerColumn(Console& console, int column, const PlayerCounts& counts,
     writeInAttr(console, column, 12, field3(counts.wrongGuesses));
     writeInAttr(console, column, 14, field3(counts.boughtWords));
     writeInAttr(console, column, 16, field3(counts.boughtLetters));
-    writeInAttr(console, column, 18, field3(counts.storyViews));
+    writeInAttr(console, column, 18, field3(counts.passageViews));
     writeInAttr(console, column, 20, scoreField(foundCount, wordsToFind));
 }
 
@@ -166,10 +166,43 @@ void showComputerWinner(Game& game) {
     }
 }
 
+ReportColumn reportColumn(const ShortText<15>& name, const PlayerCounts& counts,
+                          WordCount foundCount, WordCount wordsToFind) {
+    return {.name = name.str(),
+            .found = foundCount,
+            .percentage = scorePercentage(foundCount, wordsToFind),
+            .correctGuesses = counts.correctGuesses,
+            .wrongGuesses = counts.wrongGuesses,
+            .boughtWords = counts.boughtWords,
+            .boughtLetters = counts.boughtLetters,
+            .passageViews = counts.passageViews};
+}
+
+// The report's figures as its columns write them.
+ScreenDescription reportDescription(Game& game, const WordCounts& counts) {
+    ScreenDescription shown{.screen = ScreenKind::report, .wordsToFind = game.wordsToFind};
+    shown.totalWords = counts.total;
+    shown.differentWords = counts.distinct;
+    shown.exposedWords = counts.exposed;
+    shown.report.push_back(
+        reportColumn(game.player1Name, game.player(1), game.player1Found, game.wordsToFind));
+    if (game.gameMode == twoPlayers) {
+        shown.report.push_back(
+            reportColumn(game.player2Name, game.player(2), game.player2Found, game.wordsToFind));
+    } else if (game.gameMode == againstComputer) {
+        shown.report.push_back({.computer = true,
+                                .found = game.computerFound,
+                                .percentage = scorePercentage(game.computerFound, game.wordsToFind),
+                                .correctGuesses = game.player(2).correctGuesses});
+    }
+    return shown;
+}
+
 } // namespace
 
 void showEndReport(Game& game) {
     Console& console = game.console;
+    console.describe({.screen = ScreenKind::finalBoard, .wordsToFind = game.wordsToFind});
     setRegion(console, regionStatus, true);
     writeAt(console, 8, 2, cp862(" ךישמהל ידכ והשלכ שקמ שקה"), colourWhite);
     waitForKey(console); // the final board stays until then
@@ -201,6 +234,7 @@ void showEndReport(Game& game) {
         showComputerWinner(game);
     }
 
+    console.describe(reportDescription(game, counts));
     if (game.hooks.reportShown) game.hooks.reportShown(resultOf(game));
     waitForKey(console);
 }

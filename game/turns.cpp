@@ -29,8 +29,8 @@ constexpr std::uint8_t passageViewLimit = 3;
 // Returns whether the passage was shown.
 bool askPassageView(Game& game, const TurnRules& rules) {
     PlayerCounts& counts = game.player(rules.player);
-    if (counts.storyViews < passageViewLimit) {
-        ++counts.storyViews;
+    if (counts.passageViews < passageViewLimit) {
+        ++counts.passageViews;
         viewPassage(game);
         return true;
     }
@@ -55,7 +55,7 @@ bool buy(Game& game, int player, Purchase purchase) {
 // the game ends instead, because nothing is left to find.
 bool takeGuess(Game& game, const TurnRules& rules) {
     if (!anyWordHidden(game) || game.newGameRequested) {
-        endGame(game, rules.previousColour);
+        showLastGuessInColour(game, rules.previousColour);
         return false;
     }
     WordCount& foundCounter = rules.player == 1 ? game.player1Found : game.player2Found;
@@ -76,10 +76,13 @@ bool playTurn(Game& game, const TurnRules& rules) {
     bool secondTryTaken = false;
     for (;;) {
         if (gameEnds(game)) {
-            endGame(game, rules.previousColour);
+            showLastGuessInColour(game, rules.previousColour);
             return true;
         }
         drawStatusLines(game, rules.player == 1);
+        game.console.describe({.screen = ScreenKind::guessLine,
+                               .chosen = rules.player,
+                               .wordsToFind = game.wordsToFind});
         const GuessAction action = readGuessLine(game, game.guessText);
         finishLastGuess(game, rules.previousColour);
         // Whatever the action, the text typed before it becomes the last
@@ -130,10 +133,10 @@ bool anyWordHidden(const Game& game) {
 }
 
 bool gameEnds(Game& game) {
-    return isGameOver(game) || game.newGameRequested;
+    return noteSingleLettersAndCheckOver(game) || game.newGameRequested;
 }
 
-void endGame(Game& game, std::uint8_t colour) {
+void showLastGuessInColour(Game& game, std::uint8_t colour) {
     game.lastMatchResult = revealMatches(game, game.lastGuess.view(), false, nullptr, colour);
 }
 
@@ -182,7 +185,10 @@ void viewPassage(Game& game) {
     game.lastMatchResult = notFound;
     saveRows(console, game.gameScreenSave, 1, screenRows);
     showPassageView(game);
+    const ScreenDescription gameScreen = console.described();
+    console.describe({.screen = ScreenKind::passageView});
     waitKeyOrTimeout(console, 5);
+    console.describe(gameScreen);
     restoreRows(console, game.gameScreenSave, 1, screenRows);
 }
 
@@ -196,7 +202,10 @@ void viewInstructions(Game& game) {
         hideCursor(console);
     }
     restoreRows(console, game.helpScreenSave, 1, screenRows);
+    const ScreenDescription gameScreen = console.described();
+    console.describe({.screen = ScreenKind::instructions});
     waitKeyOrTimeout(console, 20);
+    console.describe(gameScreen);
     if (game.eclipseMode) {
         console.setTextMode(mode40x25);
         hideCursor(console);
@@ -206,6 +215,7 @@ void viewInstructions(Game& game) {
 
 bool quitPrompt(Game& game) {
     Console& console = game.console;
+    console.describe({.screen = ScreenKind::quitPrompt});
     setRegion(console, regionStatus, true);
     writeAt(console, 1, 1, cp862(" ? בוש קחשל וא קחשמהמ תאצל ךנוצרב םאה"), colourLightRed);
     writeMarked(console, 1, 2, cp862("$Esc$-קחשמל הרזח  $F1$-שדח קחשמ  $F10$-האיצי"), colourBlack);

@@ -51,7 +51,7 @@ bool gameEnds(Game& game);
 // Shows the last guess in colour without solving it: when that guess found
 // every word still hidden, this turns them from white to their owner's
 // colour before the report.
-void endGame(Game& game, std::uint8_t colour);
+void showLastGuessInColour(Game& game, std::uint8_t colour);
 // At the start of an input: a found guess still waiting is solved now, in
 // the colour of the player who found it.
 void finishLastGuess(Game& game, std::uint8_t colour);

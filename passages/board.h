@@ -21,9 +21,12 @@ using WordCount = std::uint16_t;
 
 // One token slot of a board line.
 struct BoardToken {
-    ShortText<20> word;                // the word as written, storage order; empty for marks
-    ShortText<100> answers;            // " answer answer ... "; not empty while still hidden
-    ShortText<20> display;             // run of x, a mark character, "s" or "h"; empty slot: empty
+    ShortText<20> word;     // the word as written, storage order; empty for marks
+    ShortText<100> answers; // " answer answer ... "; not empty while still hidden
+    // What the slot shows: a hidden word's mask (a run of x), a punctuation
+    // token's mark, or the flag of a word shown from the start ("s": its
+    // category was chosen, "h": marked &); empty for an empty slot.
+    ShortText<20> maskOrFlag;
     std::uint8_t column = 0;           // leftmost screen column, 0 for an empty slot
     std::uint8_t firstLetterShown = 0; // 1 once the first letter was bought
 

@@ -82,7 +82,7 @@ void takeWord(LoaderState& s) {
     BoardToken& token = passage.board.token(s.lineNumber, s.tokenNumber);
     token.column = static_cast<std::uint8_t>(column);
     token.word = word;
-    token.display = LoaderText(hiddenPattern).substr(1, word.length());
+    token.maskOrFlag = LoaderText(hiddenPattern).substr(1, word.length());
     ++passage.wordsToFind;
 
     if (scanToken(s) != groupToken)
@@ -115,8 +115,8 @@ void takeMark(LoaderState& s) {
     BoardToken& token = s.passage.board.token(s.lineNumber, s.tokenNumber);
     token.column = static_cast<std::uint8_t>(s.columnBudget);
     token.word.clear();
-    token.display.clear();
-    token.display.append(s.tokenText.last());
+    token.maskOrFlag.clear();
+    token.maskOrFlag.append(s.tokenText.last());
     token.answers.clear();
     ++s.tokenNumber;
 }
@@ -309,19 +309,19 @@ SplitCounts splitWord(LoaderState& s, const LoaderText& group, const LoaderText&
         letter.column = static_cast<std::uint8_t>(rightOfQuote ? base + k : base + k - 1);
         letter.word = w.substr(static_cast<std::size_t>(k), 1);
         letter.answers = answerList(group, w, i, m);
-        letter.display = "x";
+        letter.maskOrFlag = "x";
     }
     BoardToken& stem = board.token(line, t);
     stem.answers = answerList(group, w, 0, m);
     stem.word = w.substr(1, static_cast<std::size_t>(len - m));
-    stem.display = LoaderText(hiddenPattern).substr(1, static_cast<std::size_t>(len - m));
+    stem.maskOrFlag = LoaderText(hiddenPattern).substr(1, static_cast<std::size_t>(len - m));
     if (q > 0) {
         BoardToken& quote = board.token(line, t + m + 1);
         quote.column = static_cast<std::uint8_t>(base + static_cast<int>(q) - 1);
         quote.word.clear();
         quote.answers.clear();
-        quote.display.clear();
-        quote.display.append(quoteMark);
+        quote.maskOrFlag.clear();
+        quote.maskOrFlag.append(quoteMark);
     }
     return counts;
 }

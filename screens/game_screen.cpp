@@ -6,9 +6,9 @@
 #include "console/screen_model.h"
 #include "console/text_output.h"
 #include "game/announcements.h"
+#include "game/game_files.h"
 #include "game/input_lines.h"
 #include "game/passage_view.h"
-#include "game/game_files.h"
 #include "screens/intro.h"
 
 #include <string>
@@ -48,7 +48,13 @@ void drawGameScreen(Game& game) {
 
     setRegion(con, regionScreen, true);
     drawPassageHeading(game);
+    drawScoreLabels(game);
+    drawMaskedPassage(game);
+    drawStatusLines(game, true);
+}
 
+void drawScoreLabels(Game& game) {
+    Console& con = game.console;
     ShortText<80> label(" 0%:");
     label.append(game.player1Name);
     writeAt(con, 1, 1, label, colourYellow);
@@ -59,9 +65,6 @@ void drawGameScreen(Game& game) {
     } else if (game.gameMode == againstComputer) {
         writeAt(con, 31, 1, computerLabelText(), colourLightRed);
     }
-
-    drawMaskedPassage(game);
-    drawStatusLines(game, true);
 }
 
 void drawPassageHeading(Game& game) {
@@ -81,7 +84,7 @@ void drawMaskedPassage(Game& game) {
     for (int line = 1; line <= boardLines; ++line) {
         for (int slot = 1; slot <= lineSlots; ++slot) {
             const BoardToken& token = game.board.token(line, slot);
-            if (token.display.empty()) break;
+            if (token.maskOrFlag.empty()) break;
             drawBoardToken(con, line, token, false);
         }
     }

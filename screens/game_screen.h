@@ -11,5 +11,8 @@ void drawGameScreen(Game& game);
 // masked (in the board window, which it sets).
 void drawPassageHeading(Game& game);
 void drawMaskedPassage(Game& game);
+// The score labels of the top row, each player's name (or the computer)
+// behind a score of 0%, in the whole-screen window.
+void drawScoreLabels(Game& game);
 
 } // namespace kestomar

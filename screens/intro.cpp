@@ -58,6 +58,7 @@ std::string_view readingLetter(const ShortText<80>& word, int j) {
 
 void showIntro(Game& game) {
     Console& con = game.console;
+    con.describe({.screen = ScreenKind::intro});
     play(con, openingNotes);
     // Growing inward in colours 0 to 10, shrinking outward again, then
     // growing inward once more in colours 9 to 15; every frame clears its
@@ -78,6 +79,7 @@ void showTitleScreen(Game& game) {
     game.patternText.assign(titleWord(game.eclipseMode));
     const ShortText<80>& word = game.patternText;
     const auto n = static_cast<int>(word.length());
+    con.describe({.screen = ScreenKind::title});
 
     con.setWindow(1, 1, 40, 25);
     con.textAttr = attrTitleBackground;

@@ -93,6 +93,23 @@ void fillBar(Game& game, const MenuState& menu, std::uint8_t attribute) {
     con.moveCursor(1, menu.menuRow);
 }
 
+// The page's titles as they show, the bar on row menuRow of the page.
+void describeMenu(Game& game, const MenuState& menu) {
+    Console& con = game.console;
+    ScreenDescription shown{.screen = ScreenKind::menu};
+    for (int row = 1; row <= menu.lastMenuRow; ++row) {
+        ShortText<40> title = game.catalog.title(menu.menuPage * titlesPerPage + row);
+        padText(title, 37);
+        padText(title, -1);
+        shown.items.push_back(title.str());
+    }
+    shown.chosen = menu.menuRow - 1;
+    shown.row = con.windowBounds().y1 - 1 + menu.menuRow;
+    shown.column = firstBarColumn;
+    shown.width = lastBarColumn - firstBarColumn + 1;
+    con.describe(std::move(shown));
+}
+
 // Back to the first row of the page just drawn.
 void showPage(Game& game, MenuState& menu) {
     drawMenuPage(game, menu);
@@ -169,6 +186,7 @@ void pickFromList(Game& game, MenuState& menu) {
 
 void askForPreview(Game& game) {
     Console& con = game.console;
+    con.describe({.screen = ScreenKind::previewQuestion});
     setRegion(con, regionStatus, true);
     con.textAttr = attrPlay;
     con.clearWindow();
@@ -230,6 +248,7 @@ void drawMenuPage(Game& game, MenuState& menu) {
 
 void highlightMenuRow(Game& game, const MenuState& menu) {
     fillBar(game, menu, attrBar);
+    describeMenu(game, menu);
 }
 
 void unhighlightMenuRow(Game& game, const MenuState& menu) {
@@ -265,6 +284,7 @@ void choosePassage(Game& game) {
     // The menu's upper part stays up while the passage loads.
     con.clearWindow();
     writeAt(con, 10, 1, waitingLineText(), colourLabel);
+    con.describe({.screen = ScreenKind::loading});
 }
 
 } // namespace kestomar

@@ -76,6 +76,7 @@ std::uint8_t chooseGameMode(Game& game) {
     Console& con = game.console;
     showTitleScreen(game);
     showScreenFile(game, 2);
+    con.describe({.screen = ScreenKind::modeChoice});
     std::uint8_t key = 0;
     do {
         key = readHebrewKey(con);
@@ -86,6 +87,7 @@ std::uint8_t chooseGameMode(Game& game) {
 
     if (game.previewWanted) {
         showPassageView(game);
+        con.describe({.screen = ScreenKind::passageView});
         if (readHebrewKey(con) == keyExtended) con.readKey();
     }
     return mode;

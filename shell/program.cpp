@@ -78,6 +78,7 @@ void startUp(Game& game, const ShortText<80>& directory) {
     }
     showScreenFile(game, 1);
     saveRows(con, game.helpScreenSave, 1, 25);
+    con.describe({.screen = ScreenKind::instructions});
     // A blocking read stands for waiting until a key is pressed.
     if (readHebrewKey(con) == keyExtended) con.readKey();
     if (game.eclipseMode) con.setTextMode(mode40x25);
@@ -125,6 +126,11 @@ int runProgram(const std::vector<std::string>& args,
     } catch (const ProgramExit& exit) {
         ProgramExit shown = exit;
         shown.onALineOfItsOwn = lineOpen;
+        // An ending that did not describe its final text (a file error, the
+        // break key) is the final text all the same.
+        if (console.described().screen != ScreenKind::finalText)
+            console.describe({.screen = ScreenKind::finalText});
+        device->describeEnd(console.described());
         device->finish(shown);
         return exit.code;
     }

@@ -15,8 +15,8 @@
 namespace kestomar {
 
 // The game's usage text: the options the parser takes besides -H itself.
-// (It once offered an -A that no parser took; -A is still answered with
-// illegalParameter like any other unknown argument.)
+// An option it does not name, -A among them, is answered with
+// illegalParameter.
 inline constexpr std::string_view usageLine = "use : kestomar [-Ddirname] [-E (for eclipsemode)]";
 inline constexpr std::string_view illegalParameter = "parameter not legal";
 

@@ -150,6 +150,86 @@ bool useUtf8Locale() {
     return false;
 }
 
+// ---------------------------------------------------------------- screen log
+//
+// A test hook: with KESTOMAR_SCREEN_LOG naming a file, one JSON line is
+// appended to it whenever the screen described or its chosen item (or
+// where that stands) changes,
+// or the program starts to wait on it (for a key, or for a time of another
+// length: a tune's notes, then the key-or-time wait's steps), so that a test driving the terminal
+// waits for "a key on the menu" rather than for texts on the cells. Without
+// the variable nothing is opened and a present costs one comparison.
+class ScreenLog {
+  public:
+    ScreenLog() {
+        const char* path = std::getenv("KESTOMAR_SCREEN_LOG");
+        if (path != nullptr && *path != '\0')
+            fd_ = ::open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    }
+    ~ScreenLog() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    ScreenLog(const ScreenLog&) = delete;
+    ScreenLog& operator=(const ScreenLog&) = delete;
+
+    void note(const ScreenDescription& shown, Waiting waiting, std::uint16_t waitMs) {
+        if (fd_ < 0) return;
+        if (written_ && shown.screen == screen_ && shown.chosen == chosen_ &&
+            shown.row == row_ && shown.column == column_ &&
+            (waiting == Waiting::nothing || (waiting == waiting_ && waitMs == waitMs_)))
+            return;
+        written_ = true;
+        screen_ = shown.screen;
+        chosen_ = shown.chosen;
+        row_ = shown.row;
+        column_ = shown.column;
+        waiting_ = waiting;
+        waitMs_ = waitMs;
+        std::string line = "{\"screen\":\"";
+        line += screenKindName(shown.screen);
+        line += "\",\"waiting\":\"";
+        line += waitingName(waiting);
+        line += "\",\"waitMs\":" + std::to_string(waitMs);
+        line += ",\"chosen\":" + std::to_string(shown.chosen);
+        line += ",\"row\":" + std::to_string(shown.row);
+        line += ",\"column\":" + std::to_string(shown.column);
+        if (!shown.fileName.empty()) line += ",\"fileName\":\"" + jsonText(shown.fileName) + '"';
+        line += "}\n";
+        // One write of the whole line, so that a reader never sees half of it.
+        [[maybe_unused]] ssize_t n = ::write(fd_, line.data(), line.size());
+    }
+
+  private:
+    // Quotes, backslashes and control bytes escaped; other bytes as they are.
+    static std::string jsonText(std::string_view text) {
+        std::string out;
+        for (char c : text) {
+            const auto b = static_cast<unsigned char>(c);
+            if (b == '"' || b == '\\') {
+                out += '\\';
+                out += c;
+            } else if (b < 0x20) {
+                constexpr std::string_view hex = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[b >> 4];
+                out += hex[b & 15];
+            } else {
+                out += c;
+            }
+        }
+        return out;
+    }
+
+    int fd_ = -1;
+    bool written_ = false;
+    ScreenKind screen_ = ScreenKind::none;
+    int chosen_ = -1;
+    int row_ = 0;
+    int column_ = 0;
+    Waiting waiting_ = Waiting::nothing;
+    std::uint16_t waitMs_ = 0;
+};
+
 // ---------------------------------------------------------------- device
 
 class TerminalDevice : public Device {
@@ -171,6 +251,9 @@ class TerminalDevice : public Device {
     void bell() override;
     std::uint32_t clockSeed() override;
     void finish(const ProgramExit& exit) override;
+    void describeEnd(const ScreenDescription& shown) override {
+        screenLog_.note(shown, Waiting::nothing, 0);
+    }
 
   private:
     void giveBack();
@@ -205,6 +288,7 @@ class TerminalDevice : public Device {
 
     KeyDecoder decoder_;
     Speaker speaker_;
+    ScreenLog screenLog_;
 
     // The last screen the program presented, kept to draw it again after a
     // resize, and what the terminal shows of it, to send only the changes.
@@ -600,6 +684,9 @@ void TerminalDevice::present(const ScreenView& view) {
         fitToTerminal();
     }
     draw();
+    // After the picture is sent: a test that reads the line finds the
+    // picture on its terminal.
+    screenLog_.note(view.shown, view.waiting, view.waitMs);
 }
 
 void TerminalDevice::paintBlack() {

@@ -73,7 +73,7 @@ void tellResult(const kestomar::GameResult& result) {
             .key("boughtLetters")
             .value(int{p.counts.boughtLetters})
             .key("passageViews")
-            .value(int{p.counts.storyViews})
+            .value(int{p.counts.passageViews})
             .endObject();
     }
     json.endArray().endObject();

@@ -48,9 +48,9 @@ void writeTokens(JsonWriter& json, const kestomar::Board& board) {
     for (int line = 1; line <= kestomar::boardLines; ++line) {
         for (int slot = 1; slot <= kestomar::lineSlots; ++slot) {
             const kestomar::BoardToken& token = board.token(line, slot);
-            if (token.display.empty()) break;
+            if (token.maskOrFlag.empty()) break;
             const std::size_t width =
-                std::max<std::size_t>({token.display.length(), token.word.length(), 1});
+                std::max<std::size_t>({token.maskOrFlag.length(), token.word.length(), 1});
             json.beginObject()
                 .key("line")
                 .value(line)
@@ -61,7 +61,7 @@ void writeTokens(JsonWriter& json, const kestomar::Board& board) {
                 .key("word")
                 .value(readingOrder(token.word.view()))
                 .key("shown")
-                .value(readingOrder(token.display.view()))
+                .value(readingOrder(token.maskOrFlag.view()))
                 .key("alwaysShown")
                 .value(token.answers.contains(static_cast<std::uint8_t>('&')))
                 .key("answers")

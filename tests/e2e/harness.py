@@ -17,9 +17,22 @@ sequence ncurses uses for runs of one character.
         assert t.wait_exit() == 255
         assert t.restored()
 
+A test of the game waits for the game itself: the program writes a line to
+a screen log (KESTOMAR_SCREEN_LOG, set by the harness) each time the screen
+it describes changes or it starts to wait there, and
+``t.wait_screen("menu")`` returns once the game waits for a key on its menu,
+its picture read. So a key is sent only when the game is ready for it, and
+no test matches the game's own texts to know where it stands:
+
+    t.wait_screen("intro", "timed", waitMs=50)  # the wait a key cuts short
+    t.send(b" ")
+    t.wait_screen("instructions")
+
 Every wait has a deadline (``timeout`` seconds) and fails with a dump of the
 screen instead of hanging; a program still running when the test leaves the
-``with`` block is killed. Rows and columns are 0-based terminal positions;
+``with`` block is killed. A test that fails prints the screens of its
+terminals and the keys typed into them, with their times; it is not run
+again. Rows and columns are 0-based terminal positions;
 ``grid_origin`` gives where the game's centred grid starts.
 
 Run a test file as ``python3 test_x.py <build directory>``; the directory can
@@ -31,6 +44,7 @@ test script (KESTOMAR_E2E_REQUIRED=1) and in CI (CI=true) it fails.
 
 import collections
 import fcntl
+import json
 import os
 import select
 import shutil
@@ -82,22 +96,39 @@ def program(name):
                          " python3 %s <build folder>" % (name, base, os.path.basename(sys.argv[0])))
 
 
+class _ShowingResult(unittest.TextTestResult):
+    """A test result that adds, to a failure or an error, the screen of every
+    terminal the test opened and the keys typed into it with their times."""
+
+    def startTest(self, test):
+        Terminal.opened.clear()
+        super().startTest(test)
+
+    def _with_screens(self, err):
+        kind, value, trace = err
+        screens = "\n".join("--- terminal %d: %s\n%s" % (n + 1, " ".join(t.argv), t.dump())
+                            for n, t in enumerate(Terminal.opened))
+        if screens:
+            value = kind("%s\n%s" % (value, screens))
+        return kind, value, trace
+
+    def addFailure(self, test, err):
+        super().addFailure(test, self._with_screens(err))
+
+    def addError(self, test, err):
+        super().addError(test, self._with_screens(err))
+
+    def addSubTest(self, test, subtest, err):
+        super().addSubTest(test, subtest, None if err is None else self._with_screens(err))
+
+
 def main():
-    """unittest.main without the build directory in the way. These tests
-    play against a real program in a real terminal, on the machine's own
-    timing: a test that fails is run once more, and the file passes only if
-    it then passes. Both runs' output is printed, so a failure that comes
-    and goes stays on record."""
+    """unittest.main without the build directory in the way. A failure
+    fails: these tests wait for the game's own states, so a test that fails
+    now and then has found a race, in the program or in the test."""
     options = [a for a in sys.argv[1:] if a.startswith("-")]
-    program = unittest.main(argv=[sys.argv[0]] + options, exit=False)
-    failed = [test for test, _ in program.result.failures + program.result.errors]
-    if not failed:
-        sys.exit(0)
-    print("\nrunning again what failed: %s" % ", ".join(t.id() for t in failed), flush=True)
-    again = unittest.TextTestRunner(verbosity=2).run(unittest.TestSuite(
-        unittest.defaultTestLoader.loadTestsFromName(t.id())
-        for t in failed))
-    sys.exit(0 if again.wasSuccessful() else 1)
+    runner = unittest.TextTestRunner(resultclass=_ShowingResult, verbosity=2)
+    unittest.main(argv=[sys.argv[0]] + options, testRunner=runner)
 
 
 class Fixtures:
@@ -147,6 +178,29 @@ def game_folder(passages):
     return folder
 
 
+def to_menu(t, timeout=20.0):
+    """From the start of the game to its passage menu: a key cuts the
+    intro's last wait short (keys typed while its tunes play are dropped), a
+    key leaves the instructions."""
+    t.wait_screen("intro", "timed", waitMs=50, timeout=timeout)
+    t.send(b" ")
+    t.wait_screen("instructions", timeout=timeout)
+    t.send(b" ")
+    t.wait_screen("menu", timeout=timeout)
+
+
+def to_name(t, mode=b"1", timeout=20.0):
+    """From the start to the first player's name: the menu's first passage,
+    no preview, the mode's key."""
+    to_menu(t, timeout)
+    t.send(b"\r")
+    t.wait_screen("previewQuestion")
+    t.send(b"k")  # no preview
+    t.wait_screen("modeChoice")
+    t.send(mode)
+    t.wait_screen("names", chosen=1)
+
+
 # --------------------------------------------------------------- keys
 
 #: What an xterm in normal cursor mode sends for the keys the game knows.
@@ -189,15 +243,25 @@ def xterm256(index):
     return steps[n // 36] << 16 | steps[n // 6 % 6] << 8 | steps[n % 6]
 
 
-def _nearest_256(rgb):
-    def distance(other):
-        return sum((((rgb >> s) & 255) - ((other >> s) & 255)) ** 2 for s in (16, 8, 0))
-    return min(range(16, 256), key=lambda i: (distance(xterm256(i)), i))
+def _distance(rgb, other):
+    return sum((((rgb >> s) & 255) - ((other >> s) & 255)) ** 2 for s in (16, 8, 0))
 
 
-#: The ANSI number of a PC colour set by its nearest of 256 or by its RGB: a
-#: terminal of 256 colours or of direct colour draws the PC's own palette.
-PC_BY_256 = {_nearest_256(rgb): ansi for ansi, rgb in enumerate(VGA)}
+#: How far (squared, in RGB) a colour of xterm's 256 may lie from the PC
+#: colour it is taken for: a colour the program sends must look like one of
+#: the PC's, clearly nearer to it than to any other.
+NEAR_ENOUGH = 40 ** 2 * 3
+
+
+def pc_of_256(index):
+    """The ANSI number of the PC colour that xterm's colour index shows, as
+    a viewer sees it: the VGA colour nearest to it, if it is near enough;
+    else None (a colour the PC does not have)."""
+    rgb = xterm256(index)
+    nearest = min(range(16), key=lambda ansi: _distance(rgb, VGA[ansi]))
+    return nearest if _distance(rgb, VGA[nearest]) <= NEAR_ENOUGH else None
+
+
 PC_BY_RGB = {rgb: ansi for ansi, rgb in enumerate(VGA)}
 
 
@@ -357,7 +421,8 @@ class _Screen(pyte.Screen):
                 if params[i + 1] == 5 and i + 2 < len(params):
                     # a PC colour as its ANSI number; any other stays 256 + n
                     n = params[i + 2]
-                    a = a._replace(**{key: PC_BY_256.get(n, 256 + n)})
+                    pc = pc_of_256(n) if n >= 16 else None
+                    a = a._replace(**{key: 256 + n if pc is None else pc})
                     i += 2
                 elif params[i + 1] == 2 and i + 4 < len(params):
                     rgb = params[i + 2] << 16 | params[i + 3] << 8 | params[i + 4]
@@ -377,7 +442,12 @@ class _Stream(pyte.ByteStream):
 class Terminal:
     """A program running in a pseudo-terminal of rows x cols."""
 
+    #: the terminals the running test opened, for the report of a failure
+    opened = []
+
     def __init__(self, argv, rows=25, cols=80, cwd=None, env=None, term="xterm-256color"):
+        Terminal.opened.append(self)
+        self.argv = list(argv)
         self.rows, self.cols = rows, cols
         self.screen = _Screen(cols, rows)
         self.stream = _Stream(self.screen)
@@ -386,6 +456,13 @@ class Terminal:
         self.sent = []  # (seconds since the start, bytes) of every key typed
         self.status = None
         self.rusage = None
+        log = tempfile.NamedTemporaryFile(prefix="kestomar-screens-", suffix=".jsonl",
+                                          delete=False)
+        log.close()
+        self.screen_log = log.name
+        self._log_read = 0
+        self.screens_seen = []  # the screen log's entries so far, as dicts
+        self._sent_at_entry = 0
 
         environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
@@ -398,6 +475,7 @@ class Terminal:
             # for sanitizer builds: leaks inside libraries are not the program's
             "LSAN_OPTIONS": "suppressions=%s:print_suppressions=0"
                             % os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan.supp"),
+            "KESTOMAR_SCREEN_LOG": self.screen_log,
         }
         environment.update(env or {})
         environment = {k: v for k, v in environment.items() if v is not None}
@@ -461,6 +539,10 @@ class Terminal:
         """Types bytes (or a str, sent as UTF-8) into the terminal."""
         if isinstance(data, str):
             data = data.encode("utf-8")
+        # What the program described before this key; wait_screen waits for
+        # what it describes after.
+        self._read_screen_log()
+        self._sent_at_entry = len(self.screens_seen)
         self.sent.append((time.monotonic() - self.started, bytes(data)))
         os.write(self.master, data)
 
@@ -499,16 +581,72 @@ class Terminal:
         return self.line(top + row - 1)[left:left + columns]
 
     def dump(self):
-        """The screen, then the keys typed into it and when."""
+        """The screen, then the keys typed into it and when, then the last
+        screens the program described."""
+        self._read_screen_log()
         screen = "\n".join("%2d|%s|" % (i, l) for i, l in enumerate(self.screen.display))
         keys = " ".join("%.2f:%r" % (at, data) for at, data in self.sent[-40:])
-        return "%s\nkeys typed (seconds from the start): %s\nnow %.2f" % (
-            screen, keys, time.monotonic() - self.started)
+        screens = " ".join("%.2f:%s/%s" % (e["at"], e["screen"], e["waiting"])
+                           for e in self.screens_seen[-12:])
+        return "%s\nkeys typed (seconds from the start): %s\nscreens: %s\nnow %.2f" % (
+            screen, keys, screens, time.monotonic() - self.started)
 
-    def wait_for(self, condition, timeout=5.0):
+    # -- the screens the program describes
+
+    def _read_screen_log(self):
+        try:
+            with open(self.screen_log, "rb") as f:
+                f.seek(self._log_read)
+                data = f.read()
+        except OSError:
+            return
+        end = data.rfind(b"\n") + 1  # a line is written whole, but read only when ended
+        self._log_read += end
+        for line in data[:end].splitlines():
+            entry = json.loads(line.decode("utf-8", "replace"))
+            entry["at"] = time.monotonic() - self.started
+            self.screens_seen.append(entry)
+
+    def described(self):
+        """The latest screen log entry (a dict: screen, waiting, waitMs,
+        chosen, and fileName on a final text), or None before the first."""
+        self._read_screen_log()
+        return self.screens_seen[-1] if self.screens_seen else None
+
+    def waits_on(self, screen, waiting="key", **fields):
+        """True when the program's latest entry is screen, waiting so, with
+        the fields given (chosen=2, waitMs=50)."""
+        now = self.described()
+        return (now is not None and now["screen"] == screen and now["waiting"] == waiting
+                and all(now.get(k) == v for k, v in fields.items()))
+
+    def wait_one_of(self, *screens, timeout=10.0):
+        """As wait_screen for a key on any of screens; returns the one it is."""
+        def ready(t):
+            return len(t.screens_seen) > t._sent_at_entry and any(t.waits_on(s) for s in screens)
+        self.wait_for(ready, timeout=timeout, what="a key on one of %s" % (screens,))
+        while self.pump(0.01):
+            pass
+        return self.described()["screen"]
+
+    def wait_screen(self, screen, waiting="key", timeout=10.0, **fields):
+        """Waits until the program waits on screen (for a key, unless waiting
+        says "timed" or "nothing") with the fields given, having described
+        something since the last key was sent, then reads its picture to the
+        end. So a guess sent on the guess line waits for the next guess line,
+        not the one it was typed on."""
+        def ready(t):
+            return t.waits_on(screen, waiting, **fields) and len(t.screens_seen) > t._sent_at_entry
+        self.wait_for(ready, timeout=timeout,
+                      what="%s waiting for %s %r" % (screen, waiting, fields))
+        while self.pump(0.01):
+            pass
+
+    def wait_for(self, condition, timeout=5.0, what=None):
         """Waits until condition holds: a text on the screen, or a function of
         this terminal returning true. Fails with the screen after timeout."""
         check = (lambda t: condition in t.text()) if isinstance(condition, str) else condition
+        condition = what or condition
         deadline = time.monotonic() + timeout
         while True:
             self.pump(0.02)
@@ -522,28 +660,6 @@ class Terminal:
                                      % (self.status, condition, self.dump()))
             if time.monotonic() > deadline:
                 raise AssertionError("timed out waiting for %r:\n%s" % (condition, self.dump()))
-
-    def press_until(self, data, condition, every=1.5, timeout=30.0):
-        """Sends data until condition holds (as in wait_for), as often as it
-        takes: for screens that drop keys typed too early, such as the intro,
-        which discards what was typed while its tune played, and for
-        conditions a few screens away. A key is sent only once the program
-        has gone quiet, waiting for input: a slow program (a sanitizer build
-        on a busy machine) still drawing the next screen must not get a
-        second key that would skip that screen."""
-        check = (lambda t: condition in t.text()) if isinstance(condition, str) else condition
-        deadline = time.monotonic() + timeout
-        while True:
-            self.settle(quiet=0.3, timeout=5.0)
-            if check(self):
-                return
-            if self.status is not None or self._poll_exit() or time.monotonic() > deadline:
-                raise AssertionError("never came: %r\n%s" % (condition, self.dump()))
-            before = self.text()
-            self.send(data)
-            quiet_until = time.monotonic() + every
-            while time.monotonic() < quiet_until and self.text() == before and not check(self):
-                self.pump(0.02)
 
     def settle(self, quiet=0.2, timeout=3.0):
         """Reads until the program has written nothing for quiet seconds."""
@@ -629,6 +745,11 @@ class Terminal:
             if fd is not None:
                 os.close(fd)
         self.master = self.slave = None
+        self._read_screen_log()
+        try:
+            os.unlink(self.screen_log)
+        except OSError:
+            pass
 
     def __enter__(self):
         return self

@@ -7,7 +7,6 @@ start, the instructions again on F1, and the way out."""
 import os
 import shutil
 import tempfile
-import time
 import unittest
 
 import harness
@@ -15,17 +14,14 @@ from harness import Terminal
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "data")
 
-# Texts as the screen shows them (storage order).
+# Texts of the bundled screen files and of the chooser, as the screen shows
+# them (storage order).
 ECLIPSE_NAME = "יוקילה תרודהמ"  # in the intro and in the instructions' heading
 INSTRUCTIONS_HEADING = "יוקילה תרודהמ - קחשמה תוארוה"
-MENU_HEADING = " : עטק רחב"
-PREVIEW_QUESTION = "? קחשמה ינפל עטקה תא תוארל ךנוצרב םאה"
-OPTIONS_TITLE = ":םילמה תגצה תרוצ תא רחב"
 ONE_OPTION_ONLY = "דבלב תחא תורשפא קר רוחבל רשפא"
 ECLIPSE_TITLE_WORD = "פוד-לגרמצ"
 NAME_QUESTION = "?ךמש המ !םולש"
 COMPUTER_LABEL = "0% : בשחמ"
-QUIT_QUESTION = "קחשמהמ תאצל ךנוצרב םאה"
 
 # Attributes of the chooser's text cells and of words shown from the start.
 UNDER_CURSOR = 0x1F
@@ -49,12 +45,6 @@ class Folder:
         shutil.rmtree(self.path, ignore_errors=True)
 
 
-def press_until(t, key, condition, timeout=30.0):
-    """Presses key until condition holds: the waits of the intro and of the
-    instructions drop keys typed before they begin."""
-    t.press_until(key, condition, timeout=timeout)
-
-
 class EclipseGame(unittest.TestCase):
     def setUp(self):
         self.folder = Folder()
@@ -74,40 +64,48 @@ class EclipseGame(unittest.TestCase):
     def test_display_options_show_the_chosen_category_in_the_game(self):
         with Terminal([harness.program("kestomar"), "-E"], cwd=self.folder.path) as t:
             t.wait_for(ECLIPSE_NAME, timeout=10)
+            t.wait_screen("intro", "timed", waitMs=50, timeout=20)
+            t.send(b" ")
             # The instructions of eclipse mode fill the 80-column screen.
-            press_until(t, b" ", INSTRUCTIONS_HEADING)
+            t.wait_screen("instructions")
             self.assertIn(INSTRUCTIONS_HEADING, t.grid_line(1, columns=80))
 
-            press_until(t, b" ", MENU_HEADING)
+            t.send(b" ")
+            t.wait_screen("menu")
             t.send(b"\r")
-            t.wait_for(PREVIEW_QUESTION)
+            t.wait_screen("previewQuestion")
             t.send(b"k")  # no preview
 
             # The chooser: option 1 (nouns) under the cursor in the hidden column.
-            t.wait_for(OPTIONS_TITLE)
-            t.settle()
+            t.wait_screen("displayOptions", chosen=0, column=23)
             self.assertTrue(self.shows(t, 12, 23, UNDER_CURSOR), self.attr(t, 12, 23))
             self.assertEqual(self.attr(t, 12, 26), UNDER_CURSOR)  # the option's first letter
             t.key("Enter")  # nouns shown from the start
-            t.wait_for(lambda t: self.shows(t, 12, 8, UNDER_CURSOR))
+            t.wait_screen("displayOptions", chosen=0, column=8)
+            self.assertTrue(self.shows(t, 12, 8, UNDER_CURSOR), self.attr(t, 12, 8))
 
-            # A second category is refused while the first is shown.
+            # A second category is refused while the first is shown: the
+            # refusal waits for a key or for its time.
             t.key("Down")
+            t.wait_screen("displayOptions", chosen=1)
             t.key("Enter")
-            t.wait_for(lambda t: ONE_OPTION_ONLY in t.grid_line(25))
-            # A key cuts the message short; its wait drops keys typed before
-            # it begins.
-            press_until(t, b" ", lambda t: ONE_OPTION_ONLY not in t.grid_line(25))
+            t.wait_screen("displayOptions", "timed", waitMs=50, chosen=1)
+            self.assertIn(ONE_OPTION_ONLY, t.grid_line(25))
+            t.send(b" ")  # cuts the refusal short
+            t.wait_screen("displayOptions", chosen=1, column=23)
+            self.assertNotIn(ONE_OPTION_ONLY, t.grid_line(25))
             self.assertTrue(self.shows(t, 14, 23, UNDER_CURSOR), self.attr(t, 14, 23))
             self.assertEqual(self.attr(t, 14, 29), UNDER_CURSOR)
 
             t.key("Esc")
-            t.wait_for(lambda t: ECLIPSE_TITLE_WORD in t.grid_line(2))
+            t.wait_screen("modeChoice")
+            self.assertIn(ECLIPSE_TITLE_WORD, t.grid_line(2))
             t.send(b"3")  # against the computer
-            t.wait_for(NAME_QUESTION)
+            t.wait_screen("names", chosen=1)
+            self.assertIn(NAME_QUESTION, t.text())
             t.send(b"t\r")
-            t.wait_for(lambda t: COMPUTER_LABEL in t.grid_line(1))
-            t.settle()
+            t.wait_screen("guessLine", chosen=1)
+            self.assertIn(COMPUTER_LABEL, t.grid_line(1))
 
             # Board line 1: the nouns in light green; the prefix letters,
             # marked "&", in brown; the other words still masked.
@@ -121,15 +119,19 @@ class EclipseGame(unittest.TestCase):
             self.assertEqual(self.attr(t, 3, to_dani + 3), ALWAYS_SHOWN, line)
             self.assertEqual(line.split(), [".xxxx", "ומשו", "xxx", "בלכ", "xxx", "xxxל"])
 
-            # F1 brings the wide instructions back, and a key the game.
+            # F1 brings the wide instructions back for a time, and a key the game.
             t.key("F1")
-            t.wait_for(lambda t: INSTRUCTIONS_HEADING in t.grid_line(1, columns=80))
-            press_until(t, b" ", lambda t: COMPUTER_LABEL in t.grid_line(1))
+            t.wait_screen("instructions", "timed", waitMs=50)
+            self.assertIn(INSTRUCTIONS_HEADING, t.grid_line(1, columns=80))
+            t.send(b" ")
+            t.wait_screen("guessLine", chosen=1)
+            self.assertIn(COMPUTER_LABEL, t.grid_line(1))
 
             t.key("Esc")
-            t.wait_for(QUIT_QUESTION)
+            t.wait_screen("quitPrompt")
             t.key("F10")
             self.assertEqual(t.wait_exit(timeout=10), 0)
+            self.assertEqual(t.described()["screen"], "finalText")
             self.assertTrue(t.restored(), t.problems())
 
 

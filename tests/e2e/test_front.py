@@ -1,14 +1,12 @@
 """The whole program in a real pseudo-terminal: start-up, the intro and the
 instructions, the passage menu, and the way out through the goodbye screen."""
 
-import time
 import unittest
 
 import harness
 from harness import Terminal
 
 # Texts the program writes, as the screen shows them (storage order).
-MENU_HEADING = " : עטק רחב"
 PAGE_LABEL = "1 'סמ ףד"
 FAREWELL = "תוארתהלו םולש"
 
@@ -16,12 +14,6 @@ FAREWELL = "תוארתהלו םולש"
 def Folder():
     """A working directory with the six screen files and two passages."""
     return harness.game_folder({"dogs.txt": ("dogs", "[]בלכ", "^^^"), "books.txt": ("books", "[]רפס", "^^^")})
-
-
-def press_until(t, key, text, timeout=30.0):
-    """Presses key until text is on the screen. The intro's wait drops keys
-    typed before it begins, so one key may not be enough."""
-    t.press_until(key, text, timeout=timeout)
 
 
 class StartToGoodbye(unittest.TestCase):
@@ -45,10 +37,7 @@ class StartToGoodbye(unittest.TestCase):
 
             t.wait_for(watch, timeout=10)
             self.assertGreaterEqual(len(pictures), 8, "the frames of the intro were not seen")
-            press_until(t, b" ", "screen 1")  # past the intro's wait: the instructions
-            press_until(t, b" ", MENU_HEADING)
-
-            t.settle()
+            harness.to_menu(t)
             self.assertEqual(t.grid_line(1)[2:10], PAGE_LABEL)
             self.assertEqual(t.grid_line(2), "=" * 40)
             titles = sorted(t.grid_line(row)[1:39].strip() for row in (3, 4))
@@ -62,7 +51,8 @@ class StartToGoodbye(unittest.TestCase):
                     self.assertTrue(t.cell(row, x).shows(attribute), (row, x, t.cell(row, x)))
 
             t.key("Down")
-            t.wait_for(lambda t: t.cell(top + 3, left + 1).shows(0x0F))
+            t.wait_screen("menu", chosen=1)
+            self.assertTrue(t.cell(top + 3, left + 1).shows(0x0F), t.cell(top + 3, left + 1))
             self.assertTrue(t.cell(top + 2, left + 1).shows(0x71), t.cell(top + 2, left + 1))
 
             t.key("Esc")

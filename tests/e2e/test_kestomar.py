@@ -72,20 +72,18 @@ class InTheTerminal(unittest.TestCase):
         return Terminal([kestomar()] + list(args), rows=rows, cols=cols, cwd=self.fixtures.path)
 
     def in_wait(self, t):
-        t.wait_for("SCREEN3", timeout=10)
+        t.wait_screen("intro", "timed", waitMs=50, timeout=20)
+        self.assertIn("SCREEN3", t.text())
 
     def at_menu(self, t):
-        t.press_until(b" ", lambda t: "test passage" in t.grid_line(3)
-                         and "Esc" in t.grid_line(25))
+        harness.to_menu(t)
+        self.assertIn("test passage", t.grid_line(3))
 
     def in_game(self, t):
-        self.at_menu(t)
-        t.send(b"\r")
-        t.press_until(b"k", "SCREEN2")  # no preview
-        t.send(b"1")  # one player
-        t.wait_for("SCREEN6")
+        harness.to_name(t)  # one player
         t.send(b"dan\r")
-        t.wait_for(lambda t: t.grid_line(3).rstrip().endswith("xx xx"))
+        t.wait_screen("guessLine", chosen=1)
+        self.assertTrue(t.grid_line(3).rstrip().endswith("xx xx"), t.dump())
 
     def test_esc_at_the_menu_leaves_the_goodbye_lines_in_the_shell(self):
         with self.game() as t:

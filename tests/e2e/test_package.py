@@ -15,7 +15,6 @@ import unittest
 import harness
 from harness import Terminal
 
-MENU_HEADING = " : עטק רחב"
 FAREWELL = "תוארתהלו םולש"
 
 
@@ -47,8 +46,7 @@ def play_to_the_menu_and_out(test, game, passages):
     elsewhere = tempfile.mkdtemp(prefix="kestomar-elsewhere-")
     test.addCleanup(shutil.rmtree, elsewhere, True)
     with Terminal([game], cwd=elsewhere) as t:
-        t.press_until(b" ", MENU_HEADING, timeout=60)
-        t.settle()
+        harness.to_menu(t, timeout=60)
         # The installed passages are on the menu, in the order of their names.
         test.assertEqual(t.grid_line(3)[1:39].strip(), first_title[-37:].strip())
         t.key("Esc")

@@ -1,15 +1,11 @@
 """A short one-player game in a pseudo-terminal, from the passage menu to
 the end-of-game report, played with the keys a player would press."""
 
-import time
 import unittest
 
 import harness
 from harness import Terminal
 
-# Texts the program writes, as the screen shows them (storage order).
-GUESS_PROMPT = ":הלמ שחנ"
-PRESS_ANY_KEY = " ךישמהל ידכ והשלכ שקמ שקה"
 # Reads: a good book. Book stands at columns 38..40, good at 34..36.
 PASSAGE = "[]בוט []רפס"
 
@@ -20,26 +16,17 @@ class ShortGame(unittest.TestCase):
         self.addCleanup(folder.remove)
         self.dir = folder.path
 
-    def press_until(self, t, data, condition, timeout=30):
-        """Presses a key until condition holds: the intro drops the keys
-        typed while it plays."""
-        t.press_until(data, condition, timeout=timeout)
-
     def attribute(self, t, row, column):
         top, left = t.grid_origin()
         return t.cell(top + row - 1, left + column - 1).attribute
 
     def test_guessing_both_words_ends_in_the_report(self):
         with Terminal([harness.program("kestomar")], cwd=self.dir) as t:
-            self.press_until(t, b" ", lambda t: "books" in t.grid_line(3)
-                             and "Esc" in t.grid_line(25))
-            t.send(b"\r")
-            self.press_until(t, b"k", "screen 2")  # no preview
-            t.send(b"1")  # one player
-            t.wait_for("screen 6")
+            harness.to_name(t)  # one player
+            self.assertIn("screen 6", t.text())
             t.send(b"sbh\r")  # the name, in the layout's letters
-            t.wait_for(lambda t: t.grid_line(3).endswith("xxx xxx"))
-            self.assertIn(GUESS_PROMPT, t.grid_line(24))
+            t.wait_screen("guessLine", chosen=1)
+            self.assertTrue(t.grid_line(3).endswith("xxx xxx"), t.dump())
             self.assertTrue(t.grid_line(1).startswith(" 0%:ינד"), t.dump())
 
             # The book: blinking white while announced, then steady white.
@@ -49,18 +36,17 @@ class ShortGame(unittest.TestCase):
             t.wait_for(lambda t: t.grid_line(1).startswith(" 50%"), timeout=5)
 
             # Good, the last word: the game ends with both words in yellow.
-            t.wait_for(lambda t: GUESS_PROMPT in t.grid_line(24), timeout=5)
+            t.wait_screen("guessLine", chosen=1)
             t.send(b"yuc\r")  # tet, vav, bet
-            t.wait_for(lambda t: PRESS_ANY_KEY in t.grid_line(25), timeout=8)
-            t.settle()
+            t.wait_screen("finalBoard")
             self.assertTrue(t.grid_line(3).endswith("בוט רפס"), t.dump())
             for column in (34, 38):
                 self.assertEqual(self.attribute(t, 3, column), 0x7E, t.dump())
             self.assertTrue(t.grid_line(1).startswith(" 100%"), t.dump())
 
             t.send(b" ")
-            t.wait_for(lambda t: "a good book" in t.grid_line(3))
-            t.settle()
+            t.wait_screen("report")
+            self.assertIn("a good book", t.grid_line(3))
             self.assertEqual(t.grid_line(11), "=" * 40)
             self.assertEqual(t.grid_line(12)[1:4], "  2")  # words guessed
             self.assertEqual(t.grid_line(14)[1:4], "  0")  # wrong guesses
@@ -69,24 +55,20 @@ class ShortGame(unittest.TestCase):
 
             # A key after the report: the next game begins at the menu.
             t.send(b" ")
-            t.wait_for(lambda t: "books" in t.grid_line(3) and "Esc" in t.grid_line(25))
+            t.wait_screen("menu", chosen=0)
+            self.assertIn("books", t.grid_line(3))
             t.key("Esc")
             self.assertEqual(t.wait_exit(), 0)
             self.assertTrue(t.restored(), t.problems())
 
     def test_keys_of_a_hebrew_system_layout_are_taken_as_typed(self):
         with Terminal([harness.program("kestomar")], cwd=self.dir) as t:
-            self.press_until(t, b" ", lambda t: "books" in t.grid_line(3)
-                             and "Esc" in t.grid_line(25))
-            t.send(b"\r")
-            self.press_until(t, b"k", "screen 2")  # no preview
-            t.send(b"1")  # one player
-            t.wait_for("screen 6")
+            harness.to_name(t)  # one player
             # Dalet, final nun and a full stop from a Hebrew layout, then the
             # same two keys on the Latin one: dalet and final tsadi.
             t.send("דן.".encode())
             t.send(b"s.\r")
-            t.wait_for(lambda t: t.grid_line(3).endswith("xxx xxx"))
+            t.wait_screen("guessLine", chosen=1)
             self.assertTrue(t.grid_line(1).startswith(" 0%:ץד.ןד"), t.dump())
             t.send(harness.KEYS["CtrlC"])
             self.assertEqual(t.wait_exit(), 255)

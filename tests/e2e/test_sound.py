@@ -336,7 +336,12 @@ class IntroTiming(unittest.TestCase):
         # And each game goes on to the menu and ends as it should.
         for name, run in runs.items():
             with self.subTest(name):
-                run.t.press_until(b" ", "dogs")
+                # The last key of the intro's loop ended its wait, or the
+                # instructions after it.
+                if run.t.wait_one_of("instructions", "menu") == "instructions":
+                    run.t.send(b" ")
+                    run.t.wait_screen("menu")
+                self.assertIn("dogs", run.t.grid_line(3))
                 run.t.key("Esc")
                 self.assertEqual(run.t.wait_exit(), 0)
                 self.assertTrue(run.t.restored(), run.t.problems())

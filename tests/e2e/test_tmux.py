@@ -2,6 +2,7 @@
 draws the menu clean (tmux repeats no character beyond ASCII), and Ctrl-Z
 in a real shell stops the game and fg brings it back, drawn whole."""
 
+import json
 import os
 import shutil
 import subprocess
@@ -12,7 +13,6 @@ import unittest
 import harness
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "data")
-MENU_HEADING = " : עטק רחב"
 
 
 class Tmux(unittest.TestCase):
@@ -26,6 +26,8 @@ class Tmux(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.sockets, True)
         self.server = "kestomar"
         self.game = harness.program("kestomar")
+        # The game's screen log (KESTOMAR_SCREEN_LOG), read to know where it stands.
+        self.log = os.path.join(self.sockets, "screens.jsonl")
 
     def new_server(self, name, command):
         """A tmux server of its own (one of 80 x 25) running command."""
@@ -56,40 +58,73 @@ class Tmux(unittest.TestCase):
         self.fail("timed out; the pane shows:\n" + "\n".join(self.screen()))
 
     def keys(self, *keys):
+        self.sent = len(self.described())
         self.run_tmux("send-keys", "-t", "k", *keys)
 
+    def described(self):
+        """The game's screen log so far, as dicts."""
+        try:
+            with open(self.log, "rb") as f:
+                return [json.loads(line) for line in f.read().splitlines(True)
+                        if line.endswith(b"\n")]
+        except OSError:
+            return []
+
+    def wait_screen(self, screen, waiting="key", **fields):
+        """Waits until the game, having described something since the last
+        keys, waits on screen; then until tmux's pane has stopped changing."""
+        def ready(_):
+            log = self.described()
+            return (len(log) > self.sent and log[-1]["screen"] == screen
+                    and log[-1]["waiting"] == waiting
+                    and all(log[-1].get(k) == v for k, v in fields.items()))
+        self.wait_for(ready)
+        last = {"pane": None}
+
+        def unchanged(pane):
+            same = pane == last["pane"]
+            last["pane"] = pane
+            return same
+        self.wait_for(unchanged)
+
     def to_the_menu(self):
-        # The intro, the title and the instructions each give way to a key.
-        deadline = time.monotonic() + 30
-        while not any(MENU_HEADING in line for line in self.screen()):
-            self.assertLess(time.monotonic(), deadline, "\n".join(self.screen()))
-            self.keys(" ")
-            time.sleep(0.8)
-        time.sleep(0.3)
+        # A key cuts the intro's last wait short, a key leaves the instructions.
+        self.wait_screen("intro", "timed", waitMs=50)
+        self.keys(" ")
+        self.wait_screen("instructions")
+        self.keys(" ")
+        self.wait_screen("menu")
 
     def test_the_menu_is_drawn_clean_under_every_term_set_inside_tmux(self):
         for term in ("tmux-256color", "xterm-256color", "screen", "linux", "vt100"):
             with self.subTest(term=term):
-                self.new_server(term, "cd %s && TERM=%s KESTOMAR_SOUND=off %s; sleep 30"
-                                % (DATA, term, self.game))
+                if os.path.exists(self.log):
+                    os.unlink(self.log)
+                self.sent = 0
+                self.new_server(term, "cd %s && TERM=%s KESTOMAR_SOUND=off KESTOMAR_SCREEN_LOG=%s"
+                                " %s; sleep 30" % (DATA, term, self.log, self.game))
                 self.to_the_menu()
                 shown = self.screen()
                 # Nothing of the intro's and title's frames is left over.
                 self.assertFalse([line for line in shown if any(c in line for c in "╔═╗║╚╝")],
                                  "\n".join(shown))
-                self.assertIn(MENU_HEADING, shown[0])
+                self.assertIn("=" * 40, shown[1])  # the menu's rule under its heading
 
     def test_ctrl_z_stops_the_game_and_fg_brings_it_back_drawn_whole(self):
         self.new_server("shell", "cd %s && PS1='$ ' bash --norc --noprofile -i" % DATA)
         self.wait_for(lambda s: any(line.startswith("$") for line in s))
-        self.keys("TERM=tmux-256color KESTOMAR_SOUND=off %s" % self.game, "Enter")
+        self.sent = 0
+        self.keys("TERM=tmux-256color KESTOMAR_SOUND=off KESTOMAR_SCREEN_LOG=%s %s"
+                  % (self.log, self.game), "Enter")
         self.to_the_menu()
+        menu = self.screen()
         self.keys("C-z")
         self.wait_for(lambda s: any("Stopped" in line for line in s))
         self.keys("fg", "Enter")
-        self.wait_for(lambda s: MENU_HEADING in s[0])
+        # Back, the menu is drawn whole again.
+        self.wait_for(lambda s: s == menu)
         self.keys("Down")
-        time.sleep(0.3)
+        self.wait_screen("menu", chosen=1)
         self.keys("Escape")
         self.wait_for(lambda s: s and any(line.startswith("$") for line in s[-3:] + s))
         self.keys("echo status=$?", "Enter")

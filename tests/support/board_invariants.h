@@ -29,16 +29,16 @@ inline bool isWordByte(std::uint8_t c) {
 }
 
 inline bool isEmptySlot(const BoardToken& t) {
-    return t.word.empty() && t.answers.empty() && t.display.empty() && t.column == 0 &&
+    return t.word.empty() && t.answers.empty() && t.maskOrFlag.empty() && t.column == 0 &&
            t.firstLetterShown == 0;
 }
 
 inline bool isQuoteToken(const BoardToken& t) {
-    return t.word.empty() && t.display == "\"";
+    return t.word.empty() && t.maskOrFlag == "\"";
 }
 
 inline bool isSplitLetter(const BoardToken& t) {
-    return t.word.length() == 1 && t.hidden() && t.display == "x";
+    return t.word.length() == 1 && t.hidden() && t.maskOrFlag == "x";
 }
 
 inline int widthOf(const BoardToken& t) {
@@ -55,7 +55,7 @@ inline ::testing::AssertionResult boardInvariantsHold(const Game& game) {
             return ::testing::AssertionFailure() << "line " << line << " slot " << slot << ": ";
         };
         int used = 0;
-        while (used < lineSlots && !game.board.token(line, used + 1).display.empty())
+        while (used < lineSlots && !game.board.token(line, used + 1).maskOrFlag.empty())
             ++used;
         for (int slot = used + 1; slot <= lineSlots; ++slot)
             if (!isEmptySlot(game.board.token(line, slot)))
@@ -77,12 +77,13 @@ inline ::testing::AssertionResult boardInvariantsHold(const Game& game) {
             if (!t.word.empty()) {
                 ++hiddenTokens;
                 std::string run(std::min<std::size_t>(t.word.length(), 14), 'x');
-                if (t.display != run) return fail(slot) << "display \"" << t.display.str() << "\"";
+                if (t.maskOrFlag != run)
+                    return fail(slot) << "mask or flag \"" << t.maskOrFlag.str() << "\"";
                 if (t.answers.first() != ' ')
                     return fail(slot) << "answers do not start with a blank";
-            } else if (t.display.length() != 1 || t.display.first() == ' ' ||
-                       isWordByte(t.display.first())) {
-                return fail(slot) << "mark token shows \"" << t.display.str() << "\"";
+            } else if (t.maskOrFlag.length() != 1 || t.maskOrFlag.first() == ' ' ||
+                       isWordByte(t.maskOrFlag.first())) {
+                return fail(slot) << "mark token shows \"" << t.maskOrFlag.str() << "\"";
             }
 
             const int right = t.column + width - 1;

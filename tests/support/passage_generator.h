@@ -18,9 +18,9 @@ namespace kestomar::test {
 // One token as the board must hold it after loading.
 struct ExpectedToken {
     int column = 0;
-    std::string word;    // storage order, at most 20 characters
-    std::string display; // the run of x, or the mark
-    bool hidden = false; // has answers
+    std::string word;       // storage order, at most 20 characters
+    std::string maskOrFlag; // the run of x, or the mark
+    bool hidden = false;    // has answers
 };
 
 struct GeneratedPassage {

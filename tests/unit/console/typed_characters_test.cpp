@@ -44,22 +44,24 @@ TEST(TypedCharacters, WhatTheGameReads) {
 
 // The whole ranges, where one missed letter hides among the rest: every
 // Hebrew letter from a Hebrew system layout arrives as itself, alone and
-// after another, and every small Latin letter after a Hebrew letter is the
-// game's layout letter of its key, as it is alone.
-TEST(TypedCharacters, EveryHebrewLetterAndEverySmallLatinLetterAfterOne) {
-    HebrewLayout layout;
+// after another, and every small Latin letter is the Hebrew letter (or the
+// mark) of its key on an Israeli keyboard, alone and after a Hebrew letter.
+TEST(TypedCharacters, EveryHebrewLetterAndEverySmallLatinLetter) {
     for (char32_t letter = U'\u05D0'; letter <= U'\u05EA'; ++letter) {
         std::string utf8;
         appendUtf8(utf8, letter);
         EXPECT_EQ(gameReads(std::u32string(1, letter)), cp862(utf8)) << utf8;
         EXPECT_EQ(gameReads(std::u32string{U'\u05E9', letter}), cp862("ש" + utf8)) << utf8;
     }
-    for (char32_t latin = U'a'; latin <= U'z'; ++latin) {
-        const std::string alone = gameReads(std::u32string(1, latin));
-        ASSERT_EQ(alone.size(), 1u) << static_cast<char>(latin);
-        EXPECT_EQ(alone[0], static_cast<char>(layout.map(static_cast<std::uint8_t>(latin))));
-        EXPECT_EQ(gameReads(std::u32string{U'\u05D0', latin}), cp862("א") + alone)
-            << static_cast<char>(latin);
+    // a to z on the keys of an Israeli keyboard
+    const std::u32string_view keys = U"abcdefghijklmnopqrstuvwxyz";
+    const std::string meant[] = {"ש", "נ", "ב", "ג", "ק", "כ", "ע", "י", "ן",
+                                 "ח", "ל", "ך", "צ", "מ", "ם", "פ", "/", "ר",
+                                 "ד", "א", "ו", "ה", "'", "ס", "ט", "ז"};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const char latin = static_cast<char>(keys[i]);
+        EXPECT_EQ(gameReads(keys.substr(i, 1)), cp862(meant[i])) << latin;
+        EXPECT_EQ(gameReads(std::u32string{U'\u05D0', keys[i]}), cp862("א" + meant[i])) << latin;
     }
 }
 

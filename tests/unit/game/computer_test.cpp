@@ -290,7 +290,7 @@ TEST(PlayerTurnStoryViews, FourthViewIsRefusedOnTheSecondMessageLine) {
         .extended(scanF2);
     EXPECT_THROW(playAgainstComputer(game), KeyScriptExhausted);
 
-    EXPECT_EQ(game.player(1).storyViews, 3);
+    EXPECT_EQ(game.player(1).passageViews, 3);
     EXPECT_EQ(scene.device.bells(), 1);
     // The message and the name fit on row 25 without scrolling the message
     // lines: it ends in column 39 at the latest.
@@ -328,13 +328,14 @@ TEST(ComputerChoice, OneLetterWordsOnlyWhenNothingLongerIsHidden) {
     putWord(game, 1, 1, 40, andLetter);
     putWord(game, 1, 2, 36, house);
     putWord(game, 2, 1, 40, theLetter);
-    isGameOver(game); // the end-of-game test tells whether only one-letter words remain
+    noteSingleLettersAndCheckOver(
+        game); // the end-of-game test tells whether only one-letter words remain
 
     for (std::uint32_t seed = 1; seed <= 20; ++seed)
         EXPECT_EQ(choiceWithSeed(game, seed), text(house)) << "seed " << seed;
 
     game.board.token(1, 2).answers.clear(); // the house is solved
-    isGameOver(game);
+    noteSingleLettersAndCheckOver(game);
     std::set<std::string> chosen;
     for (std::uint32_t seed = 1; seed <= 20; ++seed)
         chosen.insert(choiceWithSeed(game, seed));
@@ -411,7 +412,7 @@ TEST(ComputerChoice, NothingHiddenGivesAnEmptyWord) {
     GameScene scene;
     Game& game = scene.game;
     putWord(game, 1, 1, 38, house).answers.clear();
-    isGameOver(game);
+    noteSingleLettersAndCheckOver(game);
     EXPECT_EQ(chooseComputerWord(game).length(), 0u);
 }
 

@@ -109,6 +109,41 @@ TEST(DisplayOptions, ShowingOptionThreeReturnsItsMark) {
     EXPECT_EQ(scene.cells(16, 8, 18), "show three ");
 }
 
+// The description names the options, the one under the cursor, where the
+// cursor stands and which options are shown, at each key read.
+TEST(DisplayOptions, TheDescriptionFollowsTheCursorAndTheColumns) {
+    ChooserScene scene;
+    scene.device.extended(scanDown).extended(scanDown).enter().escape();
+    chooseDisplayOptions(scene.game);
+
+    std::vector<MemoryDevice::PresentedScreen> reads;
+    for (const auto& entry : scene.device.screenLog())
+        if (entry.waiting == Waiting::key) reads.push_back(entry);
+    const struct {
+        int chosen, row, column;
+        std::vector<bool> shown;
+    } expected[] = {
+        // before each key (the two bytes of an arrow are read on one picture)
+        {0, 12, 23, {false, false, false, false, false}},
+        {1, 14, 23, {false, false, false, false, false}},
+        {2, 16, 23, {false, false, false, false, false}},
+        {2, 16, 8, {false, false, true, false, false}},
+    };
+    ASSERT_EQ(reads.size(), std::size(expected));
+    for (std::size_t i = 0; i < reads.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ScreenDescription& d = reads[i].shown;
+        EXPECT_EQ(screenKindName(d.screen), "displayOptions");
+        EXPECT_EQ(d.items, (std::vector<std::string>{"hide one", "hide two", "hide three",
+                                                     "hide four", "hide five"}));
+        EXPECT_EQ(d.chosen, expected[i].chosen);
+        EXPECT_EQ(d.row, expected[i].row);
+        EXPECT_EQ(d.column, expected[i].column);
+        EXPECT_EQ(d.width, 11);
+        EXPECT_EQ(d.optionsShown, expected[i].shown);
+    }
+}
+
 struct ColumnKey {
     const char* name;
     std::vector<std::uint8_t> keys;
@@ -218,12 +253,12 @@ TEST(ApplyDisplayOptions, ShowsTheMarkedWordsAndLowersWordsToFindOncePerWord) {
     GameScene scene;
     Game& game = scene.game;
     putWord(game, 1, 1, 38, "אא", "&");
-    putWord(game, 1, 2, 35, "בב", "בבב*");      // the mark glued to an answer
-    putWord(game, 1, 3, 32, "גג", "& *");       // both marks: "&" wins
-    putWord(game, 1, 4, 29, "דד", "#");         // another category stays hidden
-    putWord(game, 1, 5, 26, "הה");              // no mark
-    putWord(game, 2, 1, 40, "ו", "{*}");        // a split-off letter with the mark
-    game.board.token(2, 2).display.assign("."); // a mark token has no answers
+    putWord(game, 1, 2, 35, "בב", "בבב*");         // the mark glued to an answer
+    putWord(game, 1, 3, 32, "גג", "& *");          // both marks: "&" wins
+    putWord(game, 1, 4, 29, "דד", "#");            // another category stays hidden
+    putWord(game, 1, 5, 26, "הה");                 // no mark
+    putWord(game, 2, 1, 40, "ו", "{*}");           // a split-off letter with the mark
+    game.board.token(2, 2).maskOrFlag.assign("."); // a mark token has no answers
     game.board.token(2, 2).column = 39;
     game.wordsToFind = 6;
 
@@ -231,22 +266,22 @@ TEST(ApplyDisplayOptions, ShowsTheMarkedWordsAndLowersWordsToFindOncePerWord) {
 
     struct Expected {
         int line, slot;
-        const char* display; // nullptr: still hidden with its mask
+        const char* maskOrFlag; // nullptr: still hidden with its mask
     };
     const Expected expected[] = {{1, 1, "h"},     {1, 2, "s"},     {1, 3, "h"},
                                  {1, 4, nullptr}, {1, 5, nullptr}, {2, 1, "s"}};
     for (const Expected& e : expected) {
         const BoardToken& token = game.board.token(e.line, e.slot);
         SCOPED_TRACE(testing::Message() << "line " << e.line << " slot " << e.slot);
-        if (e.display) {
+        if (e.maskOrFlag) {
             EXPECT_FALSE(token.hidden());
-            EXPECT_EQ(token.display.str(), e.display);
+            EXPECT_EQ(token.maskOrFlag.str(), e.maskOrFlag);
         } else {
             EXPECT_TRUE(token.hidden());
-            EXPECT_EQ(token.display.str(), "xx");
+            EXPECT_EQ(token.maskOrFlag.str(), "xx");
         }
     }
-    EXPECT_EQ(game.board.token(2, 2).display.str(), ".");
+    EXPECT_EQ(game.board.token(2, 2).maskOrFlag.str(), ".");
     EXPECT_EQ(game.wordsToFind, 2);
 }
 
@@ -275,9 +310,9 @@ TEST(RunDisplayOptions, ChosenCategoryIsShownOnTheBoard) {
 
     runDisplayOptions(game);
 
-    EXPECT_EQ(game.board.token(1, 1).display.str(), "s");
+    EXPECT_EQ(game.board.token(1, 1).maskOrFlag.str(), "s");
     EXPECT_TRUE(game.board.token(1, 2).hidden());
-    EXPECT_EQ(game.board.token(1, 3).display.str(), "h");
+    EXPECT_EQ(game.board.token(1, 3).maskOrFlag.str(), "h");
     EXPECT_EQ(game.wordsToFind, 1);
 }
 

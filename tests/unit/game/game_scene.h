@@ -10,6 +10,7 @@
 #include "console/text_output.h"
 #include "game/game_files.h"
 #include "passages/catalog.h"
+#include "screens/game_screen.h"
 #include "tests/support/scene.h"
 
 #include <array>
@@ -116,7 +117,7 @@ inline BoardToken& putWord(Game& game, int line, int slot, int column, std::stri
     std::string answers = " " + token.word.str() + " ";
     if (!extraAnswers.empty()) answers += cp862(extraAnswers) + " ";
     token.answers.assign(answers);
-    token.display.assign(std::string(token.word.length() < 14 ? token.word.length() : 14, 'x'));
+    token.maskOrFlag.assign(std::string(token.word.length() < 14 ? token.word.length() : 14, 'x'));
     token.column = static_cast<std::uint8_t>(column);
     return token;
 }
@@ -157,7 +158,7 @@ struct PlayScene : GameScene {
             const BoardToken& token =
                 putWord(game, line, slot++, right - length + 1, w.stored, extra);
             right = token.column - 2;
-            for (std::size_t i = 0; i < token.display.length(); ++i)
+            for (std::size_t i = 0; i < token.maskOrFlag.length(); ++i)
                 putCell(console, token.column + static_cast<int>(i), line + 2, 'x', attrPlay);
             ++game.wordsToFind;
         }
@@ -184,22 +185,14 @@ struct PlayScene : GameScene {
         listOnePassage(game.catalog, dir.dir(), "story.txt", bytes);
     }
 
-    // Loads a passage file (title first) and draws the game screen's board
-    // and score labels: the masks in black, marks in light blue.
+    // Loads a passage file (title first) and draws the game screen's score
+    // labels and board as the game screen does.
     void loadStory(const TempDir& dir, std::initializer_list<std::string_view> lines) {
         writePassageFile(dir, lines);
         loadChosenPassage(game);
-        setRegion(console, regionHeader, false);
-        writeAt(console, 1, 1, " 0%:" + game.player1Name.str(), 14);
-        if (game.gameMode == twoPlayers)
-            writeAt(console, 31, 1, "0% :" + game.player2Name.str(), 12);
-        setRegion(console, regionBoard, false);
-        for (int line = 1; line <= boardLines; ++line)
-            for (int slot = 1; slot <= lineSlots; ++slot) {
-                const BoardToken& t = game.board.token(line, slot);
-                if (t.display.empty()) continue;
-                writeAt(console, t.column, line, t.display, t.display.first() == 'x' ? 0 : 9);
-            }
+        setRegion(console, regionScreen, false);
+        drawScoreLabels(game);
+        drawMaskedPassage(game);
     }
 };
 

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"already shown",
                                   [](AnnounceBoard& s) {
                                       solveBig(s);
-                                      s.token(1, 1).display.assign("s");
+                                      s.token(1, 1).maskOrFlag.assign("s");
                                   },
                                   "הלודג", alreadyShown, 17,
                                   quoted(shownBefore, "הלודג", wordAfter), 1800 + 900 + 2700}),

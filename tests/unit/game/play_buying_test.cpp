@@ -130,6 +130,57 @@ TEST(BuyOnBoard, HighlightsTheWordOrOnlyItsFirstLetter) {
     EXPECT_EQ(s.cells(5, column, column + 4), "xxxxx"); // characters untouched
 }
 
+// The description of the buying screen names the word under the cursor by
+// its place among the board's words (line by line, slot by slot, solved
+// words counted) and the cells the highlight covers.
+TEST(BuyOnBoard, TheDescriptionFollowsTheCursor) {
+    PlayScene s;
+    s.setLine(1, {{"ו"}, {"רפס"}});
+    s.setLine(3, {{"הלודג"}, {"תיב"}});
+    const struct {
+        Purchase purchase;
+        int slot, line;
+        int index;  // among the board's words
+        int length; // of the highlight
+    } cases[] = {
+        {Purchase::wholeWord, 1, 1, 0, 1},   {Purchase::wholeWord, 2, 1, 1, 3},
+        {Purchase::wholeWord, 1, 3, 2, 5},   {Purchase::wholeWord, 2, 3, 3, 3},
+        {Purchase::firstLetter, 1, 3, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        highlightToken(s.game, c.purchase, c.slot, c.line);
+        const ScreenDescription& shown = s.console.described();
+        EXPECT_EQ(screenKindName(shown.screen), "buying");
+        EXPECT_EQ(shown.chosen, c.index);
+        EXPECT_EQ(shown.row, c.line + 2);
+        EXPECT_EQ(shown.width, c.length);
+        // The first letter stands at the right end of the word.
+        const BoardToken& token = s.token(c.line, c.slot);
+        EXPECT_EQ(shown.column + shown.width - 1,
+                  token.column + static_cast<int>(token.word.length()) - 1);
+        for (int column = shown.column; column < shown.column + shown.width; ++column)
+            EXPECT_EQ(s.attr(column, shown.row), attrHighlight) << column;
+        unhighlightToken(s.game, c.purchase, c.slot, c.line);
+    }
+}
+
+// Moved with the arrows, the cursor tells the device each word it stops on.
+TEST(BuyOnBoard, EveryStopOfTheCursorIsPresented) {
+    PlayScene s;
+    s.setLine(2, {{"רפס"}, {"תיב"}, {"דלי"}});
+    // Left moves to the next slot, round the line and the board.
+    Keys(s.device).extended(scanLeft).extended(scanLeft).extended(scanLeft).escape();
+    EXPECT_FALSE(buyOnBoard(s.game, Purchase::wholeWord));
+    std::vector<int> stops;
+    for (const auto& entry : s.device.screenLog())
+        if (entry.waiting == Waiting::key && entry.shown.screen == ScreenKind::buying)
+            stops.push_back(entry.shown.chosen);
+    ASSERT_EQ(stops.size(), 4u);
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        EXPECT_EQ(stops[i], (stops[i - 1] + 1) % 3) << i;
+}
+
 // Line 1: a solved word in slot 1, then two hidden words. Line 18: three
 // solved words, then two hidden. Nothing anywhere else.
 struct CursorBoard : PlayScene {

@@ -81,19 +81,19 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"a word shown from the start",
                   [](MatchBoard& s) {
                       s.token(1, 2).answers.clear();
-                      s.token(1, 2).display = "s";
+                      s.token(1, 2).maskOrFlag = "s";
                   },
                   "םולש", alreadyShown},
         MatchCase{"a word shown from the start in its own colour",
                   [](MatchBoard& s) {
                       s.token(1, 2).answers.clear();
-                      s.token(1, 2).display = "h";
+                      s.token(1, 2).maskOrFlag = "h";
                   },
                   "םולש", alreadySolved},
         MatchCase{"the last solved occurrence decides",
                   [](MatchBoard& s) {
                       s.token(1, 3).answers.clear();
-                      s.token(1, 3).display = "s";
+                      s.token(1, 3).maskOrFlag = "s";
                       s.token(2, 1).answers.clear();
                   },
                   "רפס", alreadySolved},
@@ -230,7 +230,7 @@ TEST_P(GameOver, AsksTheLastGuessOfEveryHiddenToken) {
     PlayScene s;
     GetParam().board(s);
     s.game.lastGuess.assign(cp862(GetParam().lastGuess));
-    EXPECT_EQ(isGameOver(s.game), GetParam().over);
+    EXPECT_EQ(noteSingleLettersAndCheckOver(s.game), GetParam().over);
     EXPECT_EQ(s.game.onlySingleLetters, GetParam().onlySingleLetters);
 }
 
@@ -275,7 +275,7 @@ TEST(ClassifyToken, TellsWhatATokenStillHides) {
     s.token(1, 3).answers.clear();
     s.token(1, 4).answers.clear();
     BoardToken& mark = s.token(1, 5);
-    mark.display = ".";
+    mark.maskOrFlag = ".";
     mark.column = 20;
     EXPECT_EQ(classifyToken(s.game, 1, 1), hiddenWord);
     EXPECT_EQ(classifyToken(s.game, 2, 1), hiddenOneLetter);

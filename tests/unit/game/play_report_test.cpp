@@ -25,9 +25,9 @@ struct ReportScene : PlayScene {
                    "the end", "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGH", "third", "fourth"});
         // The display options put two words on show.
         token(3, 1).answers.clear();
-        token(3, 1).display.assign("h");
+        token(3, 1).maskOrFlag.assign("h");
         token(3, 2).answers.clear();
-        token(3, 2).display.assign("s");
+        token(3, 2).maskOrFlag.assign("s");
         game.wordsToFind = 6;
         Keys(device).then().key('a').then().key(0).key(scanF1); // an extended key at the end
     }
@@ -152,6 +152,71 @@ TEST(EndReport, AgainstTheComputerShowsItsColumnAndWhoBeatWhom) {
     }
 }
 
+// The report's description holds its figures as its columns write them.
+TEST(EndReport, TheDescriptionHoldsEachColumnsFigures) {
+    const struct {
+        std::uint8_t mode;
+        std::vector<ReportColumn> columns;
+    } cases[] = {
+        {onePlayer,
+         {{.found = 3,
+           .percentage = "50%",
+           .correctGuesses = 2,
+           .wrongGuesses = 1,
+           .boughtWords = 1,
+           .boughtLetters = 2,
+           .passageViews = 3}}},
+        {twoPlayers,
+         {{.found = 3,
+           .percentage = "50%",
+           .correctGuesses = 2,
+           .wrongGuesses = 1,
+           .boughtWords = 1,
+           .boughtLetters = 2,
+           .passageViews = 3},
+          {.found = 1,
+           .percentage = "17%",
+           .correctGuesses = 5,
+           .wrongGuesses = 1,
+           .boughtLetters = 2,
+           .passageViews = 3}}},
+        // The computer's column shows its turns alone.
+        {againstComputer,
+         {{.found = 3,
+           .percentage = "50%",
+           .correctGuesses = 2,
+           .wrongGuesses = 1,
+           .boughtWords = 1,
+           .boughtLetters = 2,
+           .passageViews = 3},
+          {.computer = true, .found = 2, .percentage = "33%", .correctGuesses = 5}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        ReportScene s(c.mode);
+        s.game.player(1) = {2, 1, 1, 2, 3};
+        s.game.player(2) = {5, 1, 0, 2, 3};
+        s.game.player1Found = 3;
+        s.game.player2Found = 1;
+        s.game.computerFound = 2;
+        showEndReport(s.game);
+
+        const ScreenDescription& shown = s.console.described();
+        EXPECT_EQ(screenKindName(shown.screen), "report");
+        EXPECT_EQ(s.device.lastWaiting(), Waiting::key);
+        EXPECT_EQ(shown.wordsToFind, 6);
+        EXPECT_EQ(shown.totalWords, 8);
+        EXPECT_EQ(shown.differentWords, 3); // book, house, good; the boy shown
+        EXPECT_EQ(shown.exposedWords, 1);
+        std::vector<ReportColumn> expected = c.columns;
+        expected[0].name = s.game.player1Name.str();
+        if (c.mode == twoPlayers) expected[1].name = s.game.player2Name.str();
+        EXPECT_EQ(shown.report, expected);
+        // The first screen of the report was the final board, waiting for a key.
+        EXPECT_TRUE(s.device.waitedForKeyOn(ScreenKind::finalBoard));
+    }
+}
+
 TEST(EndReport, NothingToFindScoresNoShare) {
     ReportScene s;
     s.game.wordsToFind = 0;
@@ -213,7 +278,7 @@ TEST(EndReport, TellsTheEditionWhatTheReportShows) {
         EXPECT_EQ(" " + r.players[0].percentage, s.cells(22, 2, 5));
         EXPECT_EQ(r.players[0].counts.boughtWords, 1);
         EXPECT_EQ(r.players[0].counts.boughtLetters, 3);
-        EXPECT_EQ(r.players[0].counts.storyViews, 2);
+        EXPECT_EQ(r.players[0].counts.passageViews, 2);
         if (c.secondShare == nullptr) continue;
         const PlayerResult& second = r.players[1];
         EXPECT_EQ(second.computer, c.mode == againstComputer);

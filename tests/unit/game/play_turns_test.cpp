@@ -152,7 +152,7 @@ TEST(QuitPrompt, EscReturnsToTheSamePlayerWithTheStatusLinesRedrawn) {
     EXPECT_GT(s.device.rowShowedAt(statusLineStart(), prompt), prompt);
     EXPECT_EQ(s.device.bells(), 2); // the letter and F2 in the prompt
     EXPECT_EQ(s.game.player(1).correctGuesses, 1);
-    EXPECT_EQ(s.game.player(1).storyViews, 0);
+    EXPECT_EQ(s.game.player(1).passageViews, 0);
 }
 
 TEST(QuitPrompt, F1EndsTheGameAndTheReportShowsItAsItStood) {
@@ -317,8 +317,8 @@ TEST(TwoPlayers, TheFourthPassageViewIsRefusedWithThePlayersName) {
     keys.then().escape().extended(scanF1);
     playTwoPlayers(s.game);
 
-    EXPECT_EQ(s.game.player(1).storyViews, 3);
-    EXPECT_EQ(s.game.player(2).storyViews, 3);
+    EXPECT_EQ(s.game.player(1).passageViews, 3);
+    EXPECT_EQ(s.game.player(2).passageViews, 3);
     EXPECT_EQ(s.device.bells(), 2); // the refusal and the wrong guess
     const std::string refusal = std::string("בוש רופיסה תא תוארל לוכי אל התא ") + "ינד";
     EXPECT_TRUE(s.device.rowShowed(" " + refusal + " "));

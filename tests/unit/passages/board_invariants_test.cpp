@@ -17,15 +17,15 @@ TEST(BoardInvariants, EachCorruptionOfALoadedBoardIsCaught) {
     };
     auto at = [](Game& g, int line, int slot) -> BoardToken& { return g.board.token(line, slot); };
     const Case cases[] = {
-        {"a gap between used slots", [&](Game& g) { at(g, 1, 2).display.clear(); }},
+        {"a gap between used slots", [&](Game& g) { at(g, 1, 2).maskOrFlag.clear(); }},
         {"a word past column 40", [&](Game& g) { at(g, 1, 1).column = 40; }},
         {"a token at column 0", [&](Game& g) { at(g, 1, 3).column = 0; }},
         {"two words on the same columns", [&](Game& g) { at(g, 1, 2).column = 38; }},
         {"a word right of the one read before it", [&](Game& g) { at(g, 1, 2).column = 20; }},
         {"a mark with answers", [&](Game& g) { at(g, 1, 3).answers = " x "; }},
         {"a word without answers", [&](Game& g) { at(g, 1, 1).answers.clear(); }},
-        {"a run of x of the wrong length", [&](Game& g) { at(g, 1, 1).display = "xxx"; }},
-        {"a mark shown as a blank", [&](Game& g) { at(g, 1, 3).display = " "; }},
+        {"a run of x of the wrong length", [&](Game& g) { at(g, 1, 1).maskOrFlag = "xxx"; }},
+        {"a mark shown as a blank", [&](Game& g) { at(g, 1, 3).maskOrFlag = " "; }},
         {"a first letter already bought", [&](Game& g) { at(g, 2, 2).firstLetterShown = 1; }},
         {"something after the last token", [&](Game& g) { at(g, 1, 9).column = 5; }},
         {"a split-off letter left of its stem", [&](Game& g) { at(g, 2, 2).column = 30; }},

@@ -26,17 +26,17 @@ TEST(LoadPassage, BookAndGoodLoadIntoThreeTokens) {
 
     EXPECT_EQ(s.token(1, 1).word, book);
     EXPECT_EQ(s.token(1, 1).answers, blank(book));
-    EXPECT_EQ(s.token(1, 1).display, "xxx");
+    EXPECT_EQ(s.token(1, 1).maskOrFlag, "xxx");
     EXPECT_EQ(s.token(1, 1).column, 38);
 
     EXPECT_EQ(s.token(1, 2).word, good);
     EXPECT_EQ(s.token(1, 2).answers, blank(good) + goodFeminine + " ");
-    EXPECT_EQ(s.token(1, 2).display, "xxx");
+    EXPECT_EQ(s.token(1, 2).maskOrFlag, "xxx");
     EXPECT_EQ(s.token(1, 2).column, 34);
 
     EXPECT_EQ(s.token(1, 3).word, "");
     EXPECT_EQ(s.token(1, 3).answers, "");
-    EXPECT_EQ(s.token(1, 3).display, ".");
+    EXPECT_EQ(s.token(1, 3).maskOrFlag, ".");
     EXPECT_EQ(s.token(1, 3).column, 33);
 
     EXPECT_EQ(s.tokensOn(1), 3);
@@ -56,17 +56,17 @@ TEST(LoadPassage, AndTheHouseSplitsOffItsTwoPrefixes) {
 
     EXPECT_EQ(s.token(1, 1).word, house);
     EXPECT_EQ(s.token(1, 1).answers, blank(whole) + blank(theHouse) + blank(house));
-    EXPECT_EQ(s.token(1, 1).display, "xxx");
+    EXPECT_EQ(s.token(1, 1).maskOrFlag, "xxx");
     EXPECT_EQ(s.token(1, 1).column, 36);
 
     EXPECT_EQ(s.token(1, 2).word, bytes({0x84}));
     EXPECT_EQ(s.token(1, 2).answers, blank(bytes({0x84})) + blank(whole) + blank(theHouse));
-    EXPECT_EQ(s.token(1, 2).display, "x");
+    EXPECT_EQ(s.token(1, 2).maskOrFlag, "x");
     EXPECT_EQ(s.token(1, 2).column, 39);
 
     EXPECT_EQ(s.token(1, 3).word, bytes({0x85}));
     EXPECT_EQ(s.token(1, 3).answers, blank(bytes({0x85})) + blank(whole));
-    EXPECT_EQ(s.token(1, 3).display, "x");
+    EXPECT_EQ(s.token(1, 3).maskOrFlag, "x");
     EXPECT_EQ(s.token(1, 3).column, 40);
 
     EXPECT_EQ(s.tokensOn(1), 3);
@@ -110,7 +110,7 @@ TEST(LoadPassage, LongWordsKeepTwentyCharactersAndShowFourteenX) {
     PassageScene s;
     s.load({"[]" + std::string("1234567890123456789012345")});
     EXPECT_EQ(s.token(1, 1).word, "12345678901234567890");
-    EXPECT_EQ(s.token(1, 1).display, "xxxxxxxxxxxxxx");
+    EXPECT_EQ(s.token(1, 1).maskOrFlag, "xxxxxxxxxxxxxx");
     EXPECT_EQ(s.token(1, 1).answers, " 12345678901234567890 ");
 }
 
@@ -120,7 +120,7 @@ TEST(LoadPassage, WordsSharingOneGroupFormOneTokenEachWordAccepted) {
     EXPECT_EQ(s.tokensOn(1), 1);
     EXPECT_EQ(s.token(1, 1).word, "56 34");
     EXPECT_EQ(s.token(1, 1).answers, " 56 34 77 ");
-    EXPECT_EQ(s.token(1, 1).display, "xxxxx");
+    EXPECT_EQ(s.token(1, 1).maskOrFlag, "xxxxx");
     EXPECT_EQ(s.token(1, 1).column, 36);
 }
 
@@ -138,7 +138,7 @@ TEST(LoadPassage, EveryOtherCharacterIsAMarkOfItsOwn) {
     const char* shown[] = {"h", "[", "s", "@", "{", "x"};
     ASSERT_EQ(s.tokensOn(1), 6);
     for (int slot = 1; slot <= 6; ++slot) {
-        EXPECT_EQ(s.token(1, slot).display, shown[slot - 1]) << slot;
+        EXPECT_EQ(s.token(1, slot).maskOrFlag, shown[slot - 1]) << slot;
         EXPECT_EQ(s.token(1, slot).column, 41 - slot) << slot;
         EXPECT_TRUE(s.token(1, slot).answers.empty()) << slot;
     }
@@ -318,7 +318,7 @@ TEST(LoadPassage, SplitWordWithPlainAnswersAndBracePartTexts) {
     s.load({"[789 {a }{b }]345"});
     EXPECT_EQ(s.token(1, 1).word, "34");
     EXPECT_EQ(s.token(1, 1).column, 38);
-    EXPECT_EQ(s.token(1, 1).display, "xx");
+    EXPECT_EQ(s.token(1, 1).maskOrFlag, "xx");
     EXPECT_EQ(s.token(1, 1).answers, " 345  34  789  78 a ");
     EXPECT_EQ(s.token(1, 2).word, "5");
     EXPECT_EQ(s.token(1, 2).column, 40);
@@ -355,7 +355,7 @@ TEST(LoadPassage, QuoteMarkInsideASplitWordBecomesATokenOfItsOwn) {
             EXPECT_EQ(s.token(1, 2).column, 40);
         }
         const BoardToken& quote = s.token(1, c.quoteSlot);
-        EXPECT_EQ(quote.display, "\"");
+        EXPECT_EQ(quote.maskOrFlag, "\"");
         EXPECT_EQ(quote.column, c.quoteColumn);
         EXPECT_TRUE(quote.word.empty());
         EXPECT_TRUE(quote.answers.empty());
@@ -372,7 +372,7 @@ TEST(LoadPassage, SplitWordLongerThanTwentyCharacters) {
     s.load({"[{}{}]" + std::string("123456789012345678901234")});
     EXPECT_EQ(s.token(1, 1).column, 17);
     EXPECT_EQ(s.token(1, 1).word, "12345678901234567890");
-    EXPECT_EQ(s.token(1, 1).display, "xxxxxxxxxxxxxx");
+    EXPECT_EQ(s.token(1, 1).maskOrFlag, "xxxxxxxxxxxxxx");
     EXPECT_EQ(s.token(1, 2).word, "4");
     EXPECT_EQ(s.token(1, 2).column, 40);
     EXPECT_TRUE(s.token(1, 2).answers.view().starts_with(" 4  123456789012345678901234 "));

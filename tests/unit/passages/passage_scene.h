@@ -83,7 +83,7 @@ struct PassageScene : Scene {
     // The number of used slots of a board line.
     int tokensOn(int line) const {
         int used = 0;
-        while (used < lineSlots && !token(line, used + 1).display.empty())
+        while (used < lineSlots && !token(line, used + 1).maskOrFlag.empty())
             ++used;
         return used;
     }

@@ -26,12 +26,13 @@ std::optional<std::string> loadInto(test::Scene& scene, const test::TempDir& dir
 
 std::string describe(const BoardToken& t) {
     return "column " + std::to_string(t.column) + " word \"" + utf8FromCp862(t.word.view()) +
-           "\" display \"" + t.display.str() + "\" " + (t.hidden() ? "hidden" : "not hidden");
+           "\" mask or flag \"" + t.maskOrFlag.str() + "\" " +
+           (t.hidden() ? "hidden" : "not hidden");
 }
 
 std::string describe(const ExpectedToken& t) {
     return "column " + std::to_string(t.column) + " word \"" + utf8FromCp862(t.word) +
-           "\" display \"" + t.display + "\" " + (t.hidden ? "hidden" : "not hidden");
+           "\" mask or flag \"" + t.maskOrFlag + "\" " + (t.hidden ? "hidden" : "not hidden");
 }
 
 TEST(GeneratedPassages, LoadIntoTheBoardTheirGeneratorLaidOut) {
@@ -52,18 +53,18 @@ TEST(GeneratedPassages, LoadIntoTheBoardTheirGeneratorLaidOut) {
             for (int slot = 1; slot <= lineSlots; ++slot) {
                 const BoardToken& got = scene.game.board.token(line, slot);
                 if (static_cast<std::size_t>(slot) > expected.size()) {
-                    ASSERT_TRUE(got.display.empty())
+                    ASSERT_TRUE(got.maskOrFlag.empty())
                         << "passage " << n << " line " << line << " slot " << slot
                         << " should be empty: " << describe(got);
                     continue;
                 }
                 const ExpectedToken& want = expected[static_cast<std::size_t>(slot - 1)];
                 const bool same = got.column == want.column && got.word == want.word &&
-                                  got.display == want.display && got.hidden() == want.hidden;
+                                  got.maskOrFlag == want.maskOrFlag && got.hidden() == want.hidden;
                 ASSERT_TRUE(same) << "passage " << n << " line " << line << " slot " << slot
                                   << "\n  loaded   " << describe(got) << "\n  expected "
                                   << describe(want);
-                if (want.display == "\"") ++quoteTokens;
+                if (want.maskOrFlag == "\"") ++quoteTokens;
                 if (slot > 1 && want.hidden && want.word.size() == 1 &&
                     expected[static_cast<std::size_t>(slot - 2)].column < want.column)
                     ++splitLetters;

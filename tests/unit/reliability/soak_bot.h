@@ -1,6 +1,7 @@
 // The soak bot: a device whose keyboard is a seeded random player. It
 // presses keys weighted towards the ones the screens use, knows the passage
-// menu, the quit prompt and the report by their texts, and checks the game
+// menu, the quit prompt, the report and the game screen by the description
+// the game gives of each picture, and checks the game
 // it plays on: the board after every load, the counters after every game,
 // and a bound on the keys a game may take to reach its report.
 #pragma once
@@ -72,27 +73,7 @@ constexpr int keysBeforeLeaving = 400;
 constexpr std::uint64_t msWithoutKeyBound = 3'600'000;
 
 namespace texts {
-// The texts by which the bot knows where it is.
-inline const std::string& menuHeading() {
-    static const std::string text = cp862(" : עטק רחב");
-    return text;
-}
-inline const std::string& previewQuestion() {
-    static const std::string text = cp862("? קחשמה ינפל עטקה תא תוארל ךנוצרב םאה");
-    return text;
-}
-inline const std::string& quitQuestion() {
-    static const std::string text = cp862(" ? בוש קחשל וא קחשמהמ תאצל ךנוצרב םאה");
-    return text;
-}
-inline const std::string& reportViewsLabel() {
-    static const std::string text = cp862("רופיסה תא תיארש םימעפ רפסמ");
-    return text;
-}
-inline const std::string& pressAnyKey() {
-    static const std::string text = cp862(" ךישמהל ידכ והשלכ שקמ שקה");
-    return text;
-}
+// The goodbye screen's farewell, looked for in the final text.
 inline const std::string& farewell() {
     static const std::string text = cp862("תוארתהלו םולש");
     return text;
@@ -110,6 +91,7 @@ class BotDevice : public Device {
     void present(const ScreenView& view) override {
         cells_ = &view.cells;
         columns_ = view.columns;
+        screen_ = view.shown.screen;
     }
     bool keyWaiting() override {
         if (++pollsWithoutKey_ > 1'000'000) fail("the program polls the keyboard without end");
@@ -186,14 +168,6 @@ class BotDevice : public Device {
     [[nodiscard]] std::string rowText(int row) const {
         return cells_ == nullptr ? std::string() : rowText(*cells_, columns_, row);
     }
-    [[nodiscard]] bool rowHas(int row, const std::string& text) const {
-        return rowText(row).find(text) != std::string::npos;
-    }
-    [[nodiscard]] bool screenHas(const std::string& text) const {
-        for (int row = 1; row <= screenRows; ++row)
-            if (rowHas(row, text)) return true;
-        return false;
-    }
     [[nodiscard]] std::string screenText() const {
         return cells_ == nullptr ? std::string() : screenText(*cells_, columns_);
     }
@@ -230,8 +204,8 @@ class BotDevice : public Device {
         if (typed > entersThisGame_)
             fail(std::to_string(typed) + " guesses counted but Enter pressed " +
                  std::to_string(entersThisGame_) + " times");
-        if (one.storyViews > 3 || two.storyViews > 3) fail("more than three passage views");
-        const bool secondPlayerActed = two.boughtWords + two.boughtLetters + two.storyViews > 0;
+        if (one.passageViews > 3 || two.passageViews > 3) fail("more than three passage views");
+        const bool secondPlayerActed = two.boughtWords + two.boughtLetters + two.passageViews > 0;
         if (g.gameMode == onePlayer &&
             (secondPlayerActed || two.correctGuesses + two.wrongGuesses > 0))
             fail("a second player's counters moved in a one-player game");
@@ -385,17 +359,15 @@ class BotDevice : public Device {
         if (++keysThisGame_ > keysPerGameBound)
             fail("the game did not reach its report within " + std::to_string(keysPerGameBound) +
                  " keys");
-        const bool menu = rowHas(1, texts::menuHeading()) && !rowHas(24, texts::previewQuestion());
-        const bool quit = rowHas(24, texts::quitQuestion());
-        const bool report = screenHas(texts::reportViewsLabel());
-        // The game screen and the passage view: rule lines on rows 2 and 23
-        // and no menu heading.
-        const std::string rule(40, '=');
-        const bool play = !report && rowText(2).starts_with(rule) &&
-                          rowText(23).starts_with(rule) && !rowHas(1, texts::menuHeading()) &&
-                          !rowHas(25, texts::pressAnyKey());
+        const bool menu = screen_ == ScreenKind::menu;
+        const bool quit = screen_ == ScreenKind::quitPrompt;
+        const bool report = screen_ == ScreenKind::report;
+        // The game screen, its buying cursor and the passage view.
+        const bool play = screen_ == ScreenKind::guessLine || screen_ == ScreenKind::buying ||
+                          screen_ == ScreenKind::passageView;
 
-        if (waitingForLoad_ && !rowHas(1, texts::menuHeading())) {
+        // The first screen after the menu and its question comes after the load.
+        if (waitingForLoad_ && !menu && screen_ != ScreenKind::previewQuestion) {
             waitingForLoad_ = false;
             checkBoard();
         }
@@ -453,6 +425,7 @@ class BotDevice : public Device {
     std::mt19937 rng_;
     std::deque<std::uint8_t> pending_;
     const Cells* cells_ = nullptr;
+    ScreenKind screen_ = ScreenKind::none;
     Cells lastCells_{};
     int lastColumns_ = 80;
     std::deque<std::uint8_t> recentKeys_;

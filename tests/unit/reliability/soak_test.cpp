@@ -32,6 +32,30 @@ constexpr int defaultSoakGames = 10'000;
 constexpr int soakCases = 12;
 constexpr int gamesPerSession = 25;
 
+// One session of the bot on the program, from start-up to its end; a
+// failure of the bot's checks fails the test.
+int playSession(const std::vector<std::string>& args, const std::string& screenFileDir,
+                const BotPlan& plan, SoakTally& tally, soak::SessionRecord& record,
+                std::ostringstream& out, std::ostringstream& err) {
+    BotDevice* bot = nullptr;
+    RunSettings settings;
+    settings.screenFileDir = screenFileDir;
+    settings.watchGame = [&bot](Game& game) { bot->game = &game; };
+    try {
+        return runProgram(
+            args,
+            [&]() -> std::unique_ptr<Device> {
+                auto device = std::make_unique<BotDevice>(plan, tally, record);
+                bot = device.get();
+                return device;
+            },
+            out, err, settings);
+    } catch (const soak::SoakFailure& failure) {
+        ADD_FAILURE() << failure.what();
+        return -1;
+    }
+}
+
 int gamesPerCase() {
     int total = defaultSoakGames;
     if (const char* text = std::getenv("KESTOMAR_SOAK_GAMES"); text != nullptr && *text != 0)
@@ -95,24 +119,10 @@ TEST_P(Soak, SessionsEndThroughTheGoodbyeWithSoundGamesAndCounters) {
         plan.buys = sessions % 3 != 2;
         plan.knowsThePassage = sessions % 4 * 20;
         soak::SessionRecord record;
-        BotDevice* bot = nullptr;
-        RunSettings settings;
-        settings.screenFileDir = dataDir;
-        settings.watchGame = [&bot](Game& game) { bot->game = &game; };
         std::ostringstream out, err;
         int code = -1;
-        try {
-            code = runProgram(
-                args,
-                [&]() -> std::unique_ptr<Device> {
-                    auto device = std::make_unique<BotDevice>(plan, tally, record);
-                    bot = device.get();
-                    return device;
-                },
-                out, err, settings);
-        } catch (const soak::SoakFailure& failure) {
-            FAIL() << failure.what();
-        }
+        code = playSession(args, dataDir, plan, tally, record, out, err);
+        ASSERT_FALSE(HasFailure()) << "seed " << plan.seed;
         ++sessions;
         ASSERT_EQ(code, 0) << "seed " << plan.seed << ":\n"
                            << out.str() << record.finalText << err.str();
@@ -201,26 +211,13 @@ TEST(SoakFaults, FilesThatChangeUnderTheGameEndItThroughItsOwnDoors) {
             }
         };
         soak::SessionRecord record;
-        BotDevice* bot = nullptr;
-        RunSettings settings;
-        settings.screenFileDir = (dir.path() / "screens").string() + "/";
-        settings.watchGame = [&bot](Game& game) { bot->game = &game; };
         std::ostringstream out, err;
         int code = -1;
-        try {
-            code = runProgram(
-                {"-D" + dir.path().string()},
-                [&]() -> std::unique_ptr<Device> {
-                    auto device = std::make_unique<BotDevice>(plan, tally, record);
-                    bot = device.get();
-                    return device;
-                },
-                out, err, settings);
-        } catch (const soak::SoakFailure& failure) {
-            // A board loaded from a file cut short or overwritten is still
-            // a board the loader made: the bot's checks hold for it too.
-            FAIL() << failure.what();
-        }
+        // A board loaded from a file cut short or overwritten is still a
+        // board the loader made: the bot's checks hold for it too.
+        code = playSession({"-D" + dir.path().string()}, (dir.path() / "screens").string() + "/",
+                           plan, tally, record, out, err);
+        ASSERT_FALSE(HasFailure()) << "seed " << plan.seed;
         const std::string text = out.str() + record.finalText;
         ASSERT_TRUE(record.finished) << "seed " << plan.seed;
         std::string outcome;

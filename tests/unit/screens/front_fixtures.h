@@ -47,7 +47,7 @@ inline void fillCatalog(Game& game, int count) {
 inline void putToken(Game& game, int line, int slot, std::string_view display,
                      std::string_view word, int column) {
     BoardToken& token = game.board.token(line, slot);
-    token.display = display;
+    token.maskOrFlag = display;
     token.word = word;
     token.column = static_cast<std::uint8_t>(column);
     if (!display.empty() && display.front() == 'x')

@@ -150,6 +150,12 @@ TEST(PassageMenu, ArrowsWrapWithinThePage) {
         s.runUntilKeysRunOut();
         EXPECT_EQ(s.barRows(), std::vector<int>{c.barRow}) << c.scene;
         EXPECT_EQ(s.device.bells(), 0) << c.scene;
+        // The description puts the bar where it is drawn.
+        const ScreenDescription& shown = s.console.described();
+        EXPECT_EQ(shown.row, c.barRow) << c.scene;
+        EXPECT_EQ(shown.chosen, c.barRow - 3) << c.scene;
+        EXPECT_EQ(shown.items.at(static_cast<std::size_t>(shown.chosen)), s.titleOnRow(c.barRow))
+            << c.scene;
     }
 }
 
@@ -159,6 +165,13 @@ TEST(PassageMenu, AnotherPageStartsWithTheBarOnItsFirstRow) {
     s.runUntilKeysRunOut();
     EXPECT_EQ(s.barRows(), std::vector<int>{3});
     EXPECT_EQ(s.titleOnRow(3), "passage 20");
+    // The description lists the page shown, the bar on its first title.
+    std::vector<std::string> page;
+    for (int n = 20; n <= 38; ++n)
+        page.push_back("passage " + std::to_string(n));
+    EXPECT_EQ(s.console.described().items, page);
+    EXPECT_EQ(s.console.described().chosen, 0);
+    EXPECT_EQ(screenKindName(s.console.described().screen), "menu");
     // Back on the first page the bar is again on the first row.
     Menu back(40);
     back.device.extended(scanPgDn).extended(scanDown).extended(scanPgUp);

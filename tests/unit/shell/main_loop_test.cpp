@@ -36,7 +36,7 @@ struct ModeChoice : Scene {
         game.catalog.selectedPassage = 1;
         BoardToken& word = game.board.token(1, 1);
         word.word = "dog";
-        word.display = "xxx";
+        word.maskOrFlag = "xxx";
         word.answers = " dog ";
         word.column = 30;
     }
@@ -75,7 +75,7 @@ TEST(ResetGame, ClearsThePerGameValuesOnly) {
         EXPECT_EQ(c.wrongGuesses, 0) << p;
         EXPECT_EQ(c.boughtWords, 0) << p;
         EXPECT_EQ(c.boughtLetters, 0) << p;
-        EXPECT_EQ(c.storyViews, 0) << p;
+        EXPECT_EQ(c.passageViews, 0) << p;
     }
     EXPECT_EQ(g.lastGuess, "#@#");
     EXPECT_EQ(g.lastMatchResult, notFound);
@@ -235,7 +235,8 @@ TEST(RunGames, NewGameAtTheQuitPromptStillShowsTheReport) {
     playFirstGameToItsReport(run);
     run.runGamesUntilKeysRunOut();
     // The report waits for a key, over the final board.
-    EXPECT_EQ(run.cells(25, 8, 32), " ךישמהל ידכ והשלכ שקמ שקה");
+    EXPECT_EQ(screenKindName(run.device.lastShown().screen), "finalBoard");
+    EXPECT_EQ(run.device.lastWaiting(), Waiting::key);
     EXPECT_TRUE(run.game.newGameRequested);
     EXPECT_EQ(run.game.player1Found, 1);
     EXPECT_EQ(run.game.player(1).correctGuesses, 1);
@@ -296,6 +297,84 @@ TEST(RunGames, DisplayOptionsOnlyInEclipseMode) {
         EXPECT_EQ(run.cells(10, 4, 11), eclipse ? "screen 4" : "screen 2") << eclipse;
         EXPECT_EQ(run.game.wordsToFind, 2) << eclipse;
     }
+}
+
+// The screens a run waits for a key on, each once where it waits several
+// times in a row, with what the description says there.
+std::vector<MemoryDevice::PresentedScreen> keyWaits(const MemoryDevice& device) {
+    std::vector<MemoryDevice::PresentedScreen> waits;
+    for (const auto& entry : device.screenLog())
+        if (entry.waiting == Waiting::key &&
+            (waits.empty() || waits.back().shown.screen != entry.shown.screen))
+            waits.push_back(entry);
+    return waits;
+}
+
+// A whole game: each screen that waits for a key says which it is, and what
+// the edition needs of it (the menu's titles and bar, the player typing his
+// name or on turn, the report's figures).
+TEST(ScreenDescription, EachScreenOfAGameSaysWhichItIs) {
+    ProgramRun run;
+    run.keys.down(2); // the bar to the second title and round to the first
+    playFirstGameToItsReport(run);
+    run.keys.key(' ').key(' '); // through the final board and the report
+    run.runGamesUntilKeysRunOut();
+
+    const struct {
+        ScreenKind screen;
+        int chosen;
+    } expected[] = {
+        {ScreenKind::instructions, -1},
+        {ScreenKind::menu, 0},
+        {ScreenKind::previewQuestion, -1},
+        {ScreenKind::modeChoice, -1},
+        {ScreenKind::passageView, -1},
+        {ScreenKind::names, 1},
+        {ScreenKind::guessLine, 1},
+        {ScreenKind::quitPrompt, -1},
+        {ScreenKind::finalBoard, -1},
+        {ScreenKind::report, -1},
+        {ScreenKind::menu, 0},
+    };
+    const auto waits = keyWaits(run.device);
+    ASSERT_EQ(waits.size(), std::size(expected));
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(screenKindName(waits[i].shown.screen), screenKindName(expected[i].screen));
+        EXPECT_EQ(waits[i].shown.chosen, expected[i].chosen);
+    }
+
+    // The menu: both titles as they show, the bar on the first row of the
+    // list (screen row 3, columns 2 to 39), then moved down by one.
+    const ScreenDescription& menu = waits[1].shown;
+    EXPECT_EQ(menu.items, (std::vector<std::string>{"first story", "second story"}));
+    EXPECT_EQ(menu.row, 3);
+    EXPECT_EQ(menu.column, 2);
+    EXPECT_EQ(menu.width, 38);
+    bool barMoved = false;
+    for (const auto& entry : run.device.screenLog())
+        barMoved = barMoved || (entry.shown.screen == ScreenKind::menu && entry.shown.chosen == 1 &&
+                                entry.shown.row == 4);
+    EXPECT_TRUE(barMoved);
+
+    EXPECT_EQ(waits[6].shown.wordsToFind, 2);
+    // The report of the game left at the quit prompt: one column, the dog
+    // found with one right and one wrong guess.
+    const ScreenDescription& report = waits[9].shown;
+    EXPECT_EQ(report.wordsToFind, 2);
+    EXPECT_EQ(report.totalWords, 2);
+    EXPECT_EQ(report.differentWords, 2);
+    EXPECT_EQ(report.exposedWords, 0);
+    ASSERT_EQ(report.report.size(), 1u);
+    EXPECT_EQ(report.report[0].name, run.game.player1Name.str()); // as stored, CP862
+    EXPECT_EQ(report.report[0].name.size(), 2u);
+    EXPECT_EQ(report.report[0].found, 1);
+    EXPECT_EQ(report.report[0].percentage, "50%");
+    EXPECT_EQ(report.report[0].correctGuesses, 1);
+    EXPECT_EQ(report.report[0].wrongGuesses, 1);
+    EXPECT_FALSE(report.report[0].computer);
+    // What the program does between two key waits is no screen of its own.
+    EXPECT_EQ(run.device.lastWaiting(), Waiting::key);
 }
 
 TEST(RunProgram, FromStartUpThroughTheMenuToTheGoodbye) {

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 namespace kestomar {
@@ -193,7 +194,10 @@ TEST(FinalText, AFileNameIsPrintedAsTheFileSystemHoldsItItsControlsMadeVisible) 
         std::string name, shown;
     } rows[] = {
         {"escape", "\u05E1\x1b.txt", "\u05E1\u2190.txt"},
-        {"bell and delete", "a\x07" "b\x7f.txt", "a\u2022b\u2302.txt"},
+        {"bell and delete",
+         "a\x07"
+         "b\x7f.txt",
+         "a\u2022b\u2302.txt"},
         {"C1 control sequence introducer", "a\u009b31m.txt", "a\uFFFD31m.txt"},
         {"C1 operating system command", "\u009d52;c;UFdORUQ=\u009c.txt",
          "\uFFFD52;c;UFdORUQ=\uFFFD.txt"},
@@ -247,6 +251,61 @@ TEST(RunProgram, TheEndIsHandedToTheDeviceOnceWithItsFinalText) {
     EXPECT_EQ(out.str().rfind("[finished]", 0), 0u) << out.str();
     EXPECT_TRUE(out.str().ends_with("תוארתהלו םולש\n")) << out.str();
     EXPECT_EQ(err.str(), "");
+}
+
+// The device hears how the program ended before it shows the final text:
+// the final text, naming the passage file when that file was refused.
+TEST(RunProgram, TheDeviceIsToldOfTheFinalTextAndTheRefusedFile) {
+    const struct {
+        const char* what;
+        std::string passage; // the folder's one passage file, or none
+        std::string fileName;
+    } cases[] = {
+        {"Esc at the menu: the goodbye", "[]1\r\n^^^\r\n", ""},
+        {"a passage with a group without its word", "[]\r\n", "bad.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        for (int n = 1; n <= 6; ++n)
+            dir.write("scr" + std::to_string(n), "screen\r\n");
+        dir.write("TEXT/bad.txt", "title\r\n" + c.passage);
+        RunSettings settings;
+        settings.screenFileDir = dir.dir();
+        std::ostringstream out, err;
+        std::optional<ScreenDescription> atTheEnd;
+        bool menuWaited = false;
+        struct EndingDevice : MemoryDevice {
+            std::optional<ScreenDescription>* atTheEnd = nullptr;
+            bool* menuWaited = nullptr;
+            void finish(const ProgramExit& exit) override {
+                *atTheEnd = lastShown(); // told before the final text
+                *menuWaited = waitedForKeyOn(ScreenKind::menu);
+                MemoryDevice::finish(exit);
+            }
+        };
+        runProgram(
+            {"-D" + (dir.path() / "TEXT").string()},
+            [&] {
+                auto made = std::make_unique<EndingDevice>();
+                made->atTheEnd = &atTheEnd;
+                made->menuWaited = &menuWaited;
+                // The intro, the instructions, then Enter at the menu and
+                // no preview, or Esc.
+                made->keyAt(100000, ' ').keyAt(200000, ' ');
+                if (c.fileName.empty()) {
+                    made->keyAt(300000, keyEscape);
+                } else {
+                    made->keyAt(300000, keyEnter).keyAt(400000, 'k');
+                }
+                return made;
+            },
+            out, err, settings);
+        ASSERT_TRUE(atTheEnd.has_value());
+        EXPECT_EQ(screenKindName(atTheEnd->screen), "finalText");
+        EXPECT_EQ(atTheEnd->fileName, c.fileName);
+        EXPECT_TRUE(menuWaited);
+    }
 }
 
 TEST(RunProgram, AfterTheUsageLineTheFinalTextStartsOnALineOfItsOwn) {
