@@ -7,7 +7,7 @@ const { test, expect } = require('@playwright/test');
 async function openWorkshop(page, lang) {
   await page.goto(`/workshop.html?lang=${lang}`);
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
-  return page.evaluate(async () => (await import('./shared/messages.js')).messages);
+  return page.evaluate(async () => (await import('./shared/language.js')).pageMessages());
 }
 
 // The controls a user meets in the viewport: what can take the focus or a

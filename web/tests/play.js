@@ -128,15 +128,16 @@ async function toReport(page, reportRow3) {
   await waitForText(page, reportRow3, { row: 3 });
 }
 
-// The words a page shows that are not in the table of messages
-// (web/site/shared/messages.js) in the page's language: every text node and every
+// The words a page shows that are not in the page's table of messages (the
+// shared words of web/site/shared/messages.js and the page's own) in the
+// page's language: every text node and every
 // accessible name, tooltip and placeholder must be one of the table's texts,
 // a parameter in it standing for any text. What is not the page's own words
 // is marked translate="no" (the game's final text and report, the author's
 // passage, pieces of notation) and not walked; nor is text without a letter.
 async function strayWords(page) {
   return page.evaluate(async () => {
-    const { messages } = await import('./shared/messages.js');
+    const messages = (await import('./shared/language.js')).pageMessages();
     const lang = document.documentElement.lang;
     const strays = [];
     if (!(lang === 'he' || lang === 'en')) strays.push(`the page's language: ${lang}`);
@@ -177,7 +178,7 @@ async function strayWords(page) {
 
 // Holds the page to the table: no word of it is missing there.
 async function expectWordsFromTable(page) {
-  expect(await strayWords(page), 'words of the page missing from messages.js').toEqual([]);
+  expect(await strayWords(page), "words of the page missing from the page's messages").toEqual([]);
 }
 
 // A control of the workshop, brought into sight as the author brings it:

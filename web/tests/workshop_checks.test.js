@@ -132,7 +132,7 @@ for (const [width, height] of [[1280, 800], [1024, 768]]) {
     test(`at ${width}×${height} (${lang}) a pasted plain text is told to be laid out, with the button in view, and the notice after it too`, async ({ page }) => {
       await page.setViewportSize({ width, height });
       await openWorkshop(page, `workshop.html?lang=${lang}`);
-      const button = await page.evaluate(async (l) => (await import('./shared/messages.js')).messages['hide.layout'][l], lang);
+      const button = await page.evaluate(async (l) => (await import('./shared/language.js')).pageMessages()['hide.layout'][l], lang);
       // Taken by the game, with nothing to find: the warning names the button, and no word is left out.
       await page.fill('#source', plainParagraph);
       await expect(page.locator('#warnings li')).toHaveCount(1);

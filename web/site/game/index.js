@@ -5,9 +5,12 @@
 // The game itself, its keys, sound and endings, is shared/game.js's.
 import { openGame } from '../shared/game.js';
 import { passageFiles } from '../shared/passages.js';
-import { applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage } from '../shared/language.js';
+import { addMessages, applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage } from '../shared/language.js';
 import { shownInReadingOrder } from '../shared/core.js';
 import { handoverKey } from '../shared/passages.js';
+import { messages as ownMessages } from './messages.js';
+
+addMessages(ownMessages);
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');

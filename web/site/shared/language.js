@@ -1,7 +1,9 @@
 // The page's language: Hebrew or English, chosen by ?lang= in the address,
 // else by what the player chose before (kept in storage), else by the
-// browser's first preference. Every text comes from messages.js through
-// text(); the static words of a page are named in its markup:
+// browser's first preference. Every text comes from the table of messages
+// through text(): the words both pages show (messages.js) and the page's
+// own, which the page hands over with addMessages() before it fills
+// itself. The static words of a page are named in its markup:
 //   data-msg="key"             the element's text
 //   data-msg-title="key"       its title (tooltip)
 //   data-msg-aria-label="key"  its accessible name
@@ -10,7 +12,7 @@
 //                              keeps the language ({lang} in the name: the
 //                              page of the language itself)
 //   data-language-switch       the button that changes the language
-import { messages } from './messages.js';
+import { messages as shared } from './messages.js';
 
 export const languages = ['he', 'en'];
 const storageKey = 'kestomar.language';
@@ -46,6 +48,20 @@ let current = fromAddress(location.search) || fromStorage() ||
 
 export function language() { return current; }
 
+const table = { ...shared };
+
+// Adds a page's own words to the table (a page's table names no key of
+// the shared one: a key named twice is a fault of the tables).
+export function addMessages(own) {
+  for (const key of Object.keys(own)) if (key in table) throw new Error(`message "${key}" named twice`);
+  Object.assign(table, own);
+}
+
+// The page's whole table: the shared words and the page's own.
+export function pageMessages() { return table; }
+
+export function hasMessage(key) { return Object.hasOwn(table, key); }
+
 // The plural form of a count in a language: 'one', 'two' or 'other'.
 export function pluralForm(lang, n) {
   if (n === 1) return 'one';
@@ -64,7 +80,7 @@ export function message(key, params = {}) {
 // parameter made by message() is worded in the same language). An unknown
 // key is a fault of the page: it throws, so that tests find it.
 export function text(key, params = {}, lang = current) {
-  const entry = messages[key];
+  const entry = table[key];
   if (!entry) throw new Error(`no message "${key}"`);
   let value = entry[lang];
   if (typeof value === 'object') {

@@ -5,8 +5,7 @@
 // or holds no passage, is refused by its name. Nothing of a file is ever
 // shown as markup.
 import { openPassageFile } from './core.js';
-import { message } from './language.js';
-import { messages } from './messages.js';
+import { hasMessage, message } from './language.js';
 
 // Where the game page leaves a refused passage for the workshop to open.
 export const handoverKey = 'kestomar.workshop.handover';
@@ -47,7 +46,7 @@ function safeName(name, taken) {
 // as itself between quotation marks.
 export function characterName(character) {
   const key = `character.${character.toString(16).toUpperCase().padStart(4, '0')}`;
-  if (key in messages) return message(key);
+  if (hasMessage(key)) return message(key);
   const shown = String.fromCodePoint(character);
   if (character >= 0x0591 && character <= 0x05AF) return message('character.cantillation');
   if (/\p{M}/u.test(shown)) return message('character.mark');
@@ -62,7 +61,7 @@ export function unplaceable({ line, column, character }) {
 }
 
 // What the module found in one file, as notices [{key, params}] in the
-// words of messages.js.
+// words of the table of messages.
 export function fileNotices(name, report) {
   if (report.refusal !== 'none') {
     const params = { name };

@@ -11,13 +11,16 @@ import { openGame } from '../shared/game.js';
 import { convertText, openPassageFile, shownInReadingOrder, withLineFeeds } from '../shared/core.js';
 import { fileNotices, handoverKey, shownName, sizeProblem, unplaceable } from '../shared/passages.js';
 import { workshopFileName } from '../shared/constants.js';
-import { applyLanguage, listenToSwitch, message, text } from '../shared/language.js';
+import { addMessages, applyLanguage, listenToSwitch, message, text } from '../shared/language.js';
 import { Editor } from './editor.js';
 import { askPackageName, scormPackage } from '../shared/scorm_package.js';
 import { LinkError, linkLimit, linkOf, linkOfHash, setOfLink, textOfLink } from '../shared/links.js';
 import { ClassPanel } from './class_panel.js';
 import { eclipseOf, fileNameOf, safeFileName, titleOf } from '../shared/passage_set.js';
 import { framedByAnotherSite, showOnlyOwnTabLink } from './own_tab.js';
+import { messages as ownMessages } from './messages.js';
+
+addMessages(ownMessages);
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
