@@ -65,14 +65,33 @@ cp "$root"/data/TEXT/* "$data/TEXT/"
 # its calls, the game's hooks and sorts included), GNU FriBidi, and the
 # workshop's and the file picker's entries with all they call.
 no_waits='"std::*","fribidi*","kestomar::authoring::*","kestomar::web::JsonWriter*",'
-no_waits+='"kestomarWorkshop*","kestomarConvert*","kestomarOpenFile","kestomarFileReport","kestomarGlyph"'
-em++ -Os -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out/kestomar-core.js" \
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[$no_waits]" \
-  -sMODULARIZE=1 -sEXPORT_NAME=createKestomar --extern-post-js "$root/web/start_core.js" \
-  -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc \
-  -sEXPORTED_FUNCTIONS=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarOpenFile,_kestomarFileReport,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopShow,_kestomarWorkshopPlain,_malloc,_free \
-  -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8 \
-  -sFORCE_FILESYSTEM=1 --preload-file "$data@/data"
+no_waits+='"kestomarWorkshop*","kestomarConvert*","kestomarOpenFile","kestomarFileReport","kestomarGlyph","kestomarShowText"'
+# Two modules of the same objects: the workshop's, whole, and the game
+# page's, without the workshop's checks, lay-out and plain characters
+# (what a player never calls), so that a player fetches less before the
+# first frame. Each has its glue, its WebAssembly and its data file.
+link() {
+  local name=$1 exports=$2
+  shift 2
+  em++ -Os -fexceptions "$@" "$fribidi/lib/.libs/libfribidi.a" -o "$out/$name.js" \
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[$no_waits]" \
+    -sMODULARIZE=1 -sEXPORT_NAME=createKestomar --extern-post-js "$root/web/start_core.js" \
+    -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc \
+    "-sEXPORTED_FUNCTIONS=$exports,_malloc,_free" \
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8 \
+    -sFORCE_FILESYSTEM=1 --preload-file "$data@/data"
+}
+game_exports=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarOpenFile,_kestomarFileReport,_kestomarShowText
+game_objects=()
+for o in "${objects[@]}"; do
+  case $o in
+  */tools_source_check.cpp.o | */tools_plain_text.cpp.o | */web_workshop_entry.cpp.o) ;;
+  *) game_objects+=("$o") ;;
+  esac
+done
+link kestomar-core "$game_exports,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopPlain" "${objects[@]}" &
+link kestomar-game "$game_exports" "${game_objects[@]}"
+wait $!
 
 # --- the page, the font and its licence; fflate (zip files for the
 # workshop's sets of passages), pinned in web/package-lock.json, copied as

@@ -186,3 +186,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int kestomarOpenFile(const char* bytes, int leng
 extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarFileReport() {
     return fileReport.c_str();
 }
+
+namespace {
+std::string shown; // the last game file shown in reading order
+} // namespace
+
+// A game file (CP862, screen order) in reading order, as kestomar-text show
+// shows it: the game page's text of a refused file, the workshop's of a
+// game file opened. Returns the UTF-8 text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarShowText(const char* bytes, int length) {
+    shown =
+        kestomar::authoring::showText(std::string_view(bytes, static_cast<std::size_t>(length)));
+    return shown.c_str();
+}

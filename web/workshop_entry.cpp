@@ -226,18 +226,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::uint8_t* kestomarWorkshopCells() {
 }
 
 namespace {
-std::string shown; // the last game file shown in reading order
-} // namespace
-
-// A game file (CP862, screen order) in reading order, as kestomar-text show
-// shows it. Returns the UTF-8 text.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarWorkshopShow(const char* bytes, int length) {
-    shown =
-        kestomar::authoring::showText(std::string_view(bytes, static_cast<std::size_t>(length)));
-    return shown.c_str();
-}
-
-namespace {
 std::string plain; // the last text rewritten in plain characters, as JSON
 } // namespace
 

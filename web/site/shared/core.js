@@ -58,7 +58,7 @@ export function checkedScreen(module) {
 
 // A game file (CP862, screen order) in reading order, as UTF-8 text.
 export function shownInReadingOrder(module, bytes) {
-  return withBytes(module, bytes, (at, n) => module.UTF8ToString(module._kestomarWorkshopShow(at, n)));
+  return withBytes(module, bytes, (at, n) => module.UTF8ToString(module._kestomarShowText(at, n)));
 }
 
 // A passage file as the game reads it ({bytes}, none when refused) and the
