@@ -92,6 +92,10 @@ done
 link kestomar-core "$game_exports,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopPlain" "${objects[@]}" &
 link kestomar-game "$game_exports" "${game_objects[@]}"
 wait $!
+if [ ! -f "$root/web/node_modules/terser/package.json" ]; then
+  (cd "$root/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
+fi
+node "$root/web/minify_glue.mjs" "$out/kestomar-core.js" "$out/kestomar-game.js"
 
 # --- the page, the font and its licence; fflate (zip files for the
 # workshop's sets of passages), pinned in web/package-lock.json, copied as
