@@ -11,7 +11,11 @@
 // 3G, the processor 4 times slower, 390x844), from the plain server and
 // from one that sends the build's compressed copies.
 //
-// Usage: node bench/web_bench.js [--json FILE]   (from the repository root)
+// With --old, a site built from an older commit is measured in the same
+// run, beside this one (its size, and its first frames with its own static
+// page), for a before-and-after.
+//
+// Usage: node bench/web_bench.js [--json FILE] [--old SITE_FOLDER]   (from the repository root)
 'use strict';
 const { chromium } = require('../web/node_modules/playwright');
 const { spawn, execFileSync } = require('node:child_process');
@@ -25,6 +29,8 @@ const benchRoot = path.join(root, 'build-web', 'bench');
 const port = Number(process.env.KESTOMAR_BENCH_PORT || execFileSync('python3', ['-c',
   'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])']).toString().trim());
 const base = `http://127.0.0.1:${port}`;
+const option = (name) => (process.argv.includes(name) ? process.argv[process.argv.indexOf(name) + 1] : null);
+const oldSite = option('--old') && path.resolve(option('--old'));
 
 const median = (xs) => {
   const s = [...xs].sort((a, b) => a - b);
@@ -32,30 +38,39 @@ const median = (xs) => {
 };
 
 // --- the site as sent
-function sizes() {
+function sizes(folder = site) {
   // The compressed copies beside each file are what a host sends instead.
-  const names = fs.readdirSync(site, { recursive: true }).sort()
-    .filter((name) => !/\.(gz|br)$/.test(name) && fs.statSync(path.join(site, name)).isFile());
+  const names = fs.readdirSync(folder, { recursive: true }).sort()
+    .filter((name) => !/\.(gz|br)$/.test(name) && fs.statSync(path.join(folder, name)).isFile());
   const files = names.map((name) => {
-    const bytes = fs.readFileSync(path.join(site, name));
+    const bytes = fs.readFileSync(path.join(folder, name));
     return { name, bytes: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length };
   });
   return { files, total: files.reduce((n, f) => n + f.gzip, 0), raw: files.reduce((n, f) => n + f.bytes, 0) };
 }
 
 // The bench's server folder: the site, and a static page as large as the
-// whole site, text only, for comparison.
-function prepare(rawBytes) {
+// whole site, text only, for comparison (the older site in old/, beside its
+// own static page, static-old.html).
+function prepare(rawBytes, oldRawBytes) {
   fs.rmSync(benchRoot, { recursive: true, force: true });
   fs.mkdirSync(benchRoot, { recursive: true });
   fs.cpSync(site, path.join(benchRoot, 'site'), { recursive: true });
+  staticPage('static.html', rawBytes);
+  if (oldSite) {
+    fs.cpSync(oldSite, path.join(benchRoot, 'old'), { recursive: true });
+    staticPage('static-old.html', oldRawBytes);
+  }
+}
+
+function staticPage(name, rawBytes) {
   const head = '<!doctype html><meta charset="utf-8"><title>static</title><p>';
   const line = 'kestomar static comparison page, plain text of the same size as the site. ';
   let body = '';
   while (head.length + body.length < rawBytes) body += line;
-  fs.writeFileSync(path.join(benchRoot, 'static.html'), head + body);
-  fs.writeFileSync(path.join(benchRoot, 'static.html.gz'), zlib.gzipSync(head + body, { level: 9 }));
-  fs.writeFileSync(path.join(benchRoot, 'static.html.br'), zlib.brotliCompressSync(head + body));
+  fs.writeFileSync(path.join(benchRoot, name), head + body);
+  fs.writeFileSync(path.join(benchRoot, `${name}.gz`), zlib.gzipSync(head + body, { level: 9 }));
+  fs.writeFileSync(path.join(benchRoot, `${name}.br`), zlib.brotliCompressSync(head + body));
 }
 
 // The same folder from a host that sends the compressed copies the build
@@ -124,7 +139,7 @@ async function emulatePhone(tab) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
 }
 
-async function firstFrames(browser, onPhone = false, from = base) {
+async function firstFrames(browser, onPhone = false, from = base, folder = 'site', staticName = 'static.html') {
   const game = [];
   const page = [];
   const sent = [];
@@ -134,7 +149,7 @@ async function firstFrames(browser, onPhone = false, from = base) {
     let context = await browser.newContext({ serviceWorkers: 'block', ...options });
     let tab = await context.newPage();
     if (onPhone) await emulatePhone(tab);
-    await tab.goto(`${from}/site/index.html`);
+    await tab.goto(`${from}/${folder}/index.html`);
     await tab.waitForFunction(() => performance.getEntriesByName('kestomar-first-frame').length > 0, null, { timeout: 60_000 });
     game.push(await tab.evaluate(() => performance.getEntriesByName('kestomar-first-frame')[0].startTime));
     // What the page had fetched by its first frame, as the host sent it.
@@ -148,7 +163,7 @@ async function firstFrames(browser, onPhone = false, from = base) {
     context = await browser.newContext(options);
     tab = await context.newPage();
     if (onPhone) await emulatePhone(tab);
-    await tab.goto(`${from}/static.html`);
+    await tab.goto(`${from}/${staticName}`);
     await tab.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0);
     page.push(await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
     await context.close();
@@ -259,20 +274,43 @@ async function idle(browser) {
   };
 }
 
+// The sizes and first frames of one site.
+function report(of) {
+  console.log('file                      bytes    gzip');
+  for (const f of of.sizes.files) console.log(`${f.name.padEnd(22)} ${String(f.bytes).padStart(8)} ${String(f.gzip).padStart(7)}`);
+  console.log(`the whole site (gzip)      ${(of.sizes.total / 1024).toFixed(1)} KB, both pages, the guides and their examples`);
+  const ff = of.firstFrame;
+  console.log(`first frame, median of 5: ${ff.gameMedian.toFixed(0)} ms (${ff.game.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`static page of the same size, median of 5: ${ff.staticMedian.toFixed(0)} ms (${ff.static.map((x) => x.toFixed(0)).join(', ')})`);
+  const fp = of.firstFrameOnPhone;
+  console.log(`on a phone (Fast 3G, processor 4x slower, 390x844): first frame, median of 5: ${fp.gameMedian.toFixed(0)} ms (${fp.game.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`  static page of the same size there, median of 5: ${fp.staticMedian.toFixed(0)} ms (${fp.static.map((x) => x.toFixed(0)).join(', ')})`);
+  const fc = of.firstFrameOnPhoneCompressed;
+  console.log(`  the same from a host sending the compressed copies: first frame ${fc.gameMedian.toFixed(0)} ms (${fc.game.map((x) => x.toFixed(0)).join(', ')}), static page ${fc.staticMedian.toFixed(0)} ms (${fc.static.map((x) => x.toFixed(0)).join(', ')}): ${(fc.gameMedian / fc.staticMedian).toFixed(2)} times the static page (goal at most 1.15 times, and 1200 ms)`);
+  console.log(`  what the game page fetched by its first frame, as sent: ${(fc.sentBytes / 1024).toFixed(1)} KB compressed (goal 110 KB), ${(fp.sentBytes / 1024).toFixed(1)} KB from the plain server`);
+}
+
 async function main() {
   const out = { date: new Date().toISOString() };
   out.sizes = sizes();
-  prepare(out.sizes.raw);
+  if (oldSite) out.old = { folder: oldSite, sizes: sizes(oldSite) };
+  prepare(out.sizes.raw, out.old?.sizes.raw);
   const server = serve();
   try {
     await waitForServer();
     const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', args: ['--no-sandbox'] });
     try {
+      // Each figure of the older site is taken right after this one's, so
+      // that both see about the same load of the machine.
+      const older = (onPhone, from) => firstFrames(browser, onPhone, from, 'old', 'static-old.html');
       out.firstFrame = await firstFrames(browser);
+      if (oldSite) out.old.firstFrame = await older(false, base);
       out.firstFrameOnPhone = await firstFrames(browser, true);
+      if (oldSite) out.old.firstFrameOnPhone = await older(true, base);
       const compressing = serveCompressed(port + 1);
       try {
         out.firstFrameOnPhoneCompressed = await firstFrames(browser, true, `http://127.0.0.1:${port + 1}`);
+        if (oldSite) out.old.firstFrameOnPhoneCompressed = await older(true, `http://127.0.0.1:${port + 1}`);
       } finally {
         compressing.close();
       }
@@ -284,18 +322,12 @@ async function main() {
   } finally {
     server.kill();
   }
-  console.log('file                      bytes    gzip');
-  for (const f of out.sizes.files) console.log(`${f.name.padEnd(22)} ${String(f.bytes).padStart(8)} ${String(f.gzip).padStart(7)}`);
-  console.log(`the whole site (gzip)      ${(out.sizes.total / 1024).toFixed(1)} KB, both pages, the guides and their examples`);
-  const ff = out.firstFrame;
-  console.log(`first frame, median of 5: ${ff.gameMedian.toFixed(0)} ms (${ff.game.map((x) => x.toFixed(0)).join(', ')})`);
-  console.log(`static page of the same size, median of 5: ${ff.staticMedian.toFixed(0)} ms (${ff.static.map((x) => x.toFixed(0)).join(', ')})`);
-  const fp = out.firstFrameOnPhone;
-  console.log(`on a phone (Fast 3G, processor 4x slower, 390x844): first frame, median of 5: ${fp.gameMedian.toFixed(0)} ms (${fp.game.map((x) => x.toFixed(0)).join(', ')}) (goal 1000 ms)`);
-  console.log(`  static page of the same size there, median of 5: ${fp.staticMedian.toFixed(0)} ms (${fp.static.map((x) => x.toFixed(0)).join(', ')})`);
-  const fc = out.firstFrameOnPhoneCompressed;
-  console.log(`  the same from a host sending the compressed copies: first frame ${fc.gameMedian.toFixed(0)} ms (${fc.game.map((x) => x.toFixed(0)).join(', ')}), static page ${fc.staticMedian.toFixed(0)} ms (${fc.static.map((x) => x.toFixed(0)).join(', ')})`);
-  console.log(`  what the game page fetched by its first frame, as sent: ${(fc.sentBytes / 1024).toFixed(1)} KB compressed (goal 150 KB), ${(fp.sentBytes / 1024).toFixed(1)} KB from the plain server`);
+  report(out);
+  if (oldSite) {
+    console.log(`\nthe older site (${oldSite}), measured in the same run:`);
+    report(out.old);
+    console.log('');
+  }
   const t = out.typing;
   console.log(`keydown to the frame drawing it: median ${t.medianMs.toFixed(1)} ms, worst ${t.worstMs.toFixed(1)} ms over ${t.measured} keys that changed the screen (goal 16 ms)`);
   console.log(`cells painted beyond those changed (cursor cells counted as changed): at most ${t.paintedBeyondChanged}`);
