@@ -77,3 +77,42 @@ test('the page installs: its manifest has icons, Chromium finds no installabilit
     fs.rmSync(profile, { recursive: true, force: true });
   }
 });
+
+// What a page asked for before its first frame: its scripts, its module's
+// WebAssembly and data, by their addresses in the site; and what its head
+// asks for at once (the preload lists the build writes).
+async function loadedAndPreloaded(page, address) {
+  await page.goto(address);
+  await page.waitForFunction(() => performance.getEntriesByName('kestomar-first-frame').length > 0);
+  return page.evaluate(() => {
+    const frame = performance.getEntriesByName('kestomar-first-frame')[0].startTime;
+    const inSite = (url) => new URL(url).pathname.replace(/^\//, '');
+    const loaded = performance.getEntriesByType('resource').filter((e) => e.startTime <= frame)
+      .map((e) => inSite(e.name)).filter((name) => /\.(js|wasm|data)$/.test(name));
+    const preloaded = [...document.head.querySelectorAll('link[rel=preload], link[rel=modulepreload]')].map((l) => inSite(l.href));
+    return { loaded, preloaded };
+  });
+}
+
+// Each page fetches its own words and its own module before its first
+// frame, never the other page's, and its head asks for them at once.
+for (const { address, own, other } of [
+  {
+    address: 'index.html',
+    own: ['kestomar-game.js', 'kestomar-game.wasm', 'kestomar-game.data', 'shared/messages.js', 'game/messages.js'],
+    other: /^(workshop\/|kestomar-core\.)/,
+  },
+  {
+    address: 'workshop.html',
+    own: ['kestomar-core.js', 'kestomar-core.wasm', 'kestomar-core.data', 'shared/messages.js', 'workshop/messages.js'],
+    other: /^(game\/|kestomar-game\.)/,
+  },
+]) {
+  test(`${address} loads its own words and module, named in its head`, async ({ page }) => {
+    const { loaded, preloaded } = await loadedAndPreloaded(page, address);
+    expect(loaded).toEqual(expect.arrayContaining(own));
+    expect(loaded.filter((name) => other.test(name))).toEqual([]);
+    expect(preloaded).toEqual(expect.arrayContaining(own));
+    expect(preloaded.filter((name) => other.test(name))).toEqual([]);
+  });
+}
