@@ -4,7 +4,7 @@
 // other than the reader's own refusal (ZipRefusal), an entry read beyond
 // the entry limit, more passages than the room given, or one input that
 // takes longer than the timeout. An input that goes wrong is kept in
-// fuzz/regressions/zip_reader/.
+// fuzz/regressions/zip_reader/, and every run reads the kept ones first.
 //
 // Usage: node fuzz/zip_reader_fuzz.mjs [SECONDS]   (from the repository root;
 // FUZZ_SECONDS otherwise, 60 by default)
@@ -139,9 +139,19 @@ function check(bytes) {
   return took > timeoutMs ? `took ${Math.round(took)} ms` : null;
 }
 
-const end = Date.now() + seconds * 1000;
 let executions = 0;
 let finding = null;
+// The inputs kept from earlier findings first, then new ones until the time is up.
+const earlier = fs.existsSync(kept) ? fs.readdirSync(kept).filter((f) => f.endsWith('.zip')) : [];
+for (const file of earlier) {
+  executions += 1;
+  const wrong = check(new Uint8Array(fs.readFileSync(path.join(kept, file))));
+  if (wrong) {
+    finding = `${wrong} (the kept input ${file})`;
+    break;
+  }
+}
+const end = finding ? 0 : Date.now() + seconds * 1000;
 while (Date.now() < end) {
   const bytes = input();
   executions += 1;
