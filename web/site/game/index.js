@@ -4,7 +4,7 @@
 // pupils' link, and the questions asked before a game under way is lost.
 // The game itself, its keys, sound and endings, is shared/game.js's.
 import { openGame } from '../shared/game.js';
-import { passageFiles } from '../shared/passages.js';
+import { passageFiles, shownName } from '../shared/passages.js';
 import { applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage } from '../shared/language.js';
 import { shownInReadingOrder } from '../shared/core.js';
 import { handoverKey } from '../shared/passages.js';
@@ -47,7 +47,12 @@ function start(options = {}) {
 // The files as the next run's catalog, or the problem with them on the
 // status line.
 async function openFiles(fileList) {
-  const { files, notices } = await passageFiles(fileList, state.game.module);
+  // A zip (a set the workshop made) is told for what it is, with where it opens.
+  const zips = [];
+  const others = [];
+  for (const file of fileList) (await isZip(file) ? zips : others).push(file);
+  const { files, notices: read } = await passageFiles(others, state.game.module);
+  const notices = [...zips.map((file) => message('file.isZip', { name: shownName(file.name) })), ...read];
   if (!files.length) {
     say(...notices, message('file.noneTaken'));
     return;
@@ -55,6 +60,12 @@ async function openFiles(fileList) {
   if (!mayEndGame('players.ask.open')) return;
   say(...notices, message('game.opened', { n: files.length }));
   start({ files });
+}
+
+// Whether a file begins as a zip does: its first 4 bytes, read alone.
+async function isZip(file) {
+  const head = new Uint8Array(await file.slice(0, 4).arrayBuffer());
+  return head[0] === 0x50 && head[1] === 0x4b && [0x0304, 0x0506, 0x0708].includes((head[2] << 8) | head[3]);
 }
 
 // A passage error's report names the file: "mistake in file NAME in line".
@@ -265,13 +276,16 @@ async function boot() {
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   window.kestomar = { ...state.game.scriptInterface(), start, ready: true };
   // A package for a learning platform brings its own set, played in the
-  // set's way, and the platform grades the set.
+  // set's way, and the platform grades the set; where the page holds no
+  // package's set, it is the ordinary page.
   const packaged = new URLSearchParams(location.search).has('scorm');
   let firstRun = {};
   if (packaged) {
-    const set = await (await import('../shared/scorm_package.js')).packagedSet();
-    if (state.platform) state.platform.follow(set.passages);
-    firstRun = { files: set.passages.map((p) => ({ name: p.file, bytes: p.bytes })), eclipse: set.eclipse };
+    const set = await (await import('../shared/scorm_package.js')).packagedSet().catch(() => ({ passages: [] }));
+    if (set.passages.length) {
+      if (state.platform) state.platform.follow(set.passages);
+      firstRun = { files: set.passages.map((p) => ({ name: p.file, bytes: p.bytes })), eclipse: set.eclipse };
+    }
   }
   if (!packaged && linkHash.test(location.hash)) firstRun = await linkRun();
   // A link pasted into this same tab changes only the fragment: the page

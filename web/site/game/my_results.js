@@ -3,7 +3,7 @@
 // (copied, or through the system's share sheet where there is one).
 import { download } from '../shared/download.js';
 import { text } from '../shared/language.js';
-import { ResultStore, resultLinkOf, resultOf, resultsCsv } from '../shared/results.js';
+import { ResultStore, resultLinkOf, resultOf, resultsCsv, visibleName } from '../shared/results.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -63,7 +63,7 @@ export class MyResults {
     const title = document.createElement('bdi');
     title.textContent = r.title; // from a file: text, never markup
     const players = r.players.map((p) => {
-      const typed = p.name || text('results.noName');
+      const typed = p.name ? visibleName(p.name) : text('results.noName');
       const name = p.computer ? text('results.computer') : r.learner ? `${typed} (${r.learner})` : typed;
       return text('results.player', { name, found: p.found, total: r.wordsToFind, percentage: p.percentage, words: p.boughtWords, letters: p.boughtLetters });
     });

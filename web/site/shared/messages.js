@@ -672,4 +672,25 @@ export const messages = {
     he: 'סדנת הקטעים נפתחת רק בלשונית משלה: פתחו אותה כאן.',
     en: 'The passage workshop opens only in a tab of its own: open it here.',
   },
+
+  // --- limits: zips, result links and the class's table, pupils' names
+  'zip.tooLarge': { he: 'הקובץ {name} גדול מ-{size}, הגודל המרבי של קובץ zip של קטעים, ולא נפתח; שום דבר לא השתנה.', en: '{name} is larger than {size}, the most a zip of passages can be, and was not opened; nothing was changed.' },
+  'zip.tooManyEntries': { he: 'בקובץ {name} יש {n} רשומות, יותר מ-{limit} שיש בקובץ zip של קטעים, והוא לא נפתח; שום דבר לא השתנה.', en: '{name} lists {n} entries, more than the {limit} a zip of passages holds, and was not opened; nothing was changed.' },
+  'zip.allTooLarge': { he: 'כל הקטעים בקובץ {name} גדולים מ-{size}, הגודל המרבי של קטע; שום דבר לא השתנה.', en: 'Every passage in {name} is larger than {size}, the most a passage can be; nothing was changed.' },
+  'zip.someTooLarge': { he: 'הושמטו {n} קבצים הגדולים מ-{size}, הגודל המרבי של קטע: {names}.', en: '{n} files larger than {size}, the most a passage can be, were left out: {names}.' },
+  'zip.someLeftOver': { he: 'הושמטו {n} קטעים: ברשימה יש מקום ל-{limit} קטעים.', en: '{n} passages were left out: a set holds at most {limit} passages.' },
+  'zip.setFull': { he: 'ברשימה כבר יש {limit} קטעים, המספר המרבי; שום קטע מהקובץ {name} לא נוסף.', en: 'The set already holds {limit} passages, the most it can; no passage of {name} was added.' },
+  'file.isZip': {
+    he: '{name}: זה קובץ zip, לא קטע. קובץ zip של קטעים נפתח בסדנת הקטעים ("פתיחת קובץ zip…"); אפשר גם לחלץ אותו ולפתוח כאן את הקבצים שבתיקייה TEXT.',
+    en: '{name}: this is a zip file, not a passage. Open a zip of passages in the passage workshop ("Open a zip…"), or unpack it and open the files of its TEXT folder here.',
+  },
+  'class.linkTooMany': { he: 'בקישור יש {n} תוצאות, יותר מ-{limit} שקישור אחד יכול לשאת', en: 'the link carries {n} results, more than the {limit} one link can' },
+  'class.keptFull': { he: 'הטבלה שומרת עד {limit} תוצאות, ו-{n} תוצאות לא נוספו. הורידו את הטבלה כ-CSV ומחקו אותה כדי להוסיף עוד.', en: 'The table keeps at most {limit} results; {n} were not added. Download it as CSV and clear it to add more.' },
+  'class.conflicts': { he: '{n} תוצאות נושאות זיהוי של תוצאה שכבר בטבלה, אבל תוכנן שונה: שתיהן נשמרו, וזו שהגיעה אחר כך מסומנת "סתירה".', en: '{n} results carry the identity of a result already in the table but say something else: both are kept, the later one marked "conflict".' },
+  'class.conflictMark': { he: 'סתירה', en: 'conflict' },
+  'class.offer': { he: 'נפתח כאן קישור תוצאות. להוסיף את התוצאות שבו לטבלת הכיתה?', en: 'A result link was opened here. Add its results to the class\'s table?' },
+  'class.offer.add': { he: 'הוספת התוצאות', en: 'Add the results' },
+  'class.offer.leave': { he: 'לא להוסיף', en: 'Leave them out' },
+  'class.offer.left': { he: 'התוצאות שבקישור לא נוספו.', en: 'The link\'s results were not added.' },
+  'class.partShown': { he: 'מוצגות {rows} מתוך {allRows} השורות ו-{columns} מתוך {allColumns} העמודות; קובץ ה-CSV מכיל את כולן.', en: 'Shown: {rows} of {allRows} rows and {columns} of {allColumns} columns; the CSV holds them all.' },
 };

@@ -315,13 +315,13 @@ function listen() {
   });
 }
 
-// A pupil's result link opened here goes into the class's results.
-async function openResultLink() {
+// A pupil's result link opened here is offered to the class's results: a
+// page that opens or changes this one's address adds nothing by itself.
+function openResultLink() {
   if (!location.hash.startsWith('#result=')) return;
   const address = location.href;
   history.replaceState(null, '', location.pathname + location.search);
-  state.results.toggle(true);
-  await state.results.read(address);
+  state.results.offer(address);
 }
 
 // --- start-up
@@ -360,7 +360,7 @@ async function boot() {
   openHandover();
   const link = linkOfHash(location.hash);
   if (link !== null) await openLink(link);
-  await openResultLink();
+  openResultLink();
   // A link pasted into this same tab changes only the fragment.
   window.addEventListener('hashchange', () => {
     const next = linkOfHash(location.hash);
