@@ -70,6 +70,8 @@ NAMES = {
     "linkLimit": "characters of address a link may take",
     "passageLimit": "bytes a link's passage (or set) may unpack to",
     "resultLimit": "bytes a result link may unpack to",
+    "resultLinkLimit": "characters of the longest result link worth reading",
+    "catalogCapacity": "passages a game's menu can list",
     "fileLimit": "bytes of the largest file a page opens",
     # the name the module gives the workshop's passage in its reports
     "workshopFileName": "the workshop's game file",

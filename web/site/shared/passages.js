@@ -4,6 +4,7 @@
 // converted as the authoring tool converts it, and a file that is neither,
 // or holds no passage, is refused by its name. Nothing of a file is ever
 // shown as markup.
+import { fileLimit } from './constants.js';
 import { openPassageFile } from './core.js';
 import { message } from './language.js';
 import { messages } from './messages.js';
@@ -11,10 +12,9 @@ import { messages } from './messages.js';
 // Where the game page leaves a refused passage for the workshop to open.
 export const handoverKey = 'kestomar.workshop.handover';
 
-// The largest file either page opens: a passage is 20 lines of 80
-// characters, so anything near this is not one, and a bigger file is
-// refused by its size before a byte of it is read.
-export const fileLimit = 1 << 20;
+// The largest file either page opens (web/page_limits.h): a bigger file
+// is refused by its size before a byte of it is read.
+export { fileLimit };
 
 // Control characters, C1 controls and the marks that turn the reading
 // direction: a name from a file shows each as U+FFFD.

@@ -5,11 +5,13 @@
 // game file in reading order otherwise. The zip format is fflate's.
 import { unzipSync, zipSync } from '../shared/fflate.js';
 import { levelOfFileName } from '../shared/passage_set.js';
+import { catalogCapacity, passageLimit as fileLimit } from '../shared/constants.js';
 
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
-const fileLimit = 65536; // bytes of one passage, as a link's limit
-const passageLimit = 100; // the passages a game's menu can list
+// A passage's file is taken up to a link's limit; a set up to the passages
+// a game's menu can list.
+const passageLimit = catalogCapacity;
 
 // files: [{name, source (text), game (bytes, or null for a passage the
 // game refuses: its source alone)}]; besides: {name: text} of notes beside
