@@ -46,7 +46,6 @@ test('a warning names the limit the core keeps, and comes just past it', async (
 
 test('the legend and the preview name the board and the category marks of the core', async ({ page }) => {
   const core = await openWorkshop(page);
-  await page.locator('#legend summary').click();
   await expect(page.locator('[data-msg="legend.lines"]')).toContainText(`(${core.boardColumns} columns, at most ${core.boardLines} lines)`);
   const marks = await page.locator('[data-msg="legend.categories"] code').allTextContents();
   expect(marks).toEqual([...core.categoryMarks, core.alwaysShownMark]);
