@@ -15,7 +15,9 @@
 namespace kestomar {
 
 constexpr int screenRows = 25;
-constexpr std::size_t cellArrayBytes = 25 * 80 * 2;
+// The columns of the wide mode; the game screen's mode has half as many.
+constexpr int screenColumns = 80;
+constexpr std::size_t cellArrayBytes = screenRows * screenColumns * 2;
 // About one refresh of a display: the pause that lets a drawn picture be seen
 // before the next one replaces it.
 constexpr std::uint16_t displayFrameMs = 16;

@@ -99,6 +99,9 @@ cp /usr/share/doc/fonts-freefont-ttf/copyright "$out/FONT-LICENCE.txt"
 /usr/bin/python3 "$root/web/guide_page.py" en "$root/docs/teaching.md" "$out/teaching.en.html"
 mkdir -p "$out/examples" && cp -r "$root/docs/examples/." "$out/examples/"
 
+# --- the stage both pages show the game on, written once (web/stage/)
+/usr/bin/python3 "$root/web/stage.py" "$out" index.html workshop.html
+
 # --- each page's head asks at once for every file its first frame needs
 /usr/bin/python3 "$root/web/preloads.py" "$out" index.html workshop.html
 

@@ -137,12 +137,15 @@ async function toReport(page, reportRow3) {
 async function strayWords(page) {
   return page.evaluate(async () => {
     const { messages } = await import('./shared/messages.js');
+    const { coreParams } = await import('./shared/language.js');
     const lang = document.documentElement.lang;
+    // a text's own numbers of the core, filled as the page fills them
+    const withCore = (t) => t.replace(/\{(\w+)\}/g, (whole, name) => (name in coreParams ? String(coreParams[name]) : whole));
     const strays = [];
     if (!(lang === 'he' || lang === 'en')) strays.push(`the page's language: ${lang}`);
     const forms = (entry) => (typeof entry[lang] === 'object' ? Object.values(entry[lang]) : [entry[lang]]);
     const escape = (t) => t.replace(/[.*+?^$()|[\]\\]/g, '\\$&');
-    const patterns = Object.values(messages).flatMap(forms).map((t) =>
+    const patterns = Object.values(messages).flatMap(forms).map(withCore).map((t) =>
       new RegExp(`^${escape(t.trim()).replace(/\\?\{\w+\\?\}/g, '[\\s\\S]+?')}$`));
     const known = (t) => patterns.some((re) => re.test(t));
     const exempt = (node) => node.closest('[translate="no"], script, style, textarea');
@@ -155,7 +158,7 @@ async function strayWords(page) {
       if (![...el.children].some((c) => c.dataset.slot)) continue;
       const composed = [...el.childNodes].map((n) => (n.nodeType === Node.TEXT_NODE ? n.data : `{${n.dataset.slot}}`)).join('');
       const entry = messages[el.dataset.msg];
-      if (!entry || entry[lang] !== composed) strays.push(`${el.dataset.msg}: ${composed}`);
+      if (!entry || withCore(entry[lang]) !== composed) strays.push(`${el.dataset.msg}: ${composed}`);
       for (const n of el.childNodes) if (n.nodeType === Node.TEXT_NODE) whole.add(n);
     }
     const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_TEXT);

@@ -8,6 +8,7 @@ import { passageFiles, shownName } from '../shared/passages.js';
 import { applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage } from '../shared/language.js';
 import { shownInReadingOrder } from '../shared/core.js';
 import { handoverKey } from '../shared/passages.js';
+import { keepJson, pageStorage } from '../shared/storage.js';
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
@@ -84,11 +85,8 @@ function onEnding(code, finalText) {
 function toWorkshop() {
   const { module, folder } = state.game;
   const bytes = module.FS.readFile(`${folder}/${state.refusedFile}`);
-  try {
-    sessionStorage.setItem(handoverKey, JSON.stringify({ name: state.refusedFile, text: shownInReadingOrder(module, bytes) }));
-  } catch {
-    // storage refused: the workshop opens as it was
-  }
+  const handed = { name: state.refusedFile, text: shownInReadingOrder(module, bytes) };
+  keepJson(handoverKey, handed, pageStorage('sessionStorage')); // not kept: the workshop opens as it was
   location.href = withLanguage('workshop.html');
 }
 

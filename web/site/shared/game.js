@@ -16,16 +16,11 @@ import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
 import { keysOfTap, screenKind } from './taps.js';
 import { Speaker } from './speaker.js';
 import { glyphsOf, playRun } from './core.js';
-import { colourBlink } from './constants.js';
+import { colourBlink, screenRows } from './constants.js';
 import { Mirror } from './mirror.js';
+import { keepText, readText } from './storage.js';
 
 const contrastKey = 'kestomar.contrast';
-function stored(key) {
-  try { return localStorage.getItem(key); } catch { return null; }
-}
-function keep(key, value) {
-  try { localStorage.setItem(key, value); } catch { /* not kept: it holds for this page */ }
-}
 
 const fontName = 'KestomarMono'; // page.css's font of the screen
 export const fontFamily = `${fontName}, monospace`;
@@ -239,7 +234,7 @@ class Game {
   // its attribute in.
   paintFinalText() {
     for (const piece of this.finalText.children) {
-      const colours = this.highContrast && this.screen ? this.screen.colours(Number(piece.dataset.attribute)) : null;
+      const colours = this.screen ? this.screen.colours(Number(piece.dataset.attribute)) : null;
       piece.style.color = colours ? colours.foreground : '';
       piece.style.background = colours ? colours.background : '';
     }
@@ -251,7 +246,7 @@ class Game {
       // A file name is isolated, so that its own direction never turns the
       // text round it (its direction marks the module has made visible).
       const span = document.createElement(isName ? 'bdi' : 'span');
-      span.className = `fg${attribute & 15} bg${(attribute >> 4) & 7}${attribute & colourBlink ? ' blink' : ''}`;
+      if (attribute & colourBlink) span.className = 'blink';
       span.dataset.attribute = String(attribute);
       span.textContent = text; // shown as text, never as markup
       this.finalText.append(span);
@@ -303,8 +298,8 @@ class Game {
     const box = this.canvas.getBoundingClientRect();
     const contents = this.screen.contents();
     const column = Math.floor(((event.clientX - box.left) / box.width) * contents.columns) + 1;
-    const row = Math.floor(((event.clientY - box.top) / box.height) * 25) + 1;
-    if (column < 1 || row < 1 || column > contents.columns || row > 25) return;
+    const row = Math.floor(((event.clientY - box.top) / box.height) * screenRows) + 1;
+    if (column < 1 || row < 1 || column > contents.columns || row > screenRows) return;
     const keys = keysOfTap(contents, column, row);
     if (keys === 'keyboard') {
       // focused again, so that a keyboard put away comes back up
@@ -392,12 +387,12 @@ class Game {
 
     // The high-contrast switch, on the pages that have one, kept in storage.
     this.contrast = document.getElementById('contrast');
-    this.highContrast = stored(contrastKey) === 'on';
+    this.highContrast = readText(contrastKey) === 'on';
     if (this.contrast) {
       this.contrast.checked = this.highContrast;
       this.contrast.addEventListener('change', () => {
         this.highContrast = this.contrast.checked;
-        keep(contrastKey, this.highContrast ? 'on' : 'off');
+        keepText(contrastKey, this.highContrast ? 'on' : 'off'); // not kept: it holds for this page
         if (this.screen) this.screen.setHighContrast(this.highContrast);
         this.paintFinalText();
         this.canvas.focus();

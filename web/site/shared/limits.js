@@ -1,18 +1,22 @@
 // The limits of the web edition, in one table: each stops the work it
-// bounds before the work is done, and every refusal names its figure.
+// bounds before the work is done, and every refusal names its figure. The
+// figures the core's headers own (web/page_limits.h, the catalog's
+// capacity) come from there through constants.js.
+import { catalogCapacity, fileLimit, passageLimit } from './constants.js';
+
 export const limits = Object.freeze({
   // bytes of a file opened as a passage: a passage is 20 lines of 80
   // characters, so anything near this is not one
-  file: 1 << 20,
+  file: fileLimit,
   // bytes of a zip opened as a set, refused before a byte of it is read
   zip: 16 << 20,
   // entries a zip may list: a set's two folders of passages and its notes
   zipEntries: 512,
   // bytes one zip entry may inflate to, whatever the zip says of it: the
   // largest passage a link carries
-  zipEntry: 65536,
+  zipEntry: passageLimit,
   // passages one set holds
-  passagesPerSet: 100,
+  passagesPerSet: catalogCapacity,
   // results one result link may carry
   resultsPerLink: 200,
   // results the class's table keeps

@@ -7,44 +7,26 @@
 // the teacher's set keeps (setId, passageId), and every result names this
 // browser by a random identity of its own (browser), so that two pupils
 // who type the same name are told apart.
+import { resultLimit, resultLinkLimit } from './constants.js';
 import { text as wordOf } from './language.js';
+import { keepJson, keepText, pageStorage, readJson, readText } from './storage.js';
 import { LinkError, checkText, packed, unpacked } from './packing.js';
 import { limits } from './limits.js';
 
 const storageKey = 'kestomar.results';
 const browserKey = 'kestomar.browser';
 const resultVersion = 1;
-const resultLimit = 65536; // bytes a result link may unpack to
-const resultLinkLimit = 32000; // characters of the longest result link worth reading
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
-
-// The page's local storage, or null where the browser refuses it: reading
-// localStorage itself throws there, before any of its methods is called.
-function pageStorage() {
-  try {
-    return globalThis.localStorage ?? null;
-  } catch {
-    return null;
-  }
-}
 
 // This browser's identity: random, made once and kept; a browser that
 // keeps nothing makes one for the page.
 let browserMade = null;
 export function browserId(storage = pageStorage()) {
-  try {
-    const kept = storage.getItem(browserKey);
-    if (kept && /^b[a-z0-9]{8,24}$/.test(kept)) return kept;
-  } catch {
-    // storage refused: the page's own identity below
-  }
+  const kept = readText(browserKey, storage);
+  if (kept && /^b[a-z0-9]{8,24}$/.test(kept)) return kept;
   browserMade ??= `b${Math.random().toString(36).slice(2, 10)}${Date.now().toString(36)}`;
-  try {
-    storage.setItem(browserKey, browserMade);
-  } catch {
-    // not kept: it holds for this page
-  }
+  keepText(browserKey, browserMade, storage); // not kept: it holds for this page
   return browserMade;
 }
 
@@ -79,22 +61,13 @@ export class ResultStore {
   // Newest first, at most the results a store keeps; an unreadable store
   // is empty.
   list() {
-    try {
-      const kept = JSON.parse(this.storage.getItem(this.key) ?? '[]');
-      return Array.isArray(kept) ? kept.slice(0, limits.resultsKept).filter(isResult) : [];
-    } catch {
-      return [];
-    }
+    const kept = readJson(this.key, [], this.storage);
+    return Array.isArray(kept) ? kept.slice(0, limits.resultsKept).filter(isResult) : [];
   }
 
   // True when kept; a full or forbidden storage keeps nothing and says so.
   save(results) {
-    try {
-      this.storage.setItem(this.key, JSON.stringify(results));
-      return true;
-    } catch {
-      return false;
-    }
+    return keepJson(this.key, results, this.storage);
   }
 
   add(result) {

@@ -12,18 +12,12 @@ import { linkLimit, setLinkOf } from '../shared/links.js';
 import { fillWorksheets } from './print.js';
 import { PassageSet, eclipseOf, isDeletedKey, isSetKey, levels, safeFileName, titleOf } from '../shared/passage_set.js';
 import { passagesOfZip, zipOfSet } from './zip.js';
+import { pageOwnStorage, pageStorage } from '../shared/storage.js';
 
 const $ = (id) => document.getElementById(id);
 
-function storage() {
-  try {
-    return window.localStorage;
-  } catch {
-    // Storage refused: a set that lives as long as the page.
-    const kept = new Map();
-    return { getItem: (k) => kept.get(k) ?? null, setItem: (k, v) => kept.set(k, String(v)), removeItem: (k) => kept.delete(k), lasting: false };
-  }
-}
+// Storage refused: a set that lives as long as the page.
+const storage = () => pageStorage() ?? pageOwnStorage();
 
 function timeOf(at) {
   return new Date(at).toLocaleString(document.documentElement.lang || undefined, { dateStyle: 'short', timeStyle: 'short' });

@@ -18,6 +18,7 @@ import { LinkError, linkLimit, linkOf, linkOfHash, setOfLink, textOfLink } from 
 import { ClassPanel } from './class_panel.js';
 import { eclipseOf, fileNameOf, safeFileName, titleOf } from '../shared/passage_set.js';
 import { framedByAnotherSite, showOnlyOwnTabLink } from './own_tab.js';
+import { forget, pageStorage, readJson } from '../shared/storage.js';
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
@@ -212,13 +213,9 @@ function hideLink() {
 
 // A passage the game page refused, handed over to be mended here.
 function openHandover() {
-  let handed = null;
-  try {
-    handed = JSON.parse(sessionStorage.getItem(handoverKey));
-    sessionStorage.removeItem(handoverKey);
-  } catch {
-    return;
-  }
+  const tab = pageStorage('sessionStorage');
+  const handed = readJson(handoverKey, null, tab);
+  forget(handoverKey, tab);
   if (handed && typeof handed.text === 'string') {
     state.editor.replaceText(handed.text.replace(/\n$/, ''), message('workshop.fromGame', { name: String(handed.name) }));
   }
