@@ -62,7 +62,7 @@ NAMES = {
     "lineLimit": "characters of a file line the game reads",
     "guessLimit": "letters a guess holds",
     "titleShown": "characters of the title the game screen shows",
-    "closingLineShown": "characters of a closing line the report shows",
+    "closingLineWidth": "characters of a closing line the report shows",
     # the display options' categories, in the order of the options
     "categoryMarks": "the category marks, option 1 first",
     "alwaysShownMark": "the mark of a word always shown",
@@ -127,25 +127,18 @@ def definitions(name, headers):
 
 
 def value_of(text, known):
-<<<<<<< HEAD
     """The value of a definition: a text literal (or adjacent literals, as a
-    long text is written over lines), or integers joined by + - * /."""
-    piece = r'"(?:[^"\\]|\\.)*"'
-    if re.fullmatch(rf"{piece}(?:\s*{piece})*(?:sv)?", text):
-        return "".join(ast.literal_eval(p) for p in re.findall(piece, text))
-=======
-    """The value of a definition: a text or character literal, integers
-    joined by + - * / <<, or a braced list of such integers."""
+    long text is written over lines), a character literal, integers joined
+    by + - * / <<, or a braced list of such integers."""
     braced = re.fullmatch(r"\{(.*?),?\s*\}", re.sub(r"//[^\n]*", "", text), re.S)
     if braced:
         return [value_of(item.strip(), known) for item in braced.group(1).split(",")]
     character = re.fullmatch(r"'((?:[^'\\]|\\.)+)'", text)
     if character:
         return ast.literal_eval('"' + character.group(1) + '"')
-    literal = re.fullmatch(r'"((?:[^"\\]|\\.)*)"(?:sv)?', text)
-    if literal:
-        return ast.literal_eval('"' + literal.group(1) + '"')
->>>>>>> i29-page-rules
+    piece = r'"(?:[^"\\]|\\.)*"'
+    if re.fullmatch(rf"{piece}(?:\s*{piece})*(?:sv)?", text):
+        return "".join(ast.literal_eval(p) for p in re.findall(piece, text))
     # C++ integer suffixes and divisions become Python's
     expression = re.sub(r"\b(0[xX][0-9A-Fa-f]+|\d+)[uUlL]*\b", r"\1", text).replace("/", "//")
 

@@ -71,7 +71,7 @@ export const coreParams = Object.freeze({
   lineLimit: core.lineLimit,
   guessLimit: core.guessLimit,
   titleShown: core.titleShown,
-  closingLineShown: core.closingLineShown,
+  closingLineShown: core.closingLineWidth,
   alwaysMark: core.alwaysShownMark,
   ...Object.fromEntries(categoryNames.map((name, n) => [`${name}Mark`, core.categoryMarks[n]])),
 });
