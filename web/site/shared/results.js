@@ -169,8 +169,9 @@ export function localTime(iso) {
 
 function csvField(value) {
   const s = String(value);
-  // A leading = + - @ would be taken for a formula by a spreadsheet.
-  const safe = /^[=+\-@]/.test(s) ? `'${s}` : s;
+  // A leading = + - @ would be taken for a formula by a spreadsheet, and
+  // so would one after a tab, a CR or a blank that the spreadsheet drops.
+  const safe = /^[=+\-@\t\r ]/.test(s) ? `'${s}` : s;
   return /[",\r\n]/.test(safe) ? `"${safe.replace(/"/g, '""')}"` : safe;
 }
 
