@@ -54,6 +54,10 @@ class Device {
     // The next key byte, waiting for it: a character, or 0 and then a scan code.
     virtual std::uint8_t nextKeyByte() = 0;
     virtual void sleepMs(std::uint16_t ms) = 0;
+    // Acts on a break typed or an ending signal received since the last
+    // wait, as a wait would (the terminal ends the program then); keys typed
+    // stay waiting. For work that runs a while without waiting.
+    virtual void actOnBreaks() {}
     virtual void soundOn(std::uint16_t hz) = 0;
     virtual void soundOff() = 0;
     virtual void bell() = 0;

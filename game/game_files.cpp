@@ -12,7 +12,7 @@ namespace kestomar {
 
 void loadChosenPassage(Game& game) {
     game.patternText = hiddenPattern;
-    TextFile file(game.catalog.selectedPath());
+    TextFile file(game.catalog.selectedPath(), passageReadLimit);
     const std::string bytes = readPassageLines(file);
     file.close();
     PassageLoad load = loadPassage(bytes);

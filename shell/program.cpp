@@ -62,7 +62,8 @@ void startUp(Game& game, const ShortText<80>& directory) {
     con.setTextMode(mode40x25);
     hideCursor(con);
     game.catalog.passageDir = ShortText<255>(passageFolder(game.folders, directory.view()));
-    scanPassageDirectory(game.catalog);
+    // Ctrl-C (a break byte or SIGINT) ends the program during the scan too.
+    scanPassageDirectory(game.catalog, [&con] { con.device().actOnBreaks(); });
     // With nothing to play the program says goodbye before the intro.
     if (game.catalog.passageCount == 0) showGoodbye(game);
     showIntro(game);

@@ -246,6 +246,7 @@ class TerminalDevice : public Device {
     bool keyWaiting() override;
     std::uint8_t nextKeyByte() override;
     void sleepMs(std::uint16_t ms) override;
+    void actOnBreaks() override { pump(0); }
     void soundOn(std::uint16_t hz) override { speaker_.sound(hz); }
     void soundOff() override { speaker_.silence(); }
     void bell() override;

@@ -276,12 +276,13 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
   const byTool = (command, bytes) => {
     fs.writeFileSync(path.join(dir, 'in'), bytes);
     if (command === 'show') return execFileSync(tool, ['show', path.join(dir, 'in')]).toString('utf8');
-    // convert writes the file and ends with 1 where the game would refuse it
-    // as a passage (a screen file or a made-up text): the bytes are compared.
-    fs.rmSync(path.join(dir, 'out'), { force: true });
-    const ran = spawnSync(tool, ['convert', path.join(dir, 'in'), path.join(dir, 'out')]);
-    expect([0, 1]).toContain(ran.status);
-    return fs.readFileSync(path.join(dir, 'out')).toString('latin1');
+    // convert writes nothing the game would refuse as a passage (a screen
+    // file, a made-up text); a screen file's name (scr1) is not loaded as a
+    // passage, so every text is converted and the bytes are compared.
+    fs.rmSync(path.join(dir, 'scr1'), { force: true });
+    const ran = spawnSync(tool, ['convert', path.join(dir, 'in'), path.join(dir, 'scr1')]);
+    expect(ran.status).toBe(0);
+    return fs.readFileSync(path.join(dir, 'scr1')).toString('latin1');
   };
   const expected = { converted: sources.map((f) => byTool('convert', f.bytes)), shown: gameFiles.map((f) => byTool('show', f.bytes)) };
   fs.rmSync(dir, { recursive: true });

@@ -157,12 +157,16 @@ test('Download gives the source and the game file that kestomar-text convert mak
   const sourceFile = await save('#download-source', 'source.txt');
   const gameFile = await save('#download-game', 'PASSAGE.TXT');
   expect(fs.readFileSync(sourceFile, 'utf8')).toBe(text);
-  // The passage is one the game refuses: convert writes it all the same and
-  // ends with 1, saying why.
-  const converted = spawnSync(tool, ['convert', sourceFile, path.join(dir, 'tool.txt')]);
-  expect(converted.status).toBe(1);
-  expect(converted.stderr.toString()).toContain('the game refuses it');
-  expect(fs.readFileSync(gameFile).equals(fs.readFileSync(path.join(dir, 'tool.txt')))).toBe(true);
+  // The passage is one the game refuses: convert writes nothing and ends
+  // with 1, saying why. Under a screen file's name (scr1), which is not
+  // loaded as a passage, it writes the same bytes as the page.
+  const refused = spawnSync(tool, ['convert', sourceFile, path.join(dir, 'tool.txt')]);
+  expect(refused.status).toBe(1);
+  expect(refused.stderr.toString()).toContain('nothing written to');
+  expect(fs.existsSync(path.join(dir, 'tool.txt'))).toBe(false);
+  const converted = spawnSync(tool, ['convert', sourceFile, path.join(dir, 'scr1')]);
+  expect(converted.status).toBe(0);
+  expect(fs.readFileSync(gameFile).equals(fs.readFileSync(path.join(dir, 'scr1')))).toBe(true);
 
   // Open takes the game file back in reading order, as kestomar-text show shows it.
   await setText(page, 'something else');
