@@ -216,9 +216,12 @@ bool reportSource(const std::string& path, std::string_view utf8, const Verdict&
     return checked.accepted;
 }
 
-bool checkFile(const std::string& path, std::ostream& out) {
+bool checkFile(const std::string& path, std::ostream& out, std::ostream& err) {
     std::optional<std::string> bytes = readWhole(path);
-    if (!bytes) return checkPassage(path, out); // which reports the failure as the game does
+    if (!bytes) {
+        cannotRead(err, path);
+        return false;
+    }
     const RecognisedFile file =
         recognisePassageFile(*bytes, AsciiFile::gameFile, [&](std::string source) {
             return sourceText(std::move(source), path, out);
@@ -454,10 +457,15 @@ int runCommand(const std::vector<std::string>& given, std::ostream& out, std::os
         out << "kestomar-text " << KESTOMAR_VERSION << "\n";
         return 0;
     }
+    // Options anywhere before "--"; after it every argument is a name, so
+    // that a file called --plain (or --) can be named.
     std::vector<std::string> args;
     plainSources = false;
+    bool optionsEnded = false;
     for (const std::string& arg : given) {
-        if (arg == "--plain")
+        if (!optionsEnded && arg == "--")
+            optionsEnded = true;
+        else if (!optionsEnded && arg == "--plain")
             plainSources = true;
         else
             args.push_back(arg);
@@ -469,7 +477,7 @@ int runCommand(const std::vector<std::string>& given, std::ostream& out, std::os
     if (args.size() >= 2 && args[0] == "check") {
         bool allAccepted = true;
         for (std::size_t i = 1; i < args.size(); ++i)
-            allAccepted = checkFile(args[i], out) && allAccepted;
+            allAccepted = checkFile(args[i], out, err) && allAccepted;
         return allAccepted ? 0 : 1;
     }
     err << usage;

@@ -668,4 +668,7 @@ export const messages = {
     he: 'סדנת הקטעים נפתחת רק בלשונית משלה: פתחו אותה כאן.',
     en: 'The passage workshop opens only in a tab of its own: open it here.',
   },
+  // --- the plain forms of a Bible text's marks
+  'plain.kind.sofpasuq': { he: 'סוף פסוק (׃) הפך ל־":": {n}', en: 'sof pasuq as ":": {n}' },
+  'plain.kind.scribal': { he: 'פסק ונו"ן הפוכה הושמטו: {n}', en: 'paseq and nun hafukha dropped: {n}' },
 };

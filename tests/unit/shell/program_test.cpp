@@ -30,7 +30,9 @@ TEST(Arguments, Table) {
         {{}, true, false, "TEXT", ""},
         {{"-Dstories"}, true, false, "stories", ""},
         {{"/dstories"}, true, false, "stories", ""},
-        {{"-D"}, true, false, "", ""},
+        {{"-D"}, false, false, "TEXT", illegal},
+        {{"/d"}, false, false, "TEXT", illegal},
+        {{"-Dstories", "-D"}, false, false, "TEXT", illegal},
         {{"-Dfirst", "-Dsecond"}, true, false, "second", ""},
         {{"-H", "-E"}, true, true, "TEXT", usage},
         {{"-Help"}, true, false, "TEXT", usage},
@@ -63,7 +65,9 @@ TEST(Arguments, EveryOptionOfTheUsageLineIsTaken) {
     int offered = 0;
     for (std::size_t at = usage.find("[-"); at != std::string::npos;
          at = usage.find("[-", at + 1)) {
-        const std::string option = usage.substr(at + 1, 2);
+        // An option with a value (-Ddirname) is given one.
+        std::string option = usage.substr(at + 1, 2);
+        if (usage.compare(at + 3, 7, "dirname") == 0) option += "dirname";
         std::ostringstream out;
         EXPECT_TRUE(parseArguments({option}, out).legal) << option;
         ++offered;
@@ -193,7 +197,10 @@ TEST(FinalText, AFileNameIsPrintedAsTheFileSystemHoldsItItsControlsMadeVisible) 
         std::string name, shown;
     } rows[] = {
         {"escape", "\u05E1\x1b.txt", "\u05E1\u2190.txt"},
-        {"bell and delete", "a\x07" "b\x7f.txt", "a\u2022b\u2302.txt"},
+        {"bell and delete",
+         "a\x07"
+         "b\x7f.txt",
+         "a\u2022b\u2302.txt"},
         {"C1 control sequence introducer", "a\u009b31m.txt", "a\uFFFD31m.txt"},
         {"C1 operating system command", "\u009d52;c;UFdORUQ=\u009c.txt",
          "\uFFFD52;c;UFdORUQ=\uFFFD.txt"},
