@@ -656,7 +656,10 @@ std::uint32_t TerminalDevice::clockSeed() {
 void TerminalDevice::fitToTerminal() {
     struct winsize size {};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-        if (size.ws_row != LINES || size.ws_col != COLS) ::resizeterm(size.ws_row, size.ws_col);
+        if (size.ws_row != LINES || size.ws_col != COLS) {
+            ::resizeterm(size.ws_row, size.ws_col);
+            writer_.cursorLost();
+        }
     }
     // After a resize the terminal's own content is anyone's guess: the next
     // refresh clears it and sends every cell.

@@ -97,6 +97,10 @@ class TerminalWriter {
     // colours are normal, and whether the cursor shows is cursorVisible.
     void handedBack(int y, int x, bool cursorVisible);
 
+    // The terminal changed size: where its cursor now stands is not known
+    // (xterm moves it with the lines it brings back from above the screen).
+    void cursorLost() { state_.y = state_.x = -1; }
+
   private:
     struct State {
         int y = -1, x = -1;               // the cursor, -1: not known
