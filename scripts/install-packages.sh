@@ -18,9 +18,11 @@ web=(emscripten make bzip2 dpkg-dev libfribidi-dev nodejs fonts-freefont-ttf pyt
      python3-fonttools python3-brotli)
 # The tests: GoogleTest and Google Benchmark, pyte for the pseudo-terminal
 # tests, clang for the fuzzers, the package tools and lintian, chromium for
-# the browser tests, and tmux, xterm and Xvfb for the terminals' own tests.
+# the browser tests, and tmux, xterm, Konsole, Xvfb and xdotool for the
+# terminals' own tests; desktop-file-utils checks the menu entry.
 test=("${game[@]}" "${web[@]}" libgtest-dev libbenchmark-dev python3-pyte clang
-      libclang-rt-14-dev file groff-base lintian chromium tmux xterm xvfb x11-apps poppler-utils)
+      libclang-rt-14-dev file groff-base lintian chromium tmux xterm xvfb x11-apps poppler-utils
+      konsole xdotool desktop-file-utils)
 
 case "$purpose" in
   game) packages=("${game[@]}") ;;
