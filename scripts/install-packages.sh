@@ -9,8 +9,10 @@ set -euo pipefail
 purpose=${1:-test}
 
 # Building the programs: the compiler and CMake, ncursesw, FriBidi, SDL2's
-# headers (the library itself is loaded when the first tone sounds).
-game=(cmake ninja-build g++ pkg-config libncurses-dev libfribidi-dev libsdl2-dev)
+# headers (the library itself is loaded when the first tone sounds), and
+# python3 with fontTools and the FreeFont fonts to draw the menu entry's icon.
+game=(cmake ninja-build g++ pkg-config libncurses-dev libfribidi-dev libsdl2-dev
+      python3 python3-fonttools fonts-freefont-ttf)
 # The web edition: emscripten and the tools of its build (FriBidi's source
 # package is unpacked with dpkg-dev and bzip2 and built with make), the font
 # cut down with fonttools, python3 to serve the site.

@@ -32,6 +32,7 @@ constexpr std::string_view usage =
     "       kestomar-text check FILE...  load passages as the game does\n"
     "       kestomar-text build SRC OUT  sources to game files, all or none\n"
     "       kestomar-text --help | --version\n"
+    "       -- ends the options: every argument after it is a file name\n"
     "       --plain (with convert, check, build) first rewrites niqqud, maqaf,\n"
     "       gershayim, geresh, typographic quotes and direction marks as the\n"
     "       game shows them\n";
@@ -450,7 +451,7 @@ int runCommand(const std::vector<std::string>& given, std::ostream& out, std::os
             << "\nThe passage author's tool of kestomar. Exit status: 0 when every file was\n"
                "accepted and written, 1 when one was refused or could not be read or\n"
                "written, 2 for wrong arguments. The authors' guide:\n"
-               "/usr/share/doc/kestomar/authoring.md\n";
+               "/usr/share/doc/kestomar/docs/authoring.md\n";
         return 0;
     }
     if (given.size() == 1 && given[0] == "--version") {
