@@ -41,7 +41,9 @@ Arguments parseArguments(const std::vector<std::string>& args, const TextSink& o
         const ShortText<80> arg(whole);
         bool prefixed = arg.length() >= 2 && (arg.first() == '-' || arg.first() == '/');
         std::uint8_t option = prefixed ? arg.at(2) : 0;
-        if (option == 'D' || option == 'd') {
+        // -D names a folder; without one it is no choice at all (an empty
+        // name would mean the root folder) and is refused like any other.
+        if ((option == 'D' || option == 'd') && arg.length() > 2) {
             result.dirArgument = arg.substr(3, 80);
             result.dirGiven = true;
         } else if (option == 'E' || option == 'e') {

@@ -237,6 +237,7 @@ void TerminalWriter::moveTo(std::string& out, State& s, int y, int x,
         for (int c = s.x; c < x && again.size() < best.size(); ++c) {
             setColours(again, rewritten, wanted.at(y, c));
             appendUtf8(again, wanted.at(y, c).glyph);
+            if (c == 0 && abilities_.holdsRowOrder) again += rowOrderMarks;
         }
         if (again.size() < best.size()) {
             out += again;
@@ -344,8 +345,10 @@ void TerminalWriter::writeRun(std::string& out, State& s, const TerminalPicture&
     std::string glyph;
     appendUtf8(glyph, cell.glyph);
     std::string best;
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < length; ++i) {
         best += glyph;
+        if (x + i == 0 && abilities_.holdsRowOrder) best += rowOrderMarks;
+    }
     bool advances = true;
     // A terminal that repeats (tmux among them) may repeat only ASCII.
     if (abilities_.repeat && length > 1 && cell.glyph < 0x80) {

@@ -45,6 +45,7 @@ constexpr std::string_view usage =
     "       kestomar-text check FILE...  load passages as the game does\n"
     "       kestomar-text build SRC OUT  sources to game files, all or none\n"
     "       kestomar-text --help | --version\n"
+    "       -- ends the options: every argument after it is a file name\n"
     "       --plain (with convert, check, build) first rewrites niqqud, maqaf,\n"
     "       gershayim, geresh, typographic quotes and direction marks as the\n"
     "       game shows them\n";
@@ -245,13 +246,12 @@ bool reportSource(const std::string& path, std::string_view utf8, const Verdict&
     return checked.accepted;
 }
 
-bool checkFile(const std::string& path, std::ostream& out) {
+bool checkFile(const std::string& path, std::ostream& out, std::ostream& err) {
     std::optional<std::string> bytes = readWhole(path);
-    if (!bytes && overLimit) {
-        cannotRead(out, path);
+    if (!bytes) {
+        cannotRead(err, path);
         return false;
     }
-    if (!bytes) return checkPassage(path, out); // which reports the failure as the game does
     const RecognisedFile file =
         recognisePassageFile(*bytes, AsciiFile::gameFile, [&](std::string source) {
             return sourceText(std::move(source), path, out);
@@ -419,17 +419,22 @@ int runCommand(const std::vector<std::string>& given, std::ostream& out, std::os
             << "\nThe passage author's tool of kestomar. Exit status: 0 when every file was\n"
                "accepted and written, 1 when one was refused or could not be read or\n"
                "written, 2 for wrong arguments. The authors' guide:\n"
-               "/usr/share/doc/kestomar/authoring.md\n";
+               "/usr/share/doc/kestomar/docs/authoring.md\n";
         return 0;
     }
     if (given.size() == 1 && given[0] == "--version") {
         out << "kestomar-text " << KESTOMAR_VERSION << "\n";
         return 0;
     }
+    // Options anywhere before "--"; after it every argument is a name, so
+    // that a file called --plain (or --) can be named.
     std::vector<std::string> args;
     plainSources = false;
+    bool optionsEnded = false;
     for (const std::string& arg : given) {
-        if (arg == "--plain")
+        if (!optionsEnded && arg == "--")
+            optionsEnded = true;
+        else if (!optionsEnded && arg == "--plain")
             plainSources = true;
         else
             args.push_back(arg);
@@ -441,7 +446,7 @@ int runCommand(const std::vector<std::string>& given, std::ostream& out, std::os
     if (args.size() >= 2 && args[0] == "check") {
         bool allAccepted = true;
         for (std::size_t i = 1; i < args.size(); ++i)
-            allAccepted = checkFile(args[i], out) && allAccepted;
+            allAccepted = checkFile(args[i], out, err) && allAccepted;
         return allAccepted ? 0 : 1;
     }
     err << usage;

@@ -673,6 +673,10 @@ export const messages = {
     en: 'The passage workshop opens only in a tab of its own: open it here.',
   },
 
+  // --- the plain forms of a Bible text's marks
+  'plain.kind.sofpasuq': { he: 'סוף פסוק (׃) הפך ל־":": {n}', en: 'sof pasuq as ":": {n}' },
+  'plain.kind.scribal': { he: 'פסק ונו"ן הפוכה הושמטו: {n}', en: 'paseq and nun hafukha dropped: {n}' },
+
   // --- limits: zips, result links and the class's table, pupils' names
   'zip.tooLarge': { he: 'הקובץ {name} גדול מ-{size}, הגודל המרבי של קובץ zip של קטעים, ולא נפתח; שום דבר לא השתנה.', en: '{name} is larger than {size}, the most a zip of passages can be, and was not opened; nothing was changed.' },
   'zip.tooManyEntries': { he: 'בקובץ {name} יש {n} רשומות, יותר מ-{limit} שיש בקובץ zip של קטעים, והוא לא נפתח; שום דבר לא השתנה.', en: '{name} lists {n} entries, more than the {limit} a zip of passages holds, and was not opened; nothing was changed.' },
