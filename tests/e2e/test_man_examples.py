@@ -15,11 +15,10 @@ import tempfile
 import unittest
 
 import harness
-from harness import Terminal
+from harness import Terminal, to_menu
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
 DATA = os.path.join(ROOT, "data")
-MENU_HEADING = " : עטק רחב"
 # A command that starts the game (not the tool).
 STARTS_GAME = re.compile(r"(^|&&\s*|\s)kestomar(\s|$)")
 
@@ -78,8 +77,7 @@ class ManualExamples(unittest.TestCase):
 
     def play(self, command):
         with Terminal([shutil.which("bash"), "-c", command], cwd=self.folder, env=self.env) as t:
-            t.press_until(b" ", MENU_HEADING, timeout=60)
-            t.settle()
+            to_menu(t, timeout=60)
             t.key("Esc")
             self.assertEqual(t.wait_exit(), 0, t.text())
 

@@ -60,7 +60,7 @@ class Terminal {
         bool bold = false, reverse = false, underline = false;
         // Characters of no width written after the cell's own, kept with it
         // (as Konsole keeps them) until the cell is written or erased again.
-        std::u32string zeroWidth;
+        std::u32string zeroWidth{};
     };
     // A colour set by its number of 256 or by RGB, as 0xRRGGBB.
     static constexpr int rgbColour = 0x1000000;

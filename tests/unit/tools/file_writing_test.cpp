@@ -143,7 +143,9 @@ TEST(LinksInTheFolders, AreNeverWrittenThroughAndTheLinkedFileStaysAsItWas) {
         const ToolRun ran = runTool(c.args(p));
         EXPECT_EQ(ran.code, c.code) << ran.err;
         const std::string said = c.said(p);
-        if (!said.empty()) EXPECT_NE(ran.err.find(said), std::string::npos) << ran.err;
+        if (!said.empty()) {
+            EXPECT_NE(ran.err.find(said), std::string::npos) << ran.err;
+        }
 
         // Nothing reached through a link changed.
         EXPECT_EQ(readFile(p.victim), victimBytes);
