@@ -125,17 +125,17 @@ void Console::writeChar(std::uint8_t c, int fieldWidth) {
 }
 
 bool Console::keyPressed() {
-    present();
+    present(Waiting::nothing);
     return device_.keyWaiting();
 }
 
 std::uint8_t Console::readKey() {
-    present();
+    present(Waiting::key);
     return device_.nextKeyByte();
 }
 
 void Console::delayMs(std::uint16_t ms) {
-    present();
+    present(Waiting::timed, ms);
     device_.sleepMs(ms);
 }
 
@@ -160,8 +160,8 @@ std::uint8_t Console::attrAt(int column, int row) const {
     return cells_[(static_cast<std::size_t>(row - 1) * columns() + (column - 1)) * 2 + 1];
 }
 
-ScreenView Console::view() const {
-    return {cells_, columns(), cursorX_, cursorY_, cursorVisible()};
+ScreenView Console::view(Waiting waiting, std::uint16_t waitMs) const {
+    return {cells_, columns(), cursorX_, cursorY_, cursorVisible(), shown_, waiting, waitMs};
 }
 
 } // namespace kestomar

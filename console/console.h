@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 namespace kestomar {
 
@@ -55,7 +56,10 @@ class Console {
     void delayMs(std::uint16_t ms);
     // Shows what is drawn so far and lets one display frame pass: one step
     // of an animation that has no delays of its own.
-    void showFrame() { device_.showFrame(view()); }
+    void showFrame() { device_.showFrame(view(Waiting::nothing)); }
+    // Names the screen drawn from now on, for the device (screen_description.h).
+    void describe(ScreenDescription shown) { shown_ = std::move(shown); }
+    [[nodiscard]] const ScreenDescription& described() const { return shown_; }
     void startSound(std::uint16_t hz);
     void stopSound();
     [[nodiscard]] std::uint8_t videoModeNumber() const { return mode_; }
@@ -75,7 +79,7 @@ class Console {
     // Character and attribute of a cell in the current mode's layout.
     [[nodiscard]] std::uint8_t charAt(int column, int row) const;
     [[nodiscard]] std::uint8_t attrAt(int column, int row) const;
-    [[nodiscard]] ScreenView view() const;
+    [[nodiscard]] ScreenView view(Waiting waiting = Waiting::nothing, std::uint16_t waitMs = 0) const;
     Device& device() { return device_; }
 
     static bool isFortyColumnMode(std::uint8_t mode) { return mode == 0 || mode == 1; }
@@ -83,7 +87,7 @@ class Console {
   private:
     void scrollWindowUp();
     void putAtCursor(std::uint8_t c);
-    void present() { device_.present(view()); }
+    void present(Waiting waiting, std::uint16_t waitMs = 0) { device_.present(view(waiting, waitMs)); }
 
     Device& device_;
     std::array<std::uint8_t, cellArrayBytes> cells_{};
@@ -92,6 +96,7 @@ class Console {
     WindowRect window_{};
     int cursorX_ = 1, cursorY_ = 1; // screen coordinates
     std::uint8_t cursorStart_ = 6, cursorEnd_ = 7;
+    ScreenDescription shown_;
 };
 
 } // namespace kestomar

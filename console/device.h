@@ -7,6 +7,7 @@
 #pragma once
 
 #include "console/program_exit.h"
+#include "console/screen_description.h"
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,9 @@ struct ScreenView {
     int cursorColumn;                                      // screen coordinates, from 1
     int cursorRow;
     bool cursorVisible;
+    const ScreenDescription& shown; // which screen this is, in the program's terms
+    Waiting waiting;                // what the program does while it is shown
+    std::uint16_t waitMs;           // a timed wait's length, else 0
 };
 
 class Device {
