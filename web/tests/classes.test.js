@@ -9,7 +9,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { unzipSync, zipSync, strToU8 } = require('fflate');
-const { menuLabel, pressUntil, waitForText, screen, control } = require('./play');
+const { waitForText, screen, control, passTo } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
 
@@ -109,7 +109,7 @@ test('Play the set gives the game\'s menu with all of its passages in the set\'s
   await page.selectOption(await control(page, '#passage-level'), '2');
   await page.click(await control(page, '#set-play'));
   await expect(page.locator('#stage')).toBeVisible();
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   const rows = (await screen(page)).rows.map((r) => r.text.trim());
   const listed = rows.filter((r) => ['Bread', 'Apples', 'Cats'].includes(r));
   expect(listed).toEqual(['Bread', 'Apples', 'Cats']);
@@ -152,11 +152,12 @@ for (const { button, pupil, fragment, menu } of links) {
     await expect(other.locator('#my-results')).toBeVisible();
     await other.keyboard.press('Shift');
     if (menu) {
-      await pressUntil(other, ' ', menuLabel);
+      await passTo(other, 'menu');
       const rows = (await screen(other)).rows.map((r) => r.text.trim());
       expect(rows.filter((r) => r === 'Apples' || r === 'Bread')).toEqual(['Apples', 'Bread']);
     } else {
-      await pressUntil(other, ' ', 'Bread');
+      await passTo(other, 'menu');
+      await waitForText(other, 'Bread');
     }
     if (!pupil) {
       // The teacher's link brings the set into the workshop's list.

@@ -7,7 +7,7 @@
 // its column. Each stage is a step of one walk: what a stage leaves for the
 // next is kept in `walk`, so that further stages follow on at the end.
 const { test, expect } = require('@playwright/test');
-const { control, menuLabel, press, pressAnyKey, pressUntil, type, waitForText, guessPrompt } = require('./play');
+const { control, press, type, passTo, waitingOn } = require('./play');
 
 // Reads: the children went to school in the morning. Two words hidden:
 // הלכו (went) and בבוקר (in the morning).
@@ -48,7 +48,7 @@ async function pupilPlays(browser, link) {
   await expect(page.locator('#results-view, #class-results')).toHaveCount(0);
   await expect(page.locator('#eclipse')).toBeChecked();
   await page.keyboard.press('Shift');
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   await press(page, 'Enter');
   await press(page, 'k');
   // Eclipse mode asks which words to show: the "&" ones alone, as they are.
@@ -57,12 +57,12 @@ async function pupilPlays(browser, link) {
   await type(page, 'sbh');
   await press(page, 'Enter');
   for (const { keys } of hidden) {
-    await waitForText(page, guessPrompt, { row: 24 });
+    await waitingOn(page, 'guessLine');
     await type(page, keys);
     await press(page, 'Enter');
   }
   // Every word to find is found: the game goes on to its report.
-  await waitForText(page, pressAnyKey);
+  await waitingOn(page, 'finalBoard');
   await press(page, ' ');
   await expect.poll(() => page.evaluate(() => JSON.parse(localStorage.getItem('kestomar.results') ?? '[]').length)).toBe(1);
   const [kept] = await page.evaluate(() => JSON.parse(localStorage.getItem('kestomar.results')));

@@ -5,7 +5,7 @@
 // dictated, a phone's keyboard), taps on a touch screen, the Caps Lock
 // hint, and the questions asked before a game under way is lost.
 const { test, expect } = require('@playwright/test');
-const { cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, menuLabel, tapCell, toGuessLine, playAlone } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, type, openGame, toMenu, tapCell, toGuessLine, playAlone, passTo, waitingOn } = require('./play');
 
 test.describe('eclipse mode', () => {
   // In eclipse mode the instructions fill an 80-column screen.
@@ -20,7 +20,7 @@ test.describe('eclipse mode', () => {
     await page.locator('#eclipse').check();
     await expect.poll(async () => (await screen(page)).columns, { timeout: 20_000 }).toBe(80);
     await page.locator('#eclipse').uncheck();
-    await pressUntil(page, ' ', menuLabel);
+    await passTo(page, 'menu');
     expect((await screen(page)).columns).toBe(40);
   });
 });
@@ -45,7 +45,7 @@ test('Alt with a digit is a function key: Alt+2 shows the passage view, Alt+0 is
 
 test('the on-screen buttons are the keys they name', async ({ page }) => {
   await openGame(page, '?seed=3');
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   const before = JSON.stringify((await screen(page)).rows);
   // The arrows move the menu's mark down and back up.
   await page.click('#keys button[data-key="ArrowDown"]');
@@ -63,13 +63,13 @@ test('the on-screen buttons are the keys they name', async ({ page }) => {
 test("the browser's own function keys stay with the game", async ({ page }) => {
   await openGame(page);
   await page.evaluate(() => { window.stillHere = true; });
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   for (const key of ['F5', 'F1', 'F3', 'F12', 'Backspace']) {
     await press(page, key);
   }
   // F5 would have reloaded the page and lost the mark.
   expect(await page.evaluate(() => window.stillHere)).toBe(true);
-  await waitForText(page, menuLabel);
+  await waitingOn(page, 'menu');
 });
 
 // Text that comes without keys (a phone's keyboard, dictation, an on-screen
@@ -82,7 +82,7 @@ for (const [device, options] of [
     test.use(options);
     test(`on ${device}, text without key events reaches the game as typed characters`, async ({ page }) => {
       await openGame(page, '?seed=3');
-      await pressUntil(page, ' ', menuLabel);
+      await passTo(page, 'menu');
       await press(page, 'Enter');
       await press(page, 'k');
       await press(page, '1');
@@ -116,7 +116,7 @@ test('a composed word reaches the guess line once, when it is committed', async 
 
 test('the focus moves through the controls with Tab and Shift+Tab, and the game takes keys only while it has it', async ({ page }) => {
   await openGame(page, '?seed=3');
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   await expect(page.locator('#phone-keys')).toBeFocused();
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.dataset.key);
   // Backwards from the game, every control of the bar; forwards again to
@@ -154,7 +154,7 @@ test('the focus moves through the controls with Tab and Shift+Tab, and the game 
 
 test('F11 and Tab stay with the browser', async ({ page }) => {
   await openGame(page);
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   const taken = await page.evaluate(() => ['F11', 'Tab', 'F10', 'F12'].map((key) => {
     const event = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true });
     document.activeElement.dispatchEvent(event);
@@ -175,7 +175,7 @@ test('the full-screen button puts the page in full screen and back', async ({ pa
 
 test('a hint shows while Caps Lock is on', async ({ page }) => {
   await openGame(page);
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   const key = (type, capsLock) => page.evaluate(([t, c]) => {
     document.activeElement.dispatchEvent(new KeyboardEvent(t, { key: 'Shift', bubbles: true, modifierCapsLock: c }));
   }, [type, capsLock]);
@@ -217,7 +217,7 @@ test('switching eclipse mode, going back to the bundled passages or leaving the 
 
 test('at the menu the eclipse switch asks nothing: no game is lost there', async ({ page }) => {
   await openGame(page);
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   let asked = false;
   page.on('dialog', (dialog) => { asked = true; dialog.dismiss(); });
   await page.locator('#eclipse').check();
@@ -232,13 +232,10 @@ test.describe('a touch screen', () => {
     await openGame(page, '?seed=3', { pastStart: false });
     await page.tap('#start');
     await expect(page.locator('#start')).toBeHidden();
-    // The intro and the instructions wait for any key: a tap is one.
-    for (let i = 0; i < 40; ++i) {
-      if ((await screen(page)).rows.some((r) => r.text.includes(menuLabel))) break;
-      await tapCell(page, 20, 12);
-      await page.waitForTimeout(150);
-    }
-    await waitForText(page, menuLabel, { row: 1 });
+    // The instructions wait for any key: a tap is one.
+    expect((await waitingOn(page, 'instructions', { timeout: 30_000 })).screen).toBe('instructions');
+    await tapCell(page, 20, 12);
+    await waitingOn(page, 'menu');
     const bar = async () => (await screen(page)).rows.findIndex((r, i) => i >= 2 && r.attributes[1] === 0x0f) + 1;
     expect(await bar()).toBe(3);
     // A tap on a title moves the bar there; a second chooses it.
@@ -276,7 +273,7 @@ test.describe('a touch screen', () => {
 
   test('the screen takes the width, the key buttons right under it a finger wide, the controls folded away', async ({ page }) => {
     await openGame(page);
-    await pressUntil(page, ' ', menuLabel);
+    await passTo(page, 'menu');
     const box = await page.locator('#screen').boundingBox();
     expect(box.width).toBeGreaterThan(390 * 0.93);
     const keys = await page.locator('#keys button').evaluateAll((buttons) => buttons.map((b) => b.getBoundingClientRect().toJSON()));
@@ -343,7 +340,7 @@ test('starts asked for at once run one after the other, the last one playing', a
   });
   expect(codes).toEqual([-1]);
   await expect(page.locator('#eclipse')).not.toBeChecked();
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   expect((await screen(page)).columns).toBe(40);
 });
 

@@ -8,7 +8,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
-const { cp862Lines, screen, press, pressUntil, menuLabel, strayWords, expectWordsFromTable, control } = require('./play');
+const { cp862Lines, screen, press, strayWords, expectWordsFromTable, control, passTo, openFiles } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
 
@@ -129,7 +129,7 @@ test.describe('in a Hebrew browser', () => {
     const menus = [];
     for (const lang of ['he', 'en']) {
       await openPage(page, `index.html?lang=${lang}&seed=3`);
-      await pressUntil(page, ' ', menuLabel);
+      await passTo(page, 'menu');
       menus.push(await screen(page));
     }
     expect(menus[1]).toEqual(menus[0]);
@@ -224,8 +224,8 @@ test.describe('in Hebrew', () => {
     await expect(page.locator('#drop-hint')).toBeVisible();
     await expectWordsFromTable(page);
     // The ending: the passage error report, with the button for a new run.
-    await page.setInputFiles('#open', [{ name: 'broken.txt', mimeType: 'text/plain', buffer: cp862Lines('broken', '[]בג ]]א[', '^^^') }]);
-    await pressUntil(page, ' ', menuLabel);
+    await openFiles(page, [{ name: 'broken.txt', mimeType: 'text/plain', buffer: cp862Lines('broken', '[]בג ]]א[', '^^^') }]);
+    await passTo(page, 'menu');
     await press(page, 'Enter');
     await press(page, 'k');
     await expect(page.locator('#ending')).toBeVisible();

@@ -77,3 +77,11 @@ export function plainText(module, text) {
   const json = withBytes(module, encoder.encode(text), (at, n) => module.UTF8ToString(module._kestomarWorkshopPlain(at, n)));
   return JSON.parse(json);
 }
+
+// A line of the screen (its cells' characters from the left) in reading
+// order, laid out by the core's FriBidi: a line of the game's screens reads
+// from the right; byFirstLetter, a line of a final text, from the left when
+// its first letter is Latin.
+export function readingOrderOf(module, line, byFirstLetter = false) {
+  return withBytes(module, encoder.encode(line), (at, n) => module.UTF8ToString(module._kestomarReadingOrder(at, n, byFirstLetter ? 1 : 0)));
+}
