@@ -10,7 +10,7 @@ const { cp862Lines, screen, press, toMenu, playAlone, passTo } = require('./play
 // read from the right with its Latin runs from the left, a board line with
 // its hidden words, a final text's line by its first letter.
 const toldLines = [
-  ['screen', "  1 'סמ ףד               : עטק רחב      ", "בחר קטע : דף מס' 1"],
+  ['screen', "  2 'סמ ףד      ", "דף מס' 2"],
   ['screen', '                (א המר) התיבה רזחש בלכה ', 'הכלב שחזר הביתה (רמה א)'],
   ['screen', 'F1-תוארוה F2-עטקל F3-תוא וא F4-הלמ תולגל', 'לגלות מלה-F4 או אות-F3 לקטע-F2 הוראות-F1'],
   ['screen', '  Tom Sawyer :םש ', 'שם: Tom Sawyer'],

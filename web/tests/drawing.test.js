@@ -1,7 +1,7 @@
 // The screen on the page: it keeps a 4:3 shape with cells of whole device
 // pixels at any window size, and a frame paints only what changed.
 const { test, expect } = require('@playwright/test');
-const { screen, press, openGame, waitForText, passTo } = require('./play');
+const { screen, press, openGame, passTo, waitingOn } = require('./play');
 
 test('the screen fits the window at 4:3, in whole device pixels', async ({ page }) => {
   await openGame(page);
@@ -25,7 +25,7 @@ test('a typed letter paints its cell and the cursor cells, nothing else', async 
   await openGame(page, '?seed=3');
   await passTo(page, 'menu');
   for (const key of ['Enter', 'k', '1', 's', 'Enter']) await press(page, key);
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await waitingOn(page, 'guessLine');
   for (const key of ['t', 'c', 'd', 'Backspace']) {
     await page.waitForFunction(() => window.kestomar.waitingForKey() && !window.kestomar.stats().framePending);
     const before = await screen(page);
@@ -103,6 +103,6 @@ test('after a frame every blank cell is its background colour and every letter s
   await passTo(page, 'menu');
   await check('the menu');
   for (const key of ['Enter', 'k', '1', 's', 'Enter']) await press(page, key);
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await waitingOn(page, 'guessLine');
   await check('the game');
 });

@@ -68,6 +68,40 @@ for (const { locale, lang } of preferences) {
   });
 }
 
+// Where the page's language comes from, first to last: ?lang= in the
+// address, the choice kept in storage, the browser's preferences (Hebrew
+// also written "iw"), else English. [address, kept, preferred, language]
+const languageSources = [
+  ['', null, ['iw'], 'he'],
+  ['', null, ['iw-IL', 'en-US'], 'he'],
+  ['', null, ['fr-FR', 'he-IL'], 'he'], // the first the pages have
+  ['', null, ['en-US', 'he-IL'], 'en'],
+  ['', null, ['fr-FR'], 'en'],
+  ['', 'he', ['en-US'], 'he'],
+  ['', 'en', ['iw'], 'en'],
+  ['?lang=en', 'he', ['he-IL'], 'en'],
+  ['?lang=he', 'en', ['en-US'], 'he'],
+  ['?lang=fr', 'he', ['en-US'], 'he'], // a language the pages lack is no choice
+];
+
+test('the page\'s language: the address before the kept choice before the browser\'s', async ({ browser }) => {
+  const chosen = [];
+  for (const [address, kept, preferred] of languageSources) {
+    const context = await browser.newContext();
+    await context.addInitScript(({ kept, preferred }) => {
+      Object.defineProperty(Navigator.prototype, 'languages', { get: () => preferred });
+      Object.defineProperty(Navigator.prototype, 'language', { get: () => preferred[0] });
+      if (kept) localStorage.setItem('kestomar.language', kept);
+      else localStorage.removeItem('kestomar.language');
+    }, { kept, preferred });
+    const page = await context.newPage();
+    await openPage(page, `index.html${address}`);
+    chosen.push((await layout(page)).lang);
+    await context.close();
+  }
+  expect(chosen).toEqual(languageSources.map(([, , , lang]) => lang));
+});
+
 test.describe('in a Hebrew browser', () => {
   test.use({ locale: 'he-IL' });
 

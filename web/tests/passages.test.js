@@ -121,7 +121,6 @@ test('a passage error offers the bundled passages and the file in the workshop, 
   await expect(page.locator('#ending button:visible')).toHaveText(['New run', 'Bundled passages', 'Open in the workshop']);
   await page.click('#ending-bundled');
   await passTo(page, 'menu');
-  await waitForText(page, ' : עטק רחב');
 
   await toReport();
   await page.click('#ending-workshop');
@@ -172,7 +171,7 @@ test('a text with a character the code page lacks is refused with its place', as
     await expectWordsFromTable(page);
   }
   // The run on the bundled passages goes on.
-  await waitForText(page, ' : עטק רחב');
+  expect(await page.evaluate(() => window.kestomar.shown().screen)).toBe('menu');
 });
 
 // The reading-order text in other encodings, as editors save it.

@@ -7,7 +7,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const { screen, waitForText, press, type, expectWordsFromTable, playAlone, control, passTo } = require('./play');
+const { screen, waitForText, press, type, expectWordsFromTable, playAlone, control, passTo, waitingOn } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
 
@@ -130,7 +130,7 @@ test('Play runs the game on the passage to its report, and Back returns to the t
   const played = await screen(page);
   await press(page, 'Escape');
   await press(page, 'F1');
-  await waitForText(page, ' ךישמהל ידכ והשלכ שקמ שקה');
+  await waitingOn(page, 'finalBoard');
   await press(page, ' ');
   await waitForText(page, 'בוט ףוס'); // the trailer line, in the report
   await page.screenshot({ path: 'test-results/workshop-play.png' });
