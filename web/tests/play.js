@@ -38,21 +38,27 @@ async function waitForText(page, text, { row: r = null, timeout = 15_000 } = {})
     .toBe(true);
 }
 
-// Waits until the game waits for a key on the screen it names (any screen
-// when none is given): resolves with what it says it shows
-// (window.kestomar.shown()).
-async function waitingOn(page, screenName = null, { timeout = 15_000 } = {}) {
-  return page.evaluate(async ({ screenName, timeout }) => {
+// Resolves with what the game says it shows (window.kestomar.shown()) once
+// the promise a script of the page makes of it settles, or fails after
+// timeout ms with what is shown then.
+async function shownOnce(page, promised, argument, what, timeout) {
+  return page.evaluate(async ({ promised, argument, what, timeout }) => {
     let timer;
     const late = new Promise((resolve, reject) => {
-      timer = setTimeout(() => reject(new Error(`no wait for a key on ${screenName ?? 'any screen'}; shown: ${JSON.stringify(window.kestomar.shown())}`)), timeout);
+      timer = setTimeout(() => reject(new Error(`${what}; shown: ${JSON.stringify(window.kestomar.shown())}`)), timeout);
     });
     try {
-      return await Promise.race([window.kestomar.whenWaiting(screenName), late]);
+      return await Promise.race([window.kestomar[promised](argument), late]);
     } finally {
       clearTimeout(timer);
     }
-  }, { screenName, timeout });
+  }, { promised, argument, what, timeout });
+}
+
+// Waits until the game waits for a key on the screen it names (any screen
+// when none is given): resolves with what it says it shows.
+async function waitingOn(page, screenName = null, { timeout = 15_000 } = {}) {
+  return shownOnce(page, 'whenWaiting', screenName, `no wait for a key on ${screenName ?? 'any screen'}`, timeout);
 }
 
 // Waits until the game waits for a key, then presses it.
@@ -66,13 +72,15 @@ async function type(page, text) {
   for (const ch of text) await press(page, ch);
 }
 
-// Passes the screens before the one named with a blank at each of their
-// waits for a key (the intro takes none: it waits for nothing), up to that
-// screen's wait.
+// Passes the screens before the one named with a blank wherever a key is
+// taken (a wait for a key, or a pause a key cuts short, as the intro's),
+// up to that screen's wait for a key. The page's start screen, when it is
+// up, is passed first.
 async function passTo(page, screenName, { most = 10 } = {}) {
+  if (await page.locator('#start').isVisible()) await page.keyboard.press('Shift');
   for (let i = 0; i < most; ++i) {
-    const shown = await waitingOn(page, null, { timeout: 30_000 });
-    if (shown.screen === screenName) return shown;
+    const shown = await shownOnce(page, 'whenTakingKey', null, `no key taken on the way to ${screenName}`, 30_000);
+    if (shown.screen === screenName && shown.waiting === 'key') return shown;
     await page.keyboard.press(' ');
   }
   throw new Error(`${screenName} not reached in ${most} keys`);

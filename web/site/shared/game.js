@@ -77,6 +77,7 @@ class Game {
     // the key events waiting for the game, and the game's one wait
     this.keyQueue = [];
     this.keyWaiter = null; // resolves the game's wait for a key
+    this.keyPolled = false; // the game asked for a waiting key before the timed wait it is in
     this.sleepWaiter = null; // ends the game's sleep early when the run is abandoned
     this.abandoning = false;
     // the runs
@@ -140,6 +141,7 @@ class Game {
     return {
       present: (cells, columns, cursorColumn, cursorRow, cursorVisible, waiting, waitMs, described) => {
         this.screen.present(cells, columns, cursorColumn, cursorRow, cursorVisible);
+        if (waiting !== 'timed') this.keyPolled = false;
         this.setShown({ ...(described ?? this.state.shown), waiting, waitMs });
         if (this.mirror) this.mirror.changed();
         // A phone's keyboard comes up only where the game reads a line.
@@ -151,7 +153,10 @@ class Game {
         }
       },
       shown: (described) => this.setShown({ ...described, waiting: 'nothing', waitMs: 0 }),
-      keyWaiting: () => this.abandoning || this.keyQueue.length > 0,
+      keyWaiting: () => {
+        this.keyPolled = true;
+        return this.abandoning || this.keyQueue.length > 0;
+      },
       nextKey: () => {
         if (this.abandoning) return -1;
         if (this.keyQueue.length) return this.keyQueue.shift();
@@ -161,10 +166,12 @@ class Game {
       },
       sleep: (ms) => {
         if (this.abandoning) return 1;
-        return new Promise((resolve) => {
-          const timer = setTimeout(() => { this.sleepWaiter = null; resolve(0); }, ms);
+        const slept = new Promise((resolve) => {
+          const timer = setTimeout(() => { this.sleepWaiter = null; this.keyPolled = false; resolve(0); }, ms);
           this.sleepWaiter = () => { clearTimeout(timer); this.sleepWaiter = null; resolve(1); };
         });
+        if (this.keyPolled) this.tellListeners(); // a wait a key may cut short
+        return slept;
       },
       soundOn: (hz) => this.speaker.on(hz),
       soundOff: () => this.speaker.off(),
@@ -210,17 +217,31 @@ class Game {
     return this.keyWaiter !== null && this.state.shown.waiting === 'key' && (screen === null || this.state.shown.screen === screen);
   }
 
-  // Resolves with what is shown once the game waits for a key on the
-  // screen (any screen when none is named).
-  whenWaiting(screen = null) {
-    if (this.waitsForKey(screen)) return Promise.resolve(this.state.shown);
+  // True while a key pressed now is taken at once: the game waits for a
+  // key, or it asked for one before the timed wait it is in (a pause that a
+  // key cuts short), and no key is at hand.
+  takesKey() {
+    if (this.keyQueue.length) return false;
+    return this.waitsForKey() || (this.sleepWaiter !== null && this.keyPolled);
+  }
+
+  // Resolves with what is shown once holds() is true, looked at after each
+  // picture and as each wait begins.
+  whenShown(holds) {
+    if (holds()) return Promise.resolve(this.state.shown);
     return new Promise((resolve) => {
       const stop = this.follow((shown) => {
-        if (!this.waitsForKey(screen)) return;
+        if (!holds()) return;
         stop();
         resolve(shown);
       });
     });
+  }
+
+  // Resolves with what is shown once the game waits for a key on the
+  // screen (any screen when none is named).
+  whenWaiting(screen = null) {
+    return this.whenShown(() => this.waitsForKey(screen));
   }
 
   pushKeys(events) {
@@ -477,6 +498,10 @@ class Game {
       // What the game says it shows (nothingShown above), and a promise of
       // it once the game waits for a key on the named screen.
       shown: () => structuredClone(this.state.shown),
+      // True while a key pressed now is taken at once (a wait for a key, or
+      // a pause a key cuts short), and a promise of shown() once one is.
+      takesKey: () => this.takesKey(),
+      whenTakingKey: () => this.whenShown(() => this.takesKey()).then((shown) => structuredClone(shown)),
       // The runs begun since the page opened.
       runs: () => this.runsBegun,
       whenWaiting: (screen) => this.whenWaiting(screen ?? null).then((shown) => structuredClone(shown)),
