@@ -498,13 +498,13 @@ class Game {
       // What the game says it shows (nothingShown above), and a promise of
       // it once the game waits for a key on the named screen.
       shown: () => structuredClone(this.state.shown),
+      whenWaiting: (screen) => this.whenWaiting(screen ?? null).then((shown) => structuredClone(shown)),
       // True while a key pressed now is taken at once (a wait for a key, or
       // a pause a key cuts short), and a promise of shown() once one is.
       takesKey: () => this.takesKey(),
       whenTakingKey: () => this.whenShown(() => this.takesKey()).then((shown) => structuredClone(shown)),
       // The runs begun since the page opened.
       runs: () => this.runsBegun,
-      whenWaiting: (screen) => this.whenWaiting(screen ?? null).then((shown) => structuredClone(shown)),
       // The colours a cell of the attribute is painted in now.
       colours: (attribute) => this.screen.colours(attribute),
       gameUnderWay: () => this.gameUnderWay(),
