@@ -65,12 +65,12 @@ cp "$root"/data/TEXT/* "$data/TEXT/"
 # its calls, the game's hooks and sorts included), GNU FriBidi, and the
 # workshop's and the file picker's entries with all they call.
 no_waits='"std::*","fribidi*","kestomar::authoring::*","kestomar::web::JsonWriter*",'
-no_waits+='"kestomarWorkshop*","kestomarConvert*","kestomarOpenFile","kestomarFileReport","kestomarGlyph"'
+no_waits+='"kestomarWorkshop*","kestomarConvert*","kestomarOpenFile","kestomarFileReport","kestomarGlyph","kestomarReadingOrder"'
 em++ -Os -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out/kestomar-core.js" \
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[$no_waits]" \
   -sMODULARIZE=1 -sEXPORT_NAME=createKestomar --extern-post-js "$root/web/start_core.js" \
   -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc \
-  -sEXPORTED_FUNCTIONS=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarOpenFile,_kestomarFileReport,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopShow,_kestomarWorkshopPlain,_malloc,_free \
+  -sEXPORTED_FUNCTIONS=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarOpenFile,_kestomarFileReport,_kestomarWorkshopCheck,_kestomarWorkshopCells,_kestomarWorkshopShow,_kestomarWorkshopPlain,_kestomarReadingOrder,_malloc,_free \
   -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8 \
   -sFORCE_FILESYSTEM=1 --preload-file "$data@/data"
 

@@ -4,35 +4,38 @@
 // finds on either page, and the high-contrast switch.
 const { test, expect } = require('@playwright/test');
 const { default: AxeBuilder } = require('@axe-core/playwright');
-const { cp862Lines, screen, waitForText, press, type, pressUntil, menuLabel, toMenu, playAlone } = require('./play');
+const { cp862Lines, screen, press, toMenu, playAlone, passTo } = require('./play');
 
-test('screen lines read in reading order, hidden words told', async ({ page }) => {
+// Lines as the cells hold them, and as the mirror tells them: a screen line
+// read from the right with its Latin runs from the left, a board line with
+// its hidden words, a final text's line by its first letter.
+const toldLines = [
+  ['screen', "  2 'סמ ףד      ", "דף מס' 2"],
+  ['screen', '                (א המר) התיבה רזחש בלכה ', 'הכלב שחזר הביתה (רמה א)'],
+  ['screen', 'F1-תוארוה F2-עטקל F3-תוא וא F4-הלמ תולגל', 'לגלות מלה-F4 או אות-F3 לקטע-F2 הוראות-F1'],
+  ['screen', '  Tom Sawyer :םש ', 'שם: Tom Sawyer'],
+  ['screen', '║ר║      ?ךמש המ !םולש  ║ל║', 'ל שלום! מה שמך? ר'],
+  ['screen', ' 0%:ינד   המר) התיבה רזחש בלכה ', 'הכלב שחזר הביתה (רמה דני:0%'],
+  ['board', '  xxxxx ,xxxx  .xxxx xxxx xxא', '[first letter א, 3 letters] [hidden, 4 letters] [hidden, 4 letters]. [hidden, 4 letters], [hidden, 5 letters]'],
+  ['final', 'mistake in file broken.txt in line 1 in word []גב ]', 'mistake in file broken.txt in line 1 in word []בג ]'],
+  ['final', 'Mistake in file גבא', 'Mistake in file אבג'],
+  ['final', '  !םולש  ', 'שלום!'],
+];
+
+test('screen lines read in reading order by the core\'s layout, hidden words told', async ({ page }) => {
   await toMenu(page, { query: '?lang=en' });
-  const told = await page.evaluate(async () => {
+  const told = await page.evaluate(async (lines) => {
     const m = await import('./shared/mirror.js');
-    return [
-      m.readingOrder("  1 'סמ ףד               : עטק רחב      "),
-      m.readingOrder('                (א המר) התיבה רזחש בלכה '),
-      m.readingOrder('F1-תוארוה F2-עטקל F3-תוא וא F4-הלמ תולגל'),
-      m.readingOrder('  Tom Sawyer :םש '),
-      m.readingOrder('║ר║      ?ךמש המ !םולש  ║ל║'),
-      m.boardLineWords(m.readingOrder('  xxxxx ,xxxx  .xxxx xxxx xxא', { masks: true })),
-      m.readingOrder(' 0%:ינד   המר) התיבה רזחש בלכה '),
-    ];
-  });
-  expect(await page.evaluate(async () => {
-    const m = await import('./shared/mirror.js');
-    return [m.finalLineInReadingOrder('mistake in file broken.txt in line 1 in word []גב ]'), m.finalLineInReadingOrder('  !םולש  ')];
-  })).toEqual(['mistake in file broken.txt in line 1 in word []בג ]', 'שלום!']);
-  expect(told).toEqual([
-    "בחר קטע : דף מס' 1",
-    'הכלב שחזר הביתה (רמה א)',
-    'לגלות מלה-F4 או אות-F3 לקטע-F2 הוראות-F1',
-    'שם: Tom Sawyer',
-    'ל שלום! מה שמך? ר',
-    '[first letter א, 3 letters] [hidden, 4 letters] [hidden, 4 letters]. [hidden, 4 letters], [hidden, 5 letters]',
-    'הכלב שחזר הביתה (רמה דני:0%',
-  ]);
+    const { readingOrderOf } = await import('./shared/core.js');
+    const order = (line, byFirstLetter) => readingOrderOf(window.kestomar.module(), line, byFirstLetter);
+    const tell = {
+      screen: (line) => m.readingOrder(line, order),
+      board: (line) => m.boardLineWords(m.readingOrder(line, order, { masks: true })),
+      final: (line) => m.finalLineInReadingOrder(line, order),
+    };
+    return lines.map(([kind, line]) => tell[kind](line));
+  }, toldLines);
+  expect(told).toEqual(toldLines.map(([, , expected]) => expected));
 });
 
 test('the mirror tells the menu with the bar, then the game board', async ({ page }) => {
@@ -72,7 +75,7 @@ test('an ending\'s final text is told in the mirror, the page\'s copy as stored 
   await expect(page.locator('#mirror .mirror-screen')).toContainText('duplicate ]');
   // The goodbye screen: its frames are no words.
   await page.click('#new-run');
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   await press(page, 'Escape');
   await expect(page.locator('#ending')).toBeVisible();
   const told = await page.locator('#mirror .mirror-screen p').allTextContents();

@@ -1,6 +1,6 @@
 const { test, expect } = require('@playwright/test');
 const fs = require('node:fs');
-const { cp862Lines, waitForText, press, type, toMenu, playAlone, toReport, guessPrompt } = require('./play');
+const { cp862Lines, waitForText, press, type, toMenu, playAlone, toReport, waitingOn } = require('./play');
 
 // Reads: a good boy's book.
 const books = {
@@ -17,7 +17,7 @@ async function playOneGame(page) {
   await playAlone(page);
   await type(page, 'xpr'); // book
   await press(page, 'Enter');
-  await waitForText(page, guessPrompt, { row: 24 });
+  await waitingOn(page, 'guessLine');
   await press(page, 'F4'); // a word bought
   await press(page, 'Enter');
   await toReport(page, 'a good book');

@@ -69,14 +69,11 @@ async function isZip(file) {
   return head[0] === 0x50 && head[1] === 0x4b && [0x0304, 0x0506, 0x0708].includes((head[2] << 8) | head[3]);
 }
 
-// A passage error's report names the file: "mistake in file NAME in line".
-const passageError = /^mistake in file (.+?) in line /;
-
 // After a passage error, the final page offers the bundled passages and the
-// file in the workshop, its mistake marked there.
-function onEnding(code, finalText) {
-  const refused = passageError.exec(finalText);
-  const name = refused && state.game.folder ? refused[1] : null;
+// file in the workshop, its mistake marked there: the game names the file
+// it refused with its final text.
+function onEnding(code, finalText, shown) {
+  const name = shown.screen === 'finalText' && shown.fileName && state.game.folder ? shown.fileName : null;
   $('ending-bundled').hidden = name === null;
   $('ending-workshop').hidden = name === null;
   state.refusedFile = name;

@@ -13,14 +13,24 @@
 // while Caps Lock is on.
 import { Screen } from './screen.js';
 import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
-import { keysOfTap, screenKind } from './taps.js';
+import { keysOfTap } from './taps.js';
 import { Speaker } from './speaker.js';
-import { glyphsOf, playRun } from './core.js';
+import { glyphsOf, playRun, readingOrderOf } from './core.js';
 import { colourBlink, screenRows } from './constants.js';
 import { Mirror } from './mirror.js';
 import { keepText, readText } from './storage.js';
 
 const contrastKey = 'kestomar.contrast';
+
+// What the game says it shows (web_device.cpp): the screen by name, what
+// it waits for there (a key, a timed wait of waitMs, or nothing), and the
+// screen's own figures: the menu's items (screen order) with the bar's item
+// chosen at row, column and width; the player typing or on turn; the word
+// under the buying cursor; the refused file's name of a final text; the
+// words to find and the report's columns.
+const nothingShown = Object.freeze({
+  screen: 'none', waiting: 'nothing', waitMs: 0, items: [], chosen: -1, row: 0, column: 0, width: 0, fileName: '', wordsToFind: 0, report: [],
+});
 
 const fontName = 'KestomarMono'; // page.css's font of the screen
 export const fontFamily = `${fontName}, monospace`;
@@ -62,17 +72,21 @@ class Game {
     // the key events waiting for the game, and the game's one wait
     this.keyQueue = [];
     this.keyWaiter = null; // resolves the game's wait for a key
+    this.keyPolled = false; // the game asked for a waiting key before the timed wait it is in
     this.sleepWaiter = null; // ends the game's sleep early when the run is abandoned
     this.abandoning = false;
     // the runs
     this.running = null; // the promise of the run in progress
-    this.runNumber = 0;
+    this.runNumber = 0; // the folders of opened passages made so far
+    this.runsBegun = 0;
     this.folder = ''; // the folder of the passages the player opened; empty: the bundled ones
     this.eclipse = false; // the mode of the last run
     this.finalPieces = []; // the final text of the run, as the module hands it over
     this.menuSeen = false; // the passage menu has been shown in this run
     this.composing = false; // a composition of the system keyboard is under way
     this.drawnWaiters = []; // resolved when the screen next shows a character
+    // the page's state of the game: what the game shows, and who follows it
+    this.state = { shown: nothingShown, listeners: [] };
 
     this.listen();
     this.loaded = this.load();
@@ -92,7 +106,7 @@ class Game {
     this.askForWorker();
     this.screen.setHighContrast(this.highContrast);
     const mirror = document.getElementById('mirror');
-    if (mirror) this.mirror = new Mirror(mirror, () => this.screen.contents());
+    if (mirror) this.mirror = new Mirror(mirror, () => this.screen.contents(), () => this.state.shown, (line, byFirstLetter) => readingOrderOf(this.module, line, byFirstLetter));
     // With a phone's keyboard up the page is as high as what is left in
     // sight (the visual viewport), and the screen fits into that.
     if (window.visualViewport) {
@@ -120,29 +134,39 @@ class Game {
   // --- the device the module calls (web_device.cpp)
   device() {
     return {
-      present: (cells, columns, cursorColumn, cursorRow, cursorVisible) => {
+      present: (cells, columns, cursorColumn, cursorRow, cursorVisible, waiting, waitMs, described) => {
         this.screen.present(cells, columns, cursorColumn, cursorRow, cursorVisible);
+        if (waiting !== 'timed') this.keyPolled = false;
+        this.setShown({ ...(described ?? this.state.shown), waiting, waitMs });
         if (this.mirror) this.mirror.changed();
         // A phone's keyboard comes up only where the game reads a line.
         const mode = cursorVisible ? 'text' : 'none';
         if (this.phoneKeys.inputMode !== mode) this.phoneKeys.inputMode = mode;
-        if (!this.menuSeen && screenKind(this.screen.contents()) === 'menu') this.menuSeen = true;
+        if (!this.menuSeen && this.state.shown.screen === 'menu') this.menuSeen = true;
         if (this.drawnWaiters.length && this.showsCharacter(cells)) {
           for (const resolve of this.drawnWaiters.splice(0)) resolve();
         }
       },
-      keyWaiting: () => this.abandoning || this.keyQueue.length > 0,
+      shown: (described) => this.setShown({ ...described, waiting: 'nothing', waitMs: 0 }),
+      keyWaiting: () => {
+        this.keyPolled = true;
+        return this.abandoning || this.keyQueue.length > 0;
+      },
       nextKey: () => {
         if (this.abandoning) return -1;
         if (this.keyQueue.length) return this.keyQueue.shift();
-        return new Promise((resolve) => { this.keyWaiter = resolve; });
+        const key = new Promise((resolve) => { this.keyWaiter = resolve; });
+        this.tellListeners(); // the game now waits, with no key at hand
+        return key;
       },
       sleep: (ms) => {
         if (this.abandoning) return 1;
-        return new Promise((resolve) => {
-          const timer = setTimeout(() => { this.sleepWaiter = null; resolve(0); }, ms);
+        const slept = new Promise((resolve) => {
+          const timer = setTimeout(() => { this.sleepWaiter = null; this.keyPolled = false; resolve(0); }, ms);
           this.sleepWaiter = () => { clearTimeout(timer); this.sleepWaiter = null; resolve(1); };
         });
+        if (this.keyPolled) this.tellListeners(); // a wait a key may cut short
+        return slept;
       },
       soundOn: (hz) => this.speaker.on(hz),
       soundOff: () => this.speaker.off(),
@@ -162,6 +186,57 @@ class Game {
         this.onResult({ ...result, bytes, seconds: Math.round((ended - this.gameStartedAt) / 1000), date: new Date(ended).toISOString() });
       },
     };
+  }
+
+  // --- what the game shows, and who follows it
+
+  setShown(shown) {
+    this.state.shown = shown;
+    this.tellListeners();
+  }
+
+  tellListeners() {
+    for (const listener of [...this.state.listeners]) listener(this.state.shown);
+  }
+
+  // Calls listener(shown) after each picture and each wait of the game
+  // begins; returns the call that stops it.
+  follow(listener) {
+    this.state.listeners.push(listener);
+    return () => { this.state.listeners = this.state.listeners.filter((l) => l !== listener); };
+  }
+
+  // True while the game waits for a key (not for a time) and no key waits
+  // for it: on the given screen when one is named.
+  waitsForKey(screen = null) {
+    return this.keyWaiter !== null && this.state.shown.waiting === 'key' && (screen === null || this.state.shown.screen === screen);
+  }
+
+  // True while a key pressed now is taken at once: the game waits for a
+  // key, or it asked for one before the timed wait it is in (a pause that a
+  // key cuts short), and no key is at hand.
+  takesKey() {
+    if (this.keyQueue.length) return false;
+    return this.waitsForKey() || (this.sleepWaiter !== null && this.keyPolled);
+  }
+
+  // Resolves with what is shown once holds() is true, looked at after each
+  // picture and as each wait begins.
+  whenShown(holds) {
+    if (holds()) return Promise.resolve(this.state.shown);
+    return new Promise((resolve) => {
+      const stop = this.follow((shown) => {
+        if (!holds()) return;
+        stop();
+        resolve(shown);
+      });
+    });
+  }
+
+  // Resolves with what is shown once the game waits for a key on the
+  // screen (any screen when none is named).
+  whenWaiting(screen = null) {
+    return this.whenShown(() => this.waitsForKey(screen));
   }
 
   pushKeys(events) {
@@ -219,6 +294,8 @@ class Game {
     this.ending.hidden = true;
     this.keyQueue.length = 0;
     this.menuSeen = false;
+    this.setShown(nothingShown);
+    ++this.runsBegun;
     this.focusGame();
     const run = playRun(this.module, eclipse, this.folder).then((code) => {
       if (this.running === run) this.running = null;
@@ -255,7 +332,7 @@ class Game {
     this.ending.hidden = false;
     this.ending.dataset.exitCode = String(code);
     if (this.mirror) this.mirror.showFinalText(this.finalText.textContent);
-    this.onEnding(code, this.finalText.textContent);
+    this.onEnding(code, this.finalText.textContent, this.state.shown);
     this.newRun.focus();
   }
 
@@ -276,7 +353,7 @@ class Game {
   // nothing).
   gameUnderWay() {
     if (!this.running || !this.ending.hidden || !this.menuSeen) return false;
-    return screenKind(this.screen.contents()) !== 'menu';
+    return this.state.shown.screen !== 'menu';
   }
 
   // --- the keyboard: the game takes keys only while its field has the focus
@@ -300,7 +377,7 @@ class Game {
     const column = Math.floor(((event.clientX - box.left) / box.width) * contents.columns) + 1;
     const row = Math.floor(((event.clientY - box.top) / box.height) * screenRows) + 1;
     if (column < 1 || row < 1 || column > contents.columns || row > screenRows) return;
-    const keys = keysOfTap(contents, column, row);
+    const keys = keysOfTap(this.state.shown, contents, column, row);
     if (keys === 'keyboard') {
       // focused again, so that a keyboard put away comes back up
       this.phoneKeys.blur();
@@ -413,6 +490,16 @@ class Game {
       ended: () => (this.ending.hidden ? null : { code: Number(this.ending.dataset.exitCode), text: this.finalText.textContent }),
       // True while the game waits for a key (and not for a time).
       waitingForKey: () => this.keyWaiter !== null,
+      // What the game says it shows (nothingShown above), and a promise of
+      // it once the game waits for a key on the named screen.
+      shown: () => structuredClone(this.state.shown),
+      whenWaiting: (screen) => this.whenWaiting(screen ?? null).then((shown) => structuredClone(shown)),
+      // True while a key pressed now is taken at once (a wait for a key, or
+      // a pause a key cuts short), and a promise of shown() once one is.
+      takesKey: () => this.takesKey(),
+      whenTakingKey: () => this.whenShown(() => this.takesKey()).then((shown) => structuredClone(shown)),
+      // The runs begun since the page opened.
+      runs: () => this.runsBegun,
       // The colours a cell of the attribute is painted in now.
       colours: (attribute) => this.screen.colours(attribute),
       gameUnderWay: () => this.gameUnderWay(),

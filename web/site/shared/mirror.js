@@ -1,6 +1,7 @@
 // The screen told as text for screen readers: a hidden copy of what the
-// canvas shows, in reading order (right to left), rebuilt from the cells
-// after the frames the game presents. On the game screen: the title line,
+// canvas shows, in reading order (right to left, as the core's layout gives
+// it), rebuilt after the frames the game presents from the cells and from
+// what the game says the screen is. On the game screen: the title line,
 // the board's lines (a hidden word as "hidden, N letters", a bought first
 // letter said), the guess line and the keys line, the guess line's changes
 // spoken by a polite live region; on the passage menu: its titles as a list
@@ -8,30 +9,29 @@
 // goodbye screen) its lines. The keys stay the game's; the mirror only tells.
 import { text, onLanguage } from './language.js';
 
-// Runs read from the left: Latin letters and digits, with what joins them;
-// on the board, a run of x is a hidden word, which reads as the Hebrew
-// around it.
-const ltrRun = /%?[A-Za-z0-9](?:[A-Za-z0-9 .,:%+\-/']*[A-Za-z0-9])?/g;
-const ltrRunBesideMasks = /%?[A-Za-wyz0-9](?:[A-Za-wyz0-9 .,:%+\-/']*[A-Za-wyz0-9])?/g;
-const mirrored = { '(': ')', ')': '(', '[': ']', ']': '[', '{': '}', '}': '{', '<': '>', '>': '<' };
-
-// A screen line (cells left to right, as the game stores Hebrew) in reading
-// order: the line read from the right, its brackets turned back, and the
-// runs of Latin letters and digits read from the left within it.
 // Frames and shades (box drawing, blocks) are no words and are left out,
 // and blanks between words count once.
-export function readingOrder(cells, { masks = false } = {}) {
-  const reversed = [...cells.replace(/[\u2500-\u259f]/g, ' ').trim().replace(/ {2,}/g, ' ')].reverse().map((c) => mirrored[c] ?? c).join('');
-  return reversed.replace(masks ? ltrRunBesideMasks : ltrRun, (run) => [...run].reverse().map((c) => mirrored[c] ?? c).join(''));
+const clean = (line) => line.replace(/[\u2500-\u259f]/g, ' ').trim().replace(/ {2,}/g, ' ');
+// On the board a run of x is a hidden word, which reads as the Hebrew
+// around it: laid out as a Hebrew sign the code page has not (so no cell
+// shows it) and told as x again.
+const maskStandIn = '\u05f3';
+
+// A screen line (cells left to right, as the game stores Hebrew) in reading
+// order, laid out by order(line, byFirstLetter) (core.js's readingOrderOf on
+// the page's module): the line read from the right, its brackets turned back,
+// its runs of Latin letters and digits read from the left within it.
+export function readingOrder(cells, order, { masks = false } = {}) {
+  const line = clean(cells);
+  if (!masks) return order(line, false);
+  return order(line.replaceAll('x', maskStandIn), false).replaceAll(maskStandIn, 'x');
 }
 
-// A line of a final text: one that begins with a Latin letter reads from
-// the left (the game's own English, as "mistake in file ..."), its Hebrew
-// runs read from the right within it; any other line as a screen line.
-export function finalLineInReadingOrder(line) {
-  const clean = line.replace(/[\u2500-\u259f]/g, ' ').trim().replace(/ {2,}/g, ' ');
-  if (!/^[A-Za-z]/.test(clean)) return readingOrder(clean);
-  return clean.replace(/[\u05d0-\u05ea](?:[\u05d0-\u05ea ]*[\u05d0-\u05ea])?/g, (run) => [...run].reverse().join(''));
+// A line of a final text: one whose first letter is Latin reads from the
+// left (the game's own English, as "mistake in file ..."), its Hebrew runs
+// read from the right within it; any other line as a screen line.
+export function finalLineInReadingOrder(line, order) {
+  return order(clean(line), true);
 }
 
 // A board line in reading order with its hidden words told.
@@ -41,48 +41,45 @@ export function boardLineWords(line) {
     .replace(/x+/g, (run) => text('mirror.hidden', { n: run.length }));
 }
 
-const isRule = (t) => /^=+$/.test(t.trim());
-// The passage menu's heading as its cells hold it ("choose a passage :").
-const menuHeading = ': עטק רחב';
+// The screens that show the game's board: its title line, the board's
+// lines, the guess line and the keys line.
+const boardScreens = new Set(['names', 'guessLine', 'buying', 'computerTurn', 'quitPrompt', 'finalBoard']);
 
-// What a screen holds, as {kind, ...}: 'game', 'menu' or 'lines'.
-export function describeScreen(screen) {
+// What a screen holds, as {kind, ...}: 'game', 'menu' or 'lines'; shown is
+// what the game says the screen is (game.js), order lays lines out.
+export function describeScreen(screen, shown, order) {
   const texts = screen.rows.map((r) => r.text);
-  const framed = screen.columns === 40 && isRule(texts[1]) && texts[22].startsWith('=====');
-  if (framed && texts[0].includes(menuHeading)) {
-    // The menu: titles on the rows between the rules, the bar the row
-    // painted unlike the others.
-    const rows = [];
-    for (let r = 2; r < 22; ++r) if (texts[r].trim()) rows.push(r);
-    const attributeOf = (r) => screen.rows[r].attributes[20];
-    const counts = new Map();
-    for (const r of rows) counts.set(attributeOf(r), (counts.get(attributeOf(r)) ?? 0) + 1);
-    const usual = [...counts.entries()].sort((a, b) => b[1] - a[1])[0]?.[0];
+  const line = (t, options) => readingOrder(t, order, options);
+  if (shown.screen === 'menu') {
+    // The menu: its titles as the game lists them, the bar's title chosen.
     return {
       kind: 'menu',
-      heading: readingOrder(texts[0]),
-      items: rows.map((r) => ({ text: readingOrder(texts[r]), current: rows.length > 1 && attributeOf(r) !== usual })),
-      footer: texts.slice(22).map(readingOrder).filter(Boolean),
+      heading: line(texts[0]),
+      items: shown.items.map((item, i) => ({ text: line(item), current: i === shown.chosen })),
+      footer: texts.slice(22).map((t) => line(t)).filter(Boolean),
     };
   }
-  if (framed && isRule(texts[22])) {
+  if (boardScreens.has(shown.screen) && screen.columns === 40) {
     return {
       kind: 'game',
-      heading: readingOrder(texts[0]),
-      board: texts.slice(2, 22).map((t) => readingOrder(t, { masks: true })).filter(Boolean).map(boardLineWords),
-      guess: readingOrder(texts[23]),
-      footer: readingOrder(texts[24]),
+      heading: line(texts[0]),
+      board: texts.slice(2, 22).map((t) => line(t, { masks: true })).filter(Boolean).map(boardLineWords),
+      guess: line(texts[23]),
+      footer: line(texts[24]),
     };
   }
-  return { kind: 'lines', lines: texts.map(readingOrder).filter(Boolean) };
+  return { kind: 'lines', lines: texts.map((t) => line(t)).filter(Boolean) };
 }
 
 export class Mirror {
   // root: the element that holds the mirror; contents(): the screen as
-  // window.kestomar.screen() gives it.
-  constructor(root, contents) {
+  // window.kestomar.screen() gives it; shown(): what the game says it shows;
+  // order(line, byFirstLetter): a line in reading order.
+  constructor(root, contents, shown, order) {
     this.root = root;
     this.contents = contents;
+    this.shown = shown;
+    this.order = order;
     this.view = root.querySelector('.mirror-screen');
     this.news = root.querySelector('.mirror-news');
     this.timer = 0;
@@ -98,7 +95,7 @@ export class Mirror {
   }
 
   update() {
-    const described = describeScreen(this.contents());
+    const described = describeScreen(this.contents(), this.shown(), this.order);
     const key = JSON.stringify(described);
     if (key === this.lastShown) return;
     this.lastShown = key;
@@ -136,7 +133,7 @@ export class Mirror {
   // which the page shows as stored, told line by line in reading order.
   showFinalText(finalText) {
     this.lastShown = '';
-    const lines = finalText.split(/\r?\n/).map(finalLineInReadingOrder).filter(Boolean);
+    const lines = finalText.split(/\r?\n/).map((line) => finalLineInReadingOrder(line, this.order)).filter(Boolean);
     this.view.replaceChildren(...lines.map((line) => {
       const p = document.createElement('p');
       p.textContent = line;
