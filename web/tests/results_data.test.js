@@ -4,7 +4,7 @@
 // pupil's best share.
 const { test, expect } = require('@playwright/test');
 const fs = require('node:fs');
-const { cp862Lines, waitForText, press, type, toMenu, playAlone, toReport, guessPrompt, pressAnyKey } = require('./play');
+const { cp862Lines, waitForText, waitingOn, press, type, toMenu, playAlone, toReport } = require('./play');
 
 // A result as the page keeps it; over holds what a case changes.
 function resultOf(over = {}, players = [{}]) {
@@ -141,14 +141,14 @@ test('an open My results shows a game as soon as it ends', async ({ page }) => {
   await playAlone(page);
   await type(page, 'xpr');
   await press(page, 'Enter');
-  await waitForText(page, guessPrompt, { row: 24 });
+  await waitingOn(page, 'guessLine');
   await page.click('#my-results');
   await expect(page.locator('#results-empty')).toBeVisible();
   // the keys the game's again, the list left open
   await page.locator('#phone-keys').focus();
   await press(page, 'Escape');
   await press(page, 'F1');
-  await waitForText(page, pressAnyKey);
+  await waitingOn(page, 'finalBoard');
   await press(page, ' ');
   await waitForText(page, 'a good book', { row: 3 });
   await expect(page.locator('#results-list li')).toHaveCount(1);

@@ -132,6 +132,10 @@ export class Mirror {
   // An ending's final text (the goodbye screen, a passage error's report),
   // which the page shows as stored, told line by line in reading order.
   showFinalText(finalText) {
+    // A rebuild from the cells still pending would tell the last screen
+    // over the final text.
+    clearTimeout(this.timer);
+    this.timer = 0;
     this.lastShown = '';
     const lines = finalText.split(/\r?\n/).map((line) => finalLineInReadingOrder(line, this.order)).filter(Boolean);
     this.view.replaceChildren(...lines.map((line) => {
