@@ -8,6 +8,8 @@
 #include "shell/program.h"
 #include "support/scene.h"
 
+#include "tests/support/bytes_read.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -24,15 +26,7 @@ namespace fs = std::filesystem;
 using test::Scene;
 using test::TempDir;
 
-// Bytes this process has read so far, as the kernel counts them.
-std::optional<long long> bytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return std::nullopt;
-}
+using test::bytesRead;
 
 // A file of size bytes that starts with start and holds nothing but a hole
 // after it: it takes no room on the disk, and reading it gives NUL bytes.

@@ -6,6 +6,8 @@
 #include "support/tool_run.h"
 #include "tools/limits.h"
 
+#include "tests/support/bytes_read.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,15 +24,7 @@ using test::runTool;
 using test::TempDir;
 using test::ToolRun;
 
-// Bytes this process has read so far, as the kernel counts them.
-std::optional<long long> bytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return std::nullopt;
-}
+using test::bytesRead;
 
 TEST(ToolLimits, TheFileLimitIsToldWithItsFigure) {
     EXPECT_EQ(authoring::limitText(authoring::fileLimit), "the file limit of 1,048,576 bytes");
