@@ -161,5 +161,5 @@ test('the high-contrast switch paints every text of the screens at 4.5:1, and is
 
   await page.reload();
   await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
-  await expect(page.getByLabel('High contrast')).toBeChecked();
+  await expect(page.locator('#contrast')).toBeChecked();
 });
