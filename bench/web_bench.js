@@ -9,9 +9,13 @@
 //
 // The first frame is measured again on an emulated phone (Chromium's Fast
 // 3G, the processor 4 times slower, 390x844), from the plain server and
-// from one that sends the build's compressed copies.
+// from one that sends the build's compressed copies; beside it, the start
+// screen's first paint: the first animation frame at which the start
+// screen is shown with its words, and no earlier than the page's first
+// contentful paint.
 //
 // Usage: node bench/web_bench.js [--json FILE]   (from the repository root)
+// KESTOMAR_BENCH_SITE names another built site (an older build, to compare).
 'use strict';
 const { chromium } = require('../web/node_modules/playwright');
 const { spawn, execFileSync } = require('node:child_process');
@@ -20,7 +24,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 
 const root = path.join(__dirname, '..');
-const site = path.join(root, 'build-web', 'site');
+const site = process.env.KESTOMAR_BENCH_SITE || path.join(root, 'build-web', 'site');
 const benchRoot = path.join(root, 'build-web', 'bench');
 const port = Number(process.env.KESTOMAR_BENCH_PORT || execFileSync('python3', ['-c',
   'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])']).toString().trim());
@@ -124,8 +128,20 @@ async function emulatePhone(tab) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
 }
 
+// Notes the first animation frame at which the start screen shows its
+// words (the start screen's box, or, in builds without one, its button).
+function watchStartScreen() {
+  const look = () => {
+    const el = document.getElementById('start-screen') || document.getElementById('start');
+    if (el && el.checkVisibility() && el.innerText.trim() !== '') window.benchStartShown = performance.now();
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}
+
 async function firstFrames(browser, onPhone = false, from = base) {
   const game = [];
+  const start = [];
   const page = [];
   const sent = [];
   const options = onPhone ? phone : {};
@@ -134,9 +150,12 @@ async function firstFrames(browser, onPhone = false, from = base) {
     let context = await browser.newContext({ serviceWorkers: 'block', ...options });
     let tab = await context.newPage();
     if (onPhone) await emulatePhone(tab);
+    await tab.addInitScript(watchStartScreen);
     await tab.goto(`${from}/site/index.html`);
     await tab.waitForFunction(() => performance.getEntriesByName('kestomar-first-frame').length > 0, null, { timeout: 60_000 });
     game.push(await tab.evaluate(() => performance.getEntriesByName('kestomar-first-frame')[0].startTime));
+    await tab.waitForFunction(() => window.benchStartShown !== undefined && performance.getEntriesByName('first-contentful-paint').length > 0);
+    start.push(await tab.evaluate(() => Math.max(window.benchStartShown, performance.getEntriesByName('first-contentful-paint')[0].startTime)));
     // What the page had fetched by its first frame, as the host sent it.
     sent.push(await tab.evaluate(() => {
       const frame = performance.getEntriesByName('kestomar-first-frame')[0].startTime;
@@ -153,7 +172,7 @@ async function firstFrames(browser, onPhone = false, from = base) {
     page.push(await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
     await context.close();
   }
-  return { game, static: page, gameMedian: median(game), staticMedian: median(page), sentBytes: median(sent) };
+  return { game, start, static: page, gameMedian: median(game), startMedian: median(start), staticMedian: median(page), sentBytes: median(sent) };
 }
 
 // Counts the page's tasks: timer and animation-frame callbacks, by kind.
@@ -288,13 +307,15 @@ async function main() {
   for (const f of out.sizes.files) console.log(`${f.name.padEnd(22)} ${String(f.bytes).padStart(8)} ${String(f.gzip).padStart(7)}`);
   console.log(`the whole site (gzip)      ${(out.sizes.total / 1024).toFixed(1)} KB, both pages, the guides and their examples`);
   const ff = out.firstFrame;
-  console.log(`first frame, median of 5: ${ff.gameMedian.toFixed(0)} ms (${ff.game.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`first frame, median of 5: ${ff.gameMedian.toFixed(0)} ms (${ff.game.map((x) => x.toFixed(0)).join(', ')}); the start screen's first paint ${ff.startMedian.toFixed(0)} ms`);
   console.log(`static page of the same size, median of 5: ${ff.staticMedian.toFixed(0)} ms (${ff.static.map((x) => x.toFixed(0)).join(', ')})`);
   const fp = out.firstFrameOnPhone;
   console.log(`on a phone (Fast 3G, processor 4x slower, 390x844): first frame, median of 5: ${fp.gameMedian.toFixed(0)} ms (${fp.game.map((x) => x.toFixed(0)).join(', ')}) (goal 1000 ms)`);
   console.log(`  static page of the same size there, median of 5: ${fp.staticMedian.toFixed(0)} ms (${fp.static.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`  the start screen's first paint there, median of 5: ${fp.startMedian.toFixed(0)} ms (${fp.start.map((x) => x.toFixed(0)).join(', ')})`);
   const fc = out.firstFrameOnPhoneCompressed;
   console.log(`  the same from a host sending the compressed copies: first frame ${fc.gameMedian.toFixed(0)} ms (${fc.game.map((x) => x.toFixed(0)).join(', ')}), static page ${fc.staticMedian.toFixed(0)} ms (${fc.static.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`  the start screen's first paint from that host: ${fc.startMedian.toFixed(0)} ms (${fc.start.map((x) => x.toFixed(0)).join(', ')}) (goal 600 ms)`);
   console.log(`  what the game page fetched by its first frame, as sent: ${(fc.sentBytes / 1024).toFixed(1)} KB compressed (goal 150 KB), ${(fp.sentBytes / 1024).toFixed(1)} KB from the plain server`);
   const t = out.typing;
   console.log(`keydown to the frame drawing it: median ${t.medianMs.toFixed(1)} ms, worst ${t.worstMs.toFixed(1)} ms over ${t.measured} keys that changed the screen (goal 16 ms)`);

@@ -6,6 +6,7 @@
 #include "passages/text_file.h"
 
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace kestomar {
@@ -34,7 +35,10 @@ void reportPassageError(Game& game, const PassageError& error) {
     if (chosen >= 1 && chosen <= catalogCapacity) name = catalog.fileName(chosen);
     const std::string rest = passageErrorText(error);
     Console& con = game.console;
-    con.describe({.screen = ScreenKind::finalText, .fileName = name});
+    ScreenDescription refusal{.screen = ScreenKind::finalText, .fileName = name};
+    if (!error.pieces.empty()) refusal.items = {error.pieces.front()};
+    refusal.row = error.boardLine;
+    con.describe(std::move(refusal));
     con.setTextMode(mode80x25);
     con.writeText(opening + cp862(name) + rest);
     throw ProgramExit(0,

@@ -78,6 +78,20 @@ em++ -Os -fexceptions "${objects[@]}" "$fribidi/lib/.libs/libfribidi.a" -o "$out
 # workshop's sets of passages), pinned in web/package-lock.json, copied as
 # it is from web/node_modules (the site has no bundler)
 cp -r "$root"/web/site/. "$out/"
+# The start screen says the game is loading before any script has run, and
+# so before the page knows its language: in both, from the page's messages
+# (the entry is one line there).
+/usr/bin/python3 - "$out/index.html" "$out/shared/messages.js" <<'PY'
+import html, re, sys
+page, table = sys.argv[1:]
+entry = re.search(r"^\s*'players\.loading': \{ he: '([^']*)', en: '([^']*)' \},$", open(table, encoding="utf-8").read(), re.M)
+if not entry:
+    sys.exit("build.sh: messages.js has no one-line players.loading entry")
+he, en = (html.escape(t) for t in entry.groups())
+shown = '<span lang="he" dir="rtl">%s</span> <span lang="en" dir="ltr">%s</span>' % (he, en)
+text = open(page, encoding="utf-8").read().replace("<!-- @LOADING@ -->", shown)
+open(page, "w", encoding="utf-8").write(text)
+PY
 if [ ! -f "$root/web/node_modules/fflate/esm/browser.js" ]; then
   (cd "$root/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
 fi

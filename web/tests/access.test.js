@@ -129,7 +129,7 @@ test('the high-contrast switch paints every text of the screens at 4.5:1, and is
   const usual = await paint(shownAtMenu);
   expect(usual.some(({ foreground, background }) => foreground !== background && contrast(foreground, background) < 4.5)).toBe(true);
 
-  await page.getByLabel('High contrast').check();
+  await page.getByRole('checkbox', { name: 'High contrast' }).check();
   await page.locator('#screen').click(); // the keys go back to the game
   await playAlone(page);
   const shown = [...new Set([...shownAtMenu, ...(await attributesShown())])];
@@ -164,5 +164,5 @@ test('the high-contrast switch paints every text of the screens at 4.5:1, and is
 
   await page.reload();
   await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
-  await expect(page.getByLabel('High contrast')).toBeChecked();
+  await expect(page.locator('#contrast')).toBeChecked();
 });

@@ -107,7 +107,7 @@ async function pupilPlays(browser, link) {
   await page.click('#my-results');
   await expect(page.locator('#results-list li')).toHaveCount(1);
   await page.click('#results-send');
-  await expect(page.locator('#results-link')).toHaveValue(/\/workshop\.html#result=[A-Za-z0-9_-]+$/);
+  await expect(page.locator('#results-link')).toHaveValue(/\/workshop\.html\?lang=he#result=[A-Za-z0-9_-]+$/);
   const sent = await page.inputValue('#results-link');
   await context.close();
   return { kept, sent };

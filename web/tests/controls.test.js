@@ -139,9 +139,8 @@ test('the focus moves through the controls with Tab and Shift+Tab, and the game 
   expect(ring).not.toBe('none');
   // Tab was never a key of the game: the menu is as it was.
   const menu = JSON.stringify((await screen(page)).rows);
-  // A click on Mute leaves the focus there: the arrow is not the game's.
-  await page.click('#mute');
-  await expect(page.locator('#mute')).toBeFocused();
+  // While a control has the focus the arrow is not the game's.
+  await page.focus('#language');
   await page.keyboard.press('ArrowDown');
   await page.waitForTimeout(300);
   expect(JSON.stringify((await screen(page)).rows)).toBe(menu);
@@ -205,8 +204,8 @@ test('switching eclipse mode, going back to the bundled passages or leaving the 
   await expect.poll(() => questions.length).toBe(2);
   expect(JSON.stringify((await screen(page)).rows)).toBe(game);
   expect(questions).toEqual([
-    ['confirm', 'A game is under way, and switching the mode ends it. Switch anyway?'],
-    ['confirm', 'A game is under way, and going back to the bundled passages ends it. Go back anyway?'],
+    ['confirm', 'A game is under way, and switching the mode ends it. Switch anyway? The result of the game so far is not kept.'],
+    ['confirm', 'A game is under way, and going back to the bundled passages ends it. Go back anyway? The result of the game so far is not kept.'],
   ]);
   // Leaving the page asks too.
   answer(false);

@@ -65,7 +65,7 @@ test('opening passages in the middle of a game asks first', async ({ page }) => 
   page.once('dialog', (dialog) => { questions.push(dialog.message()); dialog.dismiss(); });
   await page.setInputFiles('#open', file);
   await expect.poll(() => questions.length).toBe(1);
-  expect(questions[0]).toBe('A game is under way, and opening passages ends it. Open them anyway?');
+  expect(questions[0]).toBe('A game is under way, and opening passages ends it. Open them anyway? The result of the game so far is not kept.');
   expect(await page.evaluate(() => window.kestomar.gameUnderWay())).toBe(true);
   expect(JSON.stringify((await screen(page)).rows)).toBe(game);
   // Agreed: the new catalog plays.

@@ -44,7 +44,7 @@ test('a pupil\'s result reaches the teacher\'s table in another browser, and the
 
   await page.click('#results-send');
   // the link is packed after the click: wait for it
-  await expect(page.locator('#results-link')).toHaveValue(/\/workshop\.html#result=[A-Za-z0-9_-]+$/);
+  await expect(page.locator('#results-link')).toHaveValue(/\/workshop\.html\?lang=(he|en)#result=[A-Za-z0-9_-]+$/);
   const link = await page.locator('#results-link').inputValue();
 
   // The teacher, in a browser of their own, pastes a class's messages.

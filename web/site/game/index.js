@@ -17,6 +17,7 @@ const dropHint = $('drop-hint');
 const bar = $('bar');
 const menuButton = $('menu-button');
 const startScreen = $('start');
+const startBox = $('start-screen');
 
 const state = {
   game: null, // the game on this page's stage
@@ -24,6 +25,7 @@ const state = {
   results: null, // "My results"
   platform: null, // the learning platform the page runs in, if any
   refusedFile: null, // the file a passage error named, in the module's folder
+  endingNote: null, // the place of a passage error the final page tells of
   started: false, // the start screen has been passed
   linkPassages: new Map(), // a set link's file names → {setId, passageId}
 };
@@ -35,9 +37,10 @@ function say(...shown) {
   status.replaceChildren(...shown.flatMap((m, i) => [...(i ? ['\n'] : []), text(m.key, m.params)]));
 }
 
-// True when nothing is lost by ending the run now, or the player says so.
+// True when nothing is lost by ending the run now, or the player says so;
+// the question says that the game's result so far is not kept.
 function mayEndGame(question) {
-  return !state.game.gameUnderWay() || window.confirm(text(question));
+  return !state.game.gameUnderWay() || window.confirm(`${text(question)} ${text('players.ask.notKept')}`);
 }
 
 function start(options = {}) {
@@ -71,12 +74,23 @@ async function isZip(file) {
 
 // After a passage error, the final page offers the bundled passages and the
 // file in the workshop, its mistake marked there: the game names the file
-// it refused with its final text.
+// it refused, the line and the word with its final text. The report itself
+// is the game's, in English; the note beside it says what it means in the
+// page's language.
 function onEnding(code, finalText, shown) {
-  const name = shown.screen === 'finalText' && shown.fileName && state.game.folder ? shown.fileName : null;
+  const refused = shown.screen === 'finalText' && shown.fileName ? shown : null;
+  const name = refused && state.game.folder ? shown.fileName : null;
   $('ending-bundled').hidden = name === null;
   $('ending-workshop').hidden = name === null;
   state.refusedFile = name;
+  state.endingNote = refused ? { name: refused.fileName, line: refused.row, word: (refused.items[0] ?? '').trim() } : null;
+  tellEndingNote();
+}
+
+function tellEndingNote() {
+  const note = $('ending-note');
+  note.hidden = !state.endingNote;
+  note.textContent = state.endingNote ? text('ending.brokenPassage', state.endingNote) : '';
 }
 
 function toWorkshop() {
@@ -124,6 +138,13 @@ function listenToBar() {
     picker.value = '';
     if (chosen.length) openFiles(chosen);
   });
+  // My results closed, by its own button or by the bar's: the keys go back
+  // to the game (opened, its heading has them, and typing still reaches
+  // the game).
+  $('results-close').addEventListener('click', () => state.game.giveKeysBack());
+  $('my-results').addEventListener('click', () => {
+    if ($('results-panel').hidden) state.game.giveKeysBack();
+  });
   const fullScreen = $('full-screen');
   if (!document.fullscreenEnabled) fullScreen.hidden = true;
   fullScreen.addEventListener('click', () => {
@@ -158,17 +179,23 @@ function passStartScreen() {
   if (state.started) return;
   state.started = true;
   startScreen.disabled = true;
-  state.game.whenDrawn().then(() => { startScreen.hidden = true; });
+  state.game.whenDrawn().then(() => { startBox.hidden = true; });
 }
 
 // Shows the start screen; its tap or key starts the first run with the
 // options given.
 function offerStartScreen(firstRun) {
+  $('loading').hidden = true;
+  $('start-contrast-box').hidden = false;
   startScreen.hidden = false;
   startScreen.focus();
   const go = (event) => {
     if (state.started) return;
     if (event.type === 'keydown' && event.key === 'Tab') return; // Tab still moves through the page
+    // Enter or Space on another control is that control's (the bar's
+    // buttons and switches), not the start.
+    const onControl = event.target !== startScreen && event.target.closest?.('button, a, input, select, textarea, summary, label');
+    if (event.type === 'keydown' && onControl && (event.key === 'Enter' || event.key === ' ')) return;
     event.preventDefault();
     state.game.speaker.start();
     start(firstRun);
@@ -183,6 +210,11 @@ listenToSwitch();
 onLanguage(() => {
   say(...state.status);
   if (linkNotice.shown) tellAboutLink(...linkNotice.shown);
+  if (state.game) {
+    tellEndingNote();
+    // the switch was the last control: the keys go back to the game
+    state.game.giveKeysBack();
+  }
 });
 
 // The results kept on this device and the learning platform the page may
@@ -252,6 +284,7 @@ async function linkRun() {
 
 async function boot() {
   state.game = await openGame({
+    keysFromPage: true,
     onStart: (eclipse) => { eclipseSwitch.checked = eclipse; },
     onResult: (told) => {
       // Inside a platform the result also names the learner it knows: the

@@ -8,9 +8,10 @@
 // A page that plays gives its stage these ids: #stage (the box the screen
 // fills), #screen (the canvas), #phone-keys (the game's keyboard: a field
 // over the screen's input line, the control that has the focus while the
-// game takes keys), #keys (the key buttons), #mute, and #ending with
-// #final-text and #new-run; #caps-lock, when the page has it, is shown
-// while Caps Lock is on.
+// game takes keys), #keys (the key buttons, put away on the final page),
+// #mute, and #ending with #final-text and #new-run; #caps-lock, when the
+// page has it, is shown while Caps Lock is on. After any of the page's own
+// controls (mute, high contrast) the keys go back to the game's field.
 import { Screen } from './screen.js';
 import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
 import { keysOfTap } from './taps.js';
@@ -19,6 +20,7 @@ import { glyphsOf, playRun, readingOrderOf } from './core.js';
 import { colourBlink, screenRows } from './constants.js';
 import { Mirror } from './mirror.js';
 import { keepText, readText } from './storage.js';
+import { text } from './language.js';
 
 const contrastKey = 'kestomar.contrast';
 
@@ -39,10 +41,13 @@ export const fontFamily = `${fontName}, monospace`;
 // loaded. onStart(eclipse) is told the mode of every run that starts;
 // onResult(result) what each game came to, as its report is shown (the
 // report's figures, the passage's file bytes, the time the game took);
-// onEnding(code, text) each ending shown.
-export async function openGame({ onStart = () => {}, onResult = () => {}, onEnding = () => {} } = {}) {
+// onEnding(code, text) each ending shown. keysFromPage: the game also
+// takes the keys typed while no control has the focus (the game's page,
+// where the game is all there is to type into).
+export async function openGame({ onStart = () => {}, onResult = () => {}, onEnding = () => {}, keysFromPage = false } = {}) {
   const game = new Game(onStart, onResult);
   game.onEnding = onEnding;
+  game.keysFromPage = keysFromPage;
   await game.loaded;
   return game;
 }
@@ -87,6 +92,7 @@ class Game {
     this.drawnWaiters = []; // resolved when the screen next shows a character
     // the page's state of the game: what the game shows, and who follows it
     this.state = { shown: nothingShown, listeners: [] };
+    this.keysFromPage = false; // keys typed outside any control are the game's too
 
     this.listen();
     this.loaded = this.load();
@@ -266,6 +272,7 @@ class Game {
   async stop() {
     await this.abandonRun();
     this.ending.hidden = true;
+    document.body.classList.remove('ended');
   }
 
   // Ends the run in progress, if any, at its next wait.
@@ -292,6 +299,7 @@ class Game {
     this.onStart(eclipse);
     this.finalPieces = [];
     this.ending.hidden = true;
+    document.body.classList.remove('ended');
     this.keyQueue.length = 0;
     this.menuSeen = false;
     this.setShown(nothingShown);
@@ -330,6 +338,7 @@ class Game {
     }
     this.paintFinalText();
     this.ending.hidden = false;
+    document.body.classList.add('ended');
     this.ending.dataset.exitCode = String(code);
     if (this.mirror) this.mirror.showFinalText(this.finalText.textContent);
     this.onEnding(code, this.finalText.textContent, this.state.shown);
@@ -356,17 +365,34 @@ class Game {
     return this.state.shown.screen !== 'menu';
   }
 
-  // --- the keyboard: the game takes keys only while its field has the focus
+  // --- the keyboard: the game takes keys while its field has the focus,
+  // and on a page that says so while no control has it (a control hidden
+  // or removed leaves the focus on the page's body)
   gameHasFocus(target) {
-    return target === this.phoneKeys;
+    if (target === this.phoneKeys) return true;
+    if (!this.keysFromPage) return false;
+    return !(target.closest && target.closest('input, button, select, textarea, a[href], summary, label, [contenteditable]'));
   }
 
   focusGame() {
     this.phoneKeys.focus({ preventScroll: true });
   }
 
+  // After a page control: the game's field takes the keys again while a
+  // run shows its screen; on the final page its first button has them.
+  giveKeysBack() {
+    if (!this.ending.hidden) this.newRun.focus();
+    else if (this.running) this.focusGame();
+  }
+
+  // Caps Lock's hint over the guess line: a status, so it is also said;
+  // its words are put in when it shows, so that a screen reader hears them.
   showCapsLock(event) {
-    if (this.capsLock && event.getModifierState) this.capsLock.hidden = !event.getModifierState('CapsLock');
+    if (!this.capsLock || !event.getModifierState) return;
+    const on = event.getModifierState('CapsLock');
+    if (on === !this.capsLock.hidden) return;
+    this.capsLock.hidden = !on;
+    this.capsLock.textContent = on ? text('players.capsLock') : '';
   }
 
   // A tap on the screen: the keys it stands for where the game is (taps.js).
@@ -462,22 +488,30 @@ class Game {
       });
     }
 
-    // The high-contrast switch, on the pages that have one, kept in storage.
-    this.contrast = document.getElementById('contrast');
-    this.highContrast = readText(contrastKey) === 'on';
-    if (this.contrast) {
-      this.contrast.checked = this.highContrast;
-      this.contrast.addEventListener('change', () => {
-        this.highContrast = this.contrast.checked;
+    // The high-contrast switches (the bar's, the start screen's), on the
+    // pages that have them, kept in storage. Until a choice is kept the
+    // system's own wish decides: more contrast, or forced colours.
+    this.contrastSwitches = ['contrast', 'start-contrast'].map((id) => document.getElementById(id)).filter(Boolean);
+    const choice = readText(contrastKey);
+    const wished = window.matchMedia && matchMedia('(prefers-contrast: more), (forced-colors: active)').matches;
+    this.highContrast = choice === null ? Boolean(wished) : choice === 'on';
+    for (const box of this.contrastSwitches) {
+      box.checked = this.highContrast;
+      box.addEventListener('change', () => {
+        this.highContrast = box.checked;
+        for (const other of this.contrastSwitches) other.checked = box.checked;
         keepText(contrastKey, this.highContrast ? 'on' : 'off'); // not kept: it holds for this page
         if (this.screen) this.screen.setHighContrast(this.highContrast);
         this.paintFinalText();
-        this.canvas.focus();
+        if (box.id === 'contrast') this.giveKeysBack();
       });
     }
 
     this.mute.checked = this.speaker.muted;
-    this.mute.addEventListener('change', () => this.speaker.setMuted(this.mute.checked));
+    this.mute.addEventListener('change', () => {
+      this.speaker.setMuted(this.mute.checked);
+      this.giveKeysBack();
+    });
     this.newRun.addEventListener('click', () => this.start());
   }
 

@@ -15,7 +15,7 @@ import * as words from './constants.js';
 export const messages = {
   // --- shared by both pages
   'language.switch': { he: 'English', en: 'עברית' },
-  'language.switch.name': { he: 'Switch to English', en: 'מעבר לעברית' },
+  'language.switch.name': { he: 'Switch to English', en: 'מעבר לשפה עברית' },
   'page.name': { he: 'kestomar', en: 'kestomar' },
   'eclipse': { he: 'מצב ליקוי', en: 'Eclipse mode' },
   'mute': { he: 'השתקה', en: 'Mute' },
@@ -673,6 +673,13 @@ export const messages = {
     en: 'The passage workshop opens only in a tab of its own: open it here.',
   },
 
+  // --- the game page's start, its ending and its questions for pupils
+  'players.loading': { he: 'המשחק נטען…', en: 'The game is loading…' },
+  'players.ask.notKept': { he: 'התוצאה של המשחק עד כה לא תישמר.', en: 'The result of the game so far is not kept.' },
+  'ending.brokenPassage': {
+    he: 'בקובץ {name} יש טעות בשורה {line}, במילה {word}, ולכן המשחק לא יכול לשחק בו. הדיווח המלא (באנגלית) מעל.',
+    en: 'The file {name} has a mistake in line {line}, in the word {word}, so the game cannot play it. The full report is above.',
+  },
   // --- the plain forms of a Bible text's marks
   'plain.kind.sofpasuq': { he: 'סוף פסוק (׃) הפך ל־":": {n}', en: 'sof pasuq as ":": {n}' },
   'plain.kind.scribal': { he: 'פסק ונו"ן הפוכה הושמטו: {n}', en: 'paseq and nun hafukha dropped: {n}' },

@@ -183,6 +183,8 @@ export async function resultLinkOf(results) {
   const payload = encoder.encode(JSON.stringify({ v: resultVersion, results }));
   const url = new URL('workshop.html', location.href);
   url.search = '';
+  // the workshop opens in the language the results were sent in
+  url.searchParams.set('lang', document.documentElement.lang);
   url.hash = `result=${await packed(payload)}`;
   return url.href;
 }

@@ -233,6 +233,9 @@ export class Screen {
     ctx.font = `${fontPx}px ${this.fontFamily}`;
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
+    // The canvas takes the page's direction; a cell's glyph is drawn as it
+    // is, never turned as a right-to-left run would turn a bracket.
+    ctx.direction = 'ltr';
     ctx.save();
     ctx.beginPath();
     ctx.rect(x, y, width, height);
