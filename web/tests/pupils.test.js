@@ -4,7 +4,7 @@
 // start screen before any script, and the small things of the final page
 // and of My results.
 const { test, expect } = require('@playwright/test');
-const { cp862Lines, screen, row, waitForText, press, pressUntil, openGame, toMenu, playAlone, guessPrompt, pressAnyKey, menuLabel } = require('./play');
+const { cp862Lines, screen, row, waitForText, waitingOn, passTo, press, openGame, toMenu, playAlone } = require('./play');
 
 // A year hidden in a passage (reads: the book of 1948), the year at columns
 // 35..38 of row 3 and the book at 40..38.
@@ -45,7 +45,7 @@ for (const [where, use, lang, by] of setups) {
       await press(page, '1'); // one player
       await typeKeys(nameKeys);
       await press(page, 'Enter');
-      await waitForText(page, guessPrompt, { row: 24 });
+      await waitingOn(page, 'guessLine');
       expect(await row(page, 1)).toContain(nameShown);
 
       await typeKeys(['1', '9', '4']);
@@ -54,10 +54,10 @@ for (const [where, use, lang, by] of setups) {
       await press(page, 'Enter');
       await waitForText(page, '1948', { row: 3 });
       await waitForText(page, '50%', { row: 1 });
-      await waitForText(page, guessPrompt, { row: 24 });
+      await waitingOn(page, 'guessLine');
       await typeKeys(['x', 'p', 'r']); // samekh, pe, resh
       await press(page, 'Enter');
-      await waitForText(page, pressAnyKey);
+      await waitingOn(page, 'finalBoard');
       await press(page, ' ');
       await waitForText(page, 'a year', { row: 3 });
 
@@ -317,7 +317,7 @@ for (const lang of ['he', 'en']) {
     await noViolations(page, 'the start screen');
     await page.keyboard.press('Shift');
     await expect(page.locator('#start')).toBeHidden();
-    await pressUntil(page, ' ', menuLabel);
+    await passTo(page, 'menu');
     await noViolations(page, 'the menu');
     await playAlone(page);
     await noViolations(page, 'the guess line');
