@@ -23,9 +23,13 @@ const kept = path.join(root, 'fuzz', 'regressions', 'zip_reader');
 // they are modules, as a browser takes them.
 const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'zip-reader-fuzz-'));
 fs.writeFileSync(path.join(copy, 'package.json'), '{"type":"module"}');
-for (const file of ['shared/fflate.js', 'shared/limits.js', 'shared/passage_set.js', 'workshop/zip.js']) {
-  fs.mkdirSync(path.join(copy, path.dirname(file)), { recursive: true });
-  fs.copyFileSync(path.join(site, file), path.join(copy, file));
+// The page's modules as the site holds them, so that what the reader
+// imports is there (none of them touches a page until it is called).
+for (const folder of ['shared', 'workshop']) {
+  fs.mkdirSync(path.join(copy, folder), { recursive: true });
+  for (const file of fs.readdirSync(path.join(site, folder)).filter((f) => f.endsWith('.js'))) {
+    fs.copyFileSync(path.join(site, folder, file), path.join(copy, folder, file));
+  }
 }
 const { zipEntries, entryBytes, passagesOfZip, ZipRefusal, zipOfSet } = await import(pathToFileURL(path.join(copy, 'workshop/zip.js')));
 const { limits } = await import(pathToFileURL(path.join(copy, 'shared/limits.js')));
