@@ -301,6 +301,18 @@ export const messages = {
     he: { one: '[אות ראשונה {letter}, אות אחת]', other: '[אות ראשונה {letter}, {n} אותיות]' },
     en: { one: '[first letter {letter}, 1 letter]', other: '[first letter {letter}, {n} letters]' },
   },
+  // --- the screen reader: the buying cursor, words uncovered, the report
+  'mirror.cursor': { he: 'הסמן על: {word}', en: 'The cursor is on: {word}' },
+  'mirror.cursorRandom': { he: '(מקומו הראשון של הסמן נבחר באקראי)', en: '(the cursor\'s first place is drawn at random)' },
+  'mirror.uncovered': {
+    he: { one: 'נחשפה מילה אחת: {words}.', other: 'נחשפו {n} מילים: {words}.' },
+    en: { one: 'Uncovered 1 word: {words}.', other: 'Uncovered {n} words: {words}.' },
+  },
+  'mirror.computer': { he: 'המחשב', en: 'The computer' },
+  'mirror.report': {
+    he: '{name}: מילים שפוענחו נכון {found} מתוך {total} ({share}), ניחושים נכונים {correct}, ניחושים שגויים {wrong}, מילים שנקנו {words}, אותיות שנקנו {letters}, הצצות בקטע {views}.',
+    en: '{name}: words solved correctly {found} of {total} ({share}), right guesses {correct}, wrong guesses {wrong}, words bought {words}, letters bought {letters}, looks at the passage {views}.',
+  },
   'file.noneTaken': { he: 'אף קובץ לא נפתח', en: 'no passage file opened' },
   // --- the workshop's checks: what the game passes over, the mistakes in
   // plain words, pasted characters, the text kept and put back
