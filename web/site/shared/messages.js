@@ -308,6 +308,10 @@ export const messages = {
     he: { one: 'נחשפה מילה אחת: {words}.', other: 'נחשפו {n} מילים: {words}.' },
     en: { one: 'Uncovered 1 word: {words}.', other: 'Uncovered {n} words: {words}.' },
   },
+  // --- My results: a removed result given back
+  'results.removed': { he: 'התוצאה של {title} נמחקה.', en: 'The result of {title} was removed.' },
+  'results.undo': { he: 'ביטול המחיקה', en: 'Undo' },
+  'results.restored': { he: 'התוצאה של {title} הוחזרה.', en: 'The result of {title} is back.' },
   'mirror.computer': { he: 'המחשב', en: 'The computer' },
   'mirror.report': {
     he: '{name}: מילים שפוענחו נכון {found} מתוך {total} ({share}), ניחושים נכונים {correct}, ניחושים שגויים {wrong}, מילים שנקנו {words}, אותיות שנקנו {letters}, הצצות בקטע {views}.',
