@@ -89,6 +89,12 @@ test('key buttons are named in words, in the page\'s language', async ({ page })
     await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
     for (const name of names) await expect(page.getByRole('button', { name, exact: true })).toBeAttached();
   }
+  // the function keys and Esc: the key's name, then what it does in the game
+  for (const [lang, named] of [['en', [['F1', 'F1 Instructions'], ['F3', 'F3 Buy a letter'], ['F4', 'F4 Buy a word'], ['Escape', 'Esc Leave / back']]], ['he', [['F2', 'F2 הצצה בקטע'], ['F10', 'F10 יציאה מהתוכנית']]]]) {
+    await page.goto(`/?lang=${lang}`);
+    await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    for (const [key, name] of named) await expect(page.locator(`#keys button[data-key="${key}"]`)).toHaveAccessibleName(name);
+  }
 });
 
 async function noViolations(page) {

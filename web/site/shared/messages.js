@@ -301,6 +301,13 @@ export const messages = {
     he: { one: '[אות ראשונה {letter}, אות אחת]', other: '[אות ראשונה {letter}, {n} אותיות]' },
     en: { one: '[first letter {letter}, 1 letter]', other: '[first letter {letter}, {n} letters]' },
   },
+  // --- the on-screen keys: what each does in the game, beside its name
+  'keys.does.F1': { he: 'הוראות', en: 'Instructions' },
+  'keys.does.F2': { he: 'הצצה בקטע', en: 'Look at the passage' },
+  'keys.does.F3': { he: 'קניית אות', en: 'Buy a letter' },
+  'keys.does.F4': { he: 'קניית מילה', en: 'Buy a word' },
+  'keys.does.F10': { he: 'יציאה מהתוכנית', en: 'Leave the program' },
+  'keys.does.Escape': { he: 'יציאה / חזרה', en: 'Leave / back' },
   // --- the screen reader: the buying cursor, words uncovered, the report
   'mirror.cursor': { he: 'הסמן על: {word}', en: 'The cursor is on: {word}' },
   'mirror.cursorRandom': { he: '(מקומו הראשון של הסמן נבחר באקראי)', en: '(the cursor\'s first place is drawn at random)' },
