@@ -4,7 +4,7 @@
 // finds on either page, and the high-contrast switch.
 const { test, expect } = require('@playwright/test');
 const { default: AxeBuilder } = require('@axe-core/playwright');
-const { cp862Lines, screen, press, toMenu, playAlone, passTo } = require('./play');
+const { cp862Lines, screen, press, type, toMenu, playAlone, passTo, waitingOn, waitForText, toReport } = require('./play');
 
 // Lines as the cells hold them, and as the mirror tells them: a screen line
 // read from the right with its Latin runs from the left, a board line with
@@ -89,6 +89,12 @@ test('key buttons are named in words, in the page\'s language', async ({ page })
     await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
     for (const name of names) await expect(page.getByRole('button', { name, exact: true })).toBeAttached();
   }
+  // the function keys and Esc: the key's name, then what it does in the game
+  for (const [lang, named] of [['en', [['F1', 'F1 Instructions'], ['F3', 'F3 Buy a letter'], ['F4', 'F4 Buy a word'], ['Escape', 'Esc Leave / back']]], ['he', [['F2', 'F2 הצצה בקטע'], ['F10', 'F10 יציאה מהתוכנית']]]]) {
+    await page.goto(`/?lang=${lang}`);
+    await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    for (const [key, name] of named) await expect(page.locator(`#keys button[data-key="${key}"]`)).toHaveAccessibleName(name);
+  }
 });
 
 async function noViolations(page) {
@@ -165,4 +171,39 @@ test('the high-contrast switch paints every text of the screens at 4.5:1, and is
   await page.reload();
   await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
   await expect(page.locator('#contrast')).toBeChecked();
+});
+
+// Reads: a good boy's book. Storage order, as the screen shows it.
+const books = { name: 'books.txt', mimeType: 'text/plain', buffer: cp862Lines('books', '[]דלי []בוט []רפס', '^^^', 'a good book') };
+
+test('the live region names the buying cursor\'s word, a right guess\'s words and the report\'s figures', async ({ page }) => {
+  await toMenu(page, { files: [books], query: '?lang=en&seed=7' });
+  await waitForText(page, 'books', { row: 3 });
+  await playAlone(page);
+  const news = page.locator('#mirror .mirror-news');
+  // a wrong guess uncovers nothing; a right one says which word
+  await type(page, 'tct');
+  await press(page, 'Enter');
+  await waitingOn(page, 'guessLine');
+  await expect(news).not.toContainText('Uncovered');
+  await type(page, 'xpr'); // book, typed in reading order
+  await press(page, 'Enter');
+  await expect(news).toContainText('Uncovered 1 word: ספר.');
+  // F4: the cursor's first place drawn at random, then each word it moves to
+  await waitingOn(page, 'guessLine');
+  await press(page, 'F4');
+  await waitingOn(page, 'buying');
+  await expect(news).toHaveText('The cursor is on: [hidden, 3 letters] (the cursor\'s first place is drawn at random)');
+  const first = (await page.evaluate(() => window.kestomar.shown())).chosen;
+  await press(page, 'ArrowLeft');
+  await expect.poll(async () => (await waitingOn(page, 'buying')).chosen).not.toBe(first);
+  await expect(news).toHaveText('The cursor is on: [hidden, 3 letters]');
+  // Enter buys it: uncovered, by its letters
+  await press(page, 'Enter');
+  await expect(news).toContainText(/^Uncovered 1 word: (ילד|טוב)\./);
+  // the report's figures, from the report's own columns (a bought word is not solved)
+  const report = await toReport(page, 'a good book');
+  const c = report.report[0];
+  expect([c.found, c.correctGuesses, c.wrongGuesses, c.boughtWords]).toEqual([1, 1, 1, 1]);
+  await expect(news).toHaveText(`דני: words solved correctly 1 of ${report.wordsToFind} (${c.percentage}), right guesses 1, wrong guesses 1, words bought 1, letters bought 0, looks at the passage 0.`);
 });

@@ -346,6 +346,35 @@ test.describe('a touch screen', () => {
     expect(await row(page, 24)).toBe(game);
   });
 
+  // F4 buys a word, F3 a first letter: a tap on another word than the
+  // cursor's buys that one, whichever of its cells the finger lands on.
+  for (const [key, what] of [['F4', 'a word'], ['F3', 'a first letter']]) {
+    test(`a tap on a word in the buying choice chooses it: ${what}`, async ({ page }) => {
+      await openGame(page, '?seed=3');
+      await toGuessLine(page);
+      await page.keyboard.press(key);
+      const start = await waitingOn(page, 'buying');
+      // another word's place: two steps along the board and back
+      for (let i = 0; i < 2; ++i) {
+        await page.keyboard.press('ArrowLeft');
+        await expect.poll(async () => (await waitingOn(page, 'buying')).chosen).not.toBe(start.chosen);
+      }
+      const target = await waitingOn(page, 'buying');
+      for (let i = 0; i < 2; ++i) await page.keyboard.press('ArrowRight');
+      await expect.poll(async () => (await waitingOn(page, 'buying')).chosen).toBe(start.chosen);
+      expect(target.chosen).not.toBe(start.chosen);
+      const cells = (text) => text.slice(target.column - 1, target.column - 1 + target.width);
+      const before = cells(await row(page, target.row));
+      // the word's cells run left of its first letter: the finger lands on
+      // the middle of the highlight for a word, left of the letter for a letter
+      const line = await row(page, target.row);
+      const at = target.width > 1 ? target.column + Math.floor(target.width / 2) : line[target.column - 2] !== ' ' ? target.column - 1 : target.column;
+      await tapCell(page, at, target.row);
+      await waitingOn(page, 'guessLine');
+      expect(cells(await row(page, target.row))).not.toBe(before);
+    });
+  }
+
   test('the screen takes the width, the key buttons right under it a finger wide, the controls folded away', async ({ page }) => {
     await openGame(page);
     await passTo(page, 'menu');

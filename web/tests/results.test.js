@@ -200,3 +200,36 @@ test('the CSV is in the page\'s language, its mode named, its times local and re
   ]);
   await context.close();
 });
+
+test.describe('My results on a phone', () => {
+  test.use({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
+
+  test('its buttons and checkbox are a finger high, and a removed result comes back by Undo', async ({ page }) => {
+    await playOneGame(page);
+    await page.tap('#menu-button'); // the page's controls, folded away on a phone
+    await page.tap('#my-results');
+    const items = page.locator('#results-list li');
+    await expect(items).toHaveCount(1);
+    const heights = await page.locator('#results-panel button:visible, #results-panel input:visible').evaluateAll((all) => all.map((e) => [e.id || e.type || e.textContent, e.getBoundingClientRect().height]));
+    expect(heights.length).toBeGreaterThanOrEqual(4); // CSV, send, the tick, Remove
+    for (const [name, height] of heights) expect(height, name).toBeGreaterThanOrEqual(44);
+
+    await items.first().getByRole('button', { name: 'Remove the result of books' }).tap();
+    await expect(items).toHaveCount(0);
+    await expect(page.locator('#results-notice')).toHaveText('The result of books was removed.');
+    const undo = page.locator('#results-undo');
+    await expect(undo).toBeFocused();
+    expect((await undo.boundingBox()).height).toBeGreaterThanOrEqual(44);
+    await undo.tap();
+    await expect(undo).toBeHidden();
+    await expect(items).toHaveCount(1);
+    await expect(items.first()).toContainText('דני: 1 of 3 (33%), words bought: 1, letters bought: 0');
+    await expect(page.locator('#results-notice')).toHaveText('The result of books is back.');
+    // given back to the browser's store, not only to the list shown
+    const kept = await page.evaluate(async () => {
+      const { ResultStore } = await import('./shared/results.js');
+      return new ResultStore().list().length;
+    });
+    expect(kept).toBe(1);
+  });
+});

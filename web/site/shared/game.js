@@ -14,7 +14,7 @@
 // controls (mute, high contrast) the keys go back to the game's field.
 import { Screen } from './screen.js';
 import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
-import { keysOfTap } from './taps.js';
+import { keysOfTap, buyingStep } from './taps.js';
 import { Speaker } from './speaker.js';
 import { glyphsOf, playRun, readingOrderOf } from './core.js';
 import { colourBlink, screenRows } from './constants.js';
@@ -77,6 +77,7 @@ class Game {
     // the key events waiting for the game, and the game's one wait
     this.keyQueue = [];
     this.keyWaiter = null; // resolves the game's wait for a key
+    this.seeking = false; // a tap is taking the buying cursor to a word
     this.keyPolled = false; // the game asked for a waiting key before the timed wait it is in
     this.sleepWaiter = null; // ends the game's sleep early when the run is abandoned
     this.abandoning = false;
@@ -412,9 +413,39 @@ class Game {
     }
     this.focusGame();
     if (!keys) return;
+    if (keys.seek) {
+      this.seekWord(keys.seek);
+      return;
+    }
     // "any key" only where the game waits: a tap never queues keys for later
     if (keys.length === 1 && keys[0] === ' ' && !this.keyWaiter && !this.sleepWaiter) return;
     for (const key of keys) this.pushKeys(eventsOfNamedKey(key) || eventsOfText(key));
+  }
+
+  // Takes the buying cursor to a word tapped, one arrow at a time as the
+  // game describes where the cursor has gone, and buys it there. A word
+  // the cursor never reaches (solved, or not a word) is left: the cursor
+  // stops when it comes back to a word it has been on.
+  async seekWord(word) {
+    if (this.seeking) return;
+    this.seeking = true;
+    try {
+      const seen = new Set();
+      for (;;) {
+        const shown = this.state.shown;
+        if (shown.screen !== 'buying' || !this.waitsForKey('buying')) return;
+        const key = buyingStep(shown, word);
+        if (key !== 'Enter') {
+          if (seen.has(shown.chosen)) return;
+          seen.add(shown.chosen);
+        }
+        this.pushKeys(eventsOfNamedKey(key));
+        if (key === 'Enter') return;
+        await this.whenShown(() => this.state.shown.screen !== 'buying' || (this.state.shown !== shown && this.waitsForKey()));
+      }
+    } finally {
+      this.seeking = false;
+    }
   }
 
   listen() {

@@ -301,6 +301,29 @@ export const messages = {
     he: { one: '[אות ראשונה {letter}, אות אחת]', other: '[אות ראשונה {letter}, {n} אותיות]' },
     en: { one: '[first letter {letter}, 1 letter]', other: '[first letter {letter}, {n} letters]' },
   },
+  // --- the on-screen keys: what each does in the game, beside its name
+  'keys.does.F1': { he: 'הוראות', en: 'Instructions' },
+  'keys.does.F2': { he: 'הצצה בקטע', en: 'Look at the passage' },
+  'keys.does.F3': { he: 'קניית אות', en: 'Buy a letter' },
+  'keys.does.F4': { he: 'קניית מילה', en: 'Buy a word' },
+  'keys.does.F10': { he: 'יציאה מהתוכנית', en: 'Leave the program' },
+  'keys.does.Escape': { he: 'יציאה / חזרה', en: 'Leave / back' },
+  // --- the screen reader: the buying cursor, words uncovered, the report
+  'mirror.cursor': { he: 'הסמן על: {word}', en: 'The cursor is on: {word}' },
+  'mirror.cursorRandom': { he: '(מקומו הראשון של הסמן נבחר באקראי)', en: '(the cursor\'s first place is drawn at random)' },
+  'mirror.uncovered': {
+    he: { one: 'נחשפה מילה אחת: {words}.', other: 'נחשפו {n} מילים: {words}.' },
+    en: { one: 'Uncovered 1 word: {words}.', other: 'Uncovered {n} words: {words}.' },
+  },
+  // --- My results: a removed result given back
+  'results.removed': { he: 'התוצאה של {title} נמחקה.', en: 'The result of {title} was removed.' },
+  'results.undo': { he: 'ביטול המחיקה', en: 'Undo' },
+  'results.restored': { he: 'התוצאה של {title} הוחזרה.', en: 'The result of {title} is back.' },
+  'mirror.computer': { he: 'המחשב', en: 'The computer' },
+  'mirror.report': {
+    he: '{name}: מילים שפוענחו נכון {found} מתוך {total} ({share}), ניחושים נכונים {correct}, ניחושים שגויים {wrong}, מילים שנקנו {words}, אותיות שנקנו {letters}, הצצות בקטע {views}.',
+    en: '{name}: words solved correctly {found} of {total} ({share}), right guesses {correct}, wrong guesses {wrong}, words bought {words}, letters bought {letters}, looks at the passage {views}.',
+  },
   'file.noneTaken': { he: 'אף קובץ לא נפתח', en: 'no passage file opened' },
   // --- the workshop's checks: what the game passes over, the mistakes in
   // plain words, pasted characters, the text kept and put back

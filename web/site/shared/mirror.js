@@ -6,7 +6,11 @@
 // letter said), the guess line and the keys line, the guess line's changes
 // spoken by a polite live region; on the passage menu: its titles as a list
 // with the bar's place; on every other screen (the intro, the report, the
-// goodbye screen) its lines. The keys stay the game's; the mirror only tells.
+// goodbye screen) its lines. The live region also says the word under the
+// buying cursor (and, as the choice opens, that its first place is drawn at
+// random), the words a guess or a purchase uncovers, and the report's
+// figures by the report's own columns. The keys stay the game's; the mirror
+// only tells.
 import { text, onLanguage } from './language.js';
 
 // Frames and shades (box drawing, blocks) are no words and are left out,
@@ -47,6 +51,51 @@ const boardScreens = new Set(['names', 'guessLine', 'buying', 'computerTurn', 'q
 
 // What a screen holds, as {kind, ...}: 'game', 'menu' or 'lines'; shown is
 // what the game says the screen is (game.js), order lays lines out.
+// The run of cells that are not blank around a column of a line (from 1).
+function wordAround(cells, column) {
+  let first = column - 1;
+  let last = column - 1;
+  while (first > 0 && cells[first - 1] !== ' ') --first;
+  while (last < cells.length - 1 && cells[last + 1] !== ' ') ++last;
+  return cells.slice(first, last + 1);
+}
+
+// The words uncovered between two pictures of the board (lines of cells):
+// where a hidden word's x gave way to letters and none is left, the word
+// now there (a bought first letter leaves the rest of its word hidden).
+export function uncoveredWords(before, after) {
+  const words = [];
+  after.forEach((cells, r) => {
+    const old = before[r] ?? '';
+    const starts = new Set();
+    for (let i = 0; i < cells.length; ++i) {
+      if (old[i] !== 'x' || cells[i] === 'x' || cells[i] === ' ') continue;
+      let first = i;
+      while (first > 0 && cells[first - 1] !== ' ') --first;
+      if (starts.has(first)) continue;
+      starts.add(first);
+      const word = wordAround(cells, i + 1);
+      if (!word.includes('x')) words.push(word);
+    }
+  });
+  return words;
+}
+
+// The report's figures, one sentence a player, under the report's names.
+export function reportSentences(shown, order) {
+  return shown.report.map((c) => text('mirror.report', {
+    name: c.computer ? text('mirror.computer') : readingOrder(c.name, order),
+    found: c.found,
+    total: shown.wordsToFind,
+    share: c.percentage,
+    correct: c.correctGuesses,
+    wrong: c.wrongGuesses,
+    words: c.boughtWords,
+    letters: c.boughtLetters,
+    views: c.passageViews,
+  }));
+}
+
 export function describeScreen(screen, shown, order) {
   const texts = screen.rows.map((r) => r.text);
   const line = (t, options) => readingOrder(t, order, options);
@@ -66,6 +115,8 @@ export function describeScreen(screen, shown, order) {
       board: texts.slice(2, 22).map((t) => line(t, { masks: true })).filter(Boolean).map(boardLineWords),
       guess: line(texts[23]),
       footer: line(texts[24]),
+      // buying: the word the cursor is on, as the board tells it
+      cursor: shown.screen === 'buying' && shown.row > 0 ? boardLineWords(line(wordAround(texts[shown.row - 1], shown.column), { masks: true })) : '',
     };
   }
   return { kind: 'lines', lines: texts.map((t) => line(t)).filter(Boolean) };
@@ -85,6 +136,9 @@ export class Mirror {
     this.timer = 0;
     this.lastShown = '';
     this.lastSpoken = '';
+    this.lastScreen = 'none'; // the screen of the last update
+    this.lastBoard = null; // the board's lines of cells at the last update of a game screen
+    this.uncovered = ''; // the words uncovered, said until the next guess is asked for
     onLanguage(() => { this.lastShown = ''; this.update(); });
   }
 
@@ -95,8 +149,12 @@ export class Mirror {
   }
 
   update() {
-    const described = describeScreen(this.contents(), this.shown(), this.order);
+    const contents = this.contents();
+    const shown = this.shown();
+    const described = describeScreen(contents, shown, this.order);
+    const news = this.newsOf(contents, shown, described);
     const key = JSON.stringify(described);
+    if (news) this.speak(news);
     if (key === this.lastShown) return;
     this.lastShown = key;
     const el = (tag, content, attributes = {}) => {
@@ -122,11 +180,38 @@ export class Mirror {
       const board = el('ol', '', { 'aria-label': text('mirror.board') });
       for (const line of described.board) board.append(el('li', line));
       parts.push(board, el('p', described.guess), el('p', described.footer));
-      this.speak(described.guess);
+      if (!news) this.speak(described.guess);
     } else {
       for (const line of described.lines) parts.push(el('p', line));
     }
     this.view.replaceChildren(...parts);
+  }
+
+  // What the live region says of this picture beyond the guess line: the
+  // buying cursor's word, the words uncovered, the report; '' for nothing.
+  newsOf(contents, shown, described) {
+    const order = (cells) => readingOrder(cells, this.order);
+    let news = '';
+    const board = contents.rows.slice(2, 22).map((r) => r.text);
+    if (described.kind === 'game') {
+      const words = this.lastBoard ? uncoveredWords(this.lastBoard, board).map(order) : [];
+      if (words.length) this.uncovered = text('mirror.uncovered', { n: words.length, words: words.join(', ') });
+      this.lastBoard = board;
+      if (shown.screen === 'buying') {
+        const cursor = text('mirror.cursor', { word: described.cursor });
+        news = news ? `${news} ${cursor}` : cursor;
+        if (this.lastScreen !== 'buying') news += ` ${text('mirror.cursorRandom')}`;
+      } else if (this.uncovered) {
+        // said with the guess lines until the game waits for the next guess
+        news = `${this.uncovered} ${described.guess}`;
+        if (shown.screen === 'guessLine' && shown.waiting === 'key') this.uncovered = '';
+      }
+    } else if (shown.screen === 'report' && shown.report.length) {
+      news = reportSentences(shown, this.order).join(' ');
+    }
+    if (shown.screen !== 'none') this.lastScreen = shown.screen;
+    if (shown.screen === 'menu') this.lastBoard = null;
+    return news;
   }
 
   // An ending's final text (the goodbye screen, a passage error's report),

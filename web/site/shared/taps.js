@@ -8,6 +8,10 @@
 //   the mode choice: the rows of its three modes (1, 2, 3);
 //   the quit prompt: its three key names (Esc, F1, F10);
 //   the word display options: taps mean nothing there;
+//   the buying choice (a word or a first letter to buy): a tap on a word
+//     chooses it, the cursor moved there by the arrows and Enter (game.js
+//     steps the cursor one arrow at a time, by the description of where it
+//     stands, until it is on the word tapped);
 // while an input line shows its cursor the tap brings up the system
 // keyboard; anywhere else the game waits for any key, and a tap is one.
 import { colourBlink } from './constants.js';
@@ -88,9 +92,33 @@ function quitTap(screen, column, row) {
   return null;
 }
 
+// The cells of the word (a run of cells that are not blank) at a cell of
+// the screen, as { row, first, last } (columns from 1); null on a blank.
+export function wordAtCell(screen, column, row) {
+  const text = rowText(screen, row);
+  if ((text[column - 1] ?? ' ') === ' ') return null;
+  let first = column;
+  let last = column;
+  while (first > 1 && text[first - 2] !== ' ') --first;
+  while (last < text.length && text[last] !== ' ') ++last;
+  return { row, first, last };
+}
+
+// The arrow key that takes the buying cursor (where shown says it stands)
+// towards the word, 'Enter' when it is on the word. The board's lines go
+// down the screen; along a line the next word is to the left (ArrowLeft).
+export function buyingStep(shown, word) {
+  if (shown.row > word.row) return 'ArrowUp';
+  if (shown.row < word.row) return 'ArrowDown';
+  if (shown.column > word.last) return 'ArrowLeft';
+  if (shown.column + shown.width - 1 < word.first) return 'ArrowRight';
+  return 'Enter';
+}
+
 // The keys a tap at a cell (column and row from 1) stands for, where the
 // game shows shown on screen (window.kestomar.screen()): a list of key
-// names or characters; 'keyboard' for the system keyboard; or null.
+// names or characters; 'keyboard' for the system keyboard; { seek: word }
+// for the buying cursor to be taken to a word (wordAtCell); or null.
 export function keysOfTap(shown, screen, column, row) {
   switch (shown.screen) {
     case 'menu': return menuTap(shown, screen, column, row);
@@ -102,6 +130,10 @@ export function keysOfTap(shown, screen, column, row) {
       return hit ? [rows.get(hit)] : null;
     }
     case 'displayOptions': return null;
+    case 'buying': {
+      const word = wordAtCell(screen, column, row);
+      return word ? { seek: word } : null;
+    }
     default: return screen.cursor.visible ? 'keyboard' : [' '];
   }
 }
