@@ -3,8 +3,7 @@
 // hidden words), the key buttons named in words, no violations that axe
 // finds on either page, and the high-contrast switch.
 const { test, expect } = require('@playwright/test');
-const { default: AxeBuilder } = require('@axe-core/playwright');
-const { cp862Lines, screen, press, type, toMenu, playAlone, passTo, waitingOn, waitForText, toReport } = require('./play');
+const { contrast, noViolations, cp862Lines, screen, press, type, toMenu, playAlone, passTo, waitingOn, waitForText, toReport } = require('./play');
 
 // Lines as the cells hold them, and as the mirror tells them: a screen line
 // read from the right with its Latin runs from the left, a board line with
@@ -97,11 +96,6 @@ test('key buttons are named in words, in the page\'s language', async ({ page })
   }
 });
 
-async function noViolations(page) {
-  const results = await new AxeBuilder({ page }).analyze();
-  expect(results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)).toEqual([]);
-}
-
 test('axe finds no violations on the game page, at the menu and in a game', async ({ page }) => {
   await toMenu(page, { query: '?lang=en' });
   await noViolations(page);
@@ -114,17 +108,6 @@ test('axe finds no violations on the workshop', async ({ page }) => {
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   await noViolations(page);
 });
-
-// The contrast of two colours (#rrggbb) as the web's guidelines measure it.
-function contrast(a, b) {
-  const luminance = (c) => {
-    const [r, g, bl] = [1, 3, 5].map((i) => parseInt(c.slice(i, i + 2), 16) / 255)
-      .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4));
-    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
-  };
-  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-  return (hi + 0.05) / (lo + 0.05);
-}
 
 test('the high-contrast switch paints every text of the screens at 4.5:1, and is kept', async ({ page }) => {
   await toMenu(page, { query: '?lang=en' });

@@ -222,4 +222,23 @@ async function control(page, selector) {
   return selector;
 }
 
-module.exports = { control, strayWords, expectWordsFromTable, cp862Lines, screen, row, waitForText, waitingOn, press, type, passTo, openGame, openFiles, toMenu, tapCell, toGuessLine, playAlone, toReport };
+// The contrast of two colours (#rrggbb) as the web's guidelines measure it.
+function contrast(a, b) {
+  const luminance = (c) => {
+    const [r, g, bl] = [1, 3, 5].map((i) => parseInt(c.slice(i, i + 2), 16) / 255)
+      .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+// What axe-core finds wrong on the page as it stands, as a failure of the
+// test named by where.
+async function noViolations(page, where) {
+  const { default: AxeBuilder } = require('@axe-core/playwright');
+  const results = await new AxeBuilder({ page }).analyze();
+  expect(results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), where).toEqual([]);
+}
+
+module.exports = { contrast, noViolations, control, strayWords, expectWordsFromTable, cp862Lines, screen, row, waitForText, waitingOn, press, type, passTo, openGame, openFiles, toMenu, tapCell, toGuessLine, playAlone, toReport };

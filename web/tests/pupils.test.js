@@ -4,7 +4,7 @@
 // start screen before any script, and the small things of the final page
 // and of My results.
 const { test, expect } = require('@playwright/test');
-const { cp862Lines, screen, row, waitForText, waitingOn, passTo, press, openGame, toMenu, playAlone } = require('./play');
+const { contrast, noViolations, cp862Lines, screen, row, waitForText, waitingOn, passTo, press, openGame, toMenu, playAlone } = require('./play');
 
 // A year hidden in a passage (reads: the book of 1948), the year at columns
 // 35..38 of row 3 and the book at 40..38.
@@ -192,17 +192,6 @@ test.describe('the keys after a page control', () => {
   }
 });
 
-// The contrast of two colours (#rrggbb) as the web's guidelines measure it.
-function contrast(a, b) {
-  const luminance = (c) => {
-    const [r, g, bl] = [1, 3, 5].map((i) => parseInt(c.slice(i, i + 2), 16) / 255)
-      .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4));
-    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
-  };
-  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-  return (hi + 0.05) / (lo + 0.05);
-}
-
 for (const [wish, value] of [['prefers-contrast: more', 'more'], ['forced-colors: active', 'active']]) {
   test(`under ${wish} every pair of colours the board uses is at 4.5:1 or more`, async ({ page }) => {
     const cdp = await page.context().newCDPSession(page);
@@ -305,12 +294,6 @@ test.describe('small things', () => {
 });
 
 // Every screen a pupil passes through, both pages, both languages.
-async function noViolations(page, where) {
-  const { default: AxeBuilder } = require('@axe-core/playwright');
-  const results = await new AxeBuilder({ page }).analyze();
-  expect(results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), where).toEqual([]);
-}
-
 for (const lang of ['he', 'en']) {
   test(`axe finds nothing at each screen of the game page, in ${lang}`, async ({ page }) => {
     await openGame(page, `?lang=${lang}`, { pastStart: false });
