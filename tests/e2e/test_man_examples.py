@@ -109,10 +109,14 @@ class ReadingErrors(unittest.TestCase):
         reasons = promised_reasons()
         self.assertEqual(set(reasons), {"No such file or directory", "it is a folder",
                                         "Permission denied"})
-        tool = harness.program("kestomar-text")
         folder = tempfile.mkdtemp(prefix="kestomar-unread-")
         self.addCleanup(shutil.rmtree, folder, True)
         os.chmod(folder, 0o755)
+        # The tool run as nobody, from this open folder: the build's own
+        # folder may lie where nobody cannot reach (a private clone).
+        tool = os.path.join(folder, "kestomar-text")
+        shutil.copy(harness.program("kestomar-text"), tool)
+        os.chmod(tool, 0o755)
         os.makedirs(os.path.join(folder, "my-passages"))
         locked = os.path.join(folder, "story.txt")
         shutil.copy(os.path.join(ROOT, "docs", "examples", "first.txt"), locked)
