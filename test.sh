@@ -26,7 +26,8 @@ web/build.sh build-web/site
 # --- Fuzzing: each libFuzzer target (clang, ASan and UBSan) runs for
 # FUZZ_SECONDS (default 60), the five side by side, from its seeds and the
 # bundled data. An input that goes wrong is kept in fuzz/regressions/<target>/,
-# which reliability_tests replays from then on.
+# which reliability_tests replays from then on (the zip reader's run, beside
+# them, replays its own at its start).
 fuzz_seconds=${FUZZ_SECONDS:-60}
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKESTOMAR_FUZZ=ON -DKESTOMAR_TESTS=OFF \
   -DKESTOMAR_BENCHMARKS=OFF >/dev/null
@@ -46,10 +47,18 @@ for target in "${!fuzz_data[@]}"; do
     "fuzz/seeds/$target" ${fuzz_data[$target]} >"build-fuzz/$target.log" 2>&1 &
   fuzz_pids[$target]=$!
 done
+# The workshop's zip reader, in node, over random and mutated zips for as
+# long, against the site built above; it prints its own result line.
+node fuzz/zip_reader_fuzz.mjs "$fuzz_seconds" >build-fuzz/zip_reader.log 2>&1 &
+fuzz_pids[zip_reader]=$!
 fuzz_failed=0
 for target in "${!fuzz_pids[@]}"; do
   if wait "${fuzz_pids[$target]}"; then
-    echo "fuzz_$target: $(grep -o 'number_of_executed_units: [0-9]*' "build-fuzz/$target.log" | grep -o '[0-9]*$') executions, no finding"
+    if [ "$target" = zip_reader ]; then
+      cat "build-fuzz/$target.log"
+    else
+      echo "fuzz_$target: $(grep -o 'number_of_executed_units: [0-9]*' "build-fuzz/$target.log" | grep -o '[0-9]*$') executions, no finding"
+    fi
   else
     echo "fuzz_$target found a fault: build-fuzz/$target.log, input kept in fuzz/regressions/$target/" >&2
     fuzz_failed=$((fuzz_failed + 1))

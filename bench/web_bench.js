@@ -9,13 +9,17 @@
 //
 // The first frame is measured again on an emulated phone (Chromium's Fast
 // 3G, the processor 4 times slower, 390x844), from the plain server and
-// from one that sends the build's compressed copies.
+// from one that sends the build's compressed copies; beside it, the start
+// screen's first paint: the first animation frame at which the start
+// screen is shown with its words, and no earlier than the page's first
+// contentful paint.
 //
 // With --old, a site built from an older commit is measured in the same
 // run, beside this one (its size, and its first frames with its own static
 // page), for a before-and-after.
 //
 // Usage: node bench/web_bench.js [--json FILE] [--old SITE_FOLDER]   (from the repository root)
+// KESTOMAR_BENCH_SITE names the site to measure, if not this build's.
 'use strict';
 const { chromium } = require('../web/node_modules/playwright');
 const { spawn, execFileSync } = require('node:child_process');
@@ -24,7 +28,7 @@ const path = require('node:path');
 const zlib = require('node:zlib');
 
 const root = path.join(__dirname, '..');
-const site = path.join(root, 'build-web', 'site');
+const site = process.env.KESTOMAR_BENCH_SITE || path.join(root, 'build-web', 'site');
 const benchRoot = path.join(root, 'build-web', 'bench');
 const port = Number(process.env.KESTOMAR_BENCH_PORT || execFileSync('python3', ['-c',
   'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])']).toString().trim());
@@ -139,8 +143,20 @@ async function emulatePhone(tab) {
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
 }
 
+// Notes the first animation frame at which the start screen shows its
+// words (the start screen's box, or, in builds without one, its button).
+function watchStartScreen() {
+  const look = () => {
+    const el = document.getElementById('start-screen') || document.getElementById('start');
+    if (el && el.checkVisibility() && el.innerText.trim() !== '') window.benchStartShown = performance.now();
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+}
+
 async function firstFrames(browser, onPhone = false, from = base, folder = 'site', staticName = 'static.html') {
   const game = [];
+  const start = [];
   const page = [];
   const sent = [];
   const options = onPhone ? phone : {};
@@ -149,9 +165,12 @@ async function firstFrames(browser, onPhone = false, from = base, folder = 'site
     let context = await browser.newContext({ serviceWorkers: 'block', ...options });
     let tab = await context.newPage();
     if (onPhone) await emulatePhone(tab);
+    await tab.addInitScript(watchStartScreen);
     await tab.goto(`${from}/${folder}/index.html`);
     await tab.waitForFunction(() => performance.getEntriesByName('kestomar-first-frame').length > 0, null, { timeout: 60_000 });
     game.push(await tab.evaluate(() => performance.getEntriesByName('kestomar-first-frame')[0].startTime));
+    await tab.waitForFunction(() => window.benchStartShown !== undefined && performance.getEntriesByName('first-contentful-paint').length > 0);
+    start.push(await tab.evaluate(() => Math.max(window.benchStartShown, performance.getEntriesByName('first-contentful-paint')[0].startTime)));
     // What the page had fetched by its first frame, as the host sent it.
     sent.push(await tab.evaluate(() => {
       const frame = performance.getEntriesByName('kestomar-first-frame')[0].startTime;
@@ -168,7 +187,7 @@ async function firstFrames(browser, onPhone = false, from = base, folder = 'site
     page.push(await tab.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
     await context.close();
   }
-  return { game, static: page, gameMedian: median(game), staticMedian: median(page), sentBytes: median(sent) };
+  return { game, start, static: page, gameMedian: median(game), startMedian: median(start), staticMedian: median(page), sentBytes: median(sent) };
 }
 
 // Counts the page's tasks: timer and animation-frame callbacks, by kind.
@@ -280,13 +299,15 @@ function report(of) {
   for (const f of of.sizes.files) console.log(`${f.name.padEnd(22)} ${String(f.bytes).padStart(8)} ${String(f.gzip).padStart(7)}`);
   console.log(`the whole site (gzip)      ${(of.sizes.total / 1024).toFixed(1)} KB, both pages, the guides and their examples`);
   const ff = of.firstFrame;
-  console.log(`first frame, median of 5: ${ff.gameMedian.toFixed(0)} ms (${ff.game.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`first frame, median of 5: ${ff.gameMedian.toFixed(0)} ms (${ff.game.map((x) => x.toFixed(0)).join(', ')}); the start screen's first paint ${ff.startMedian.toFixed(0)} ms`);
   console.log(`static page of the same size, median of 5: ${ff.staticMedian.toFixed(0)} ms (${ff.static.map((x) => x.toFixed(0)).join(', ')})`);
   const fp = of.firstFrameOnPhone;
   console.log(`on a phone (Fast 3G, processor 4x slower, 390x844): first frame, median of 5: ${fp.gameMedian.toFixed(0)} ms (${fp.game.map((x) => x.toFixed(0)).join(', ')})`);
   console.log(`  static page of the same size there, median of 5: ${fp.staticMedian.toFixed(0)} ms (${fp.static.map((x) => x.toFixed(0)).join(', ')})`);
+  console.log(`  the start screen's first paint there, median of 5: ${fp.startMedian.toFixed(0)} ms (${fp.start.map((x) => x.toFixed(0)).join(', ')})`);
   const fc = of.firstFrameOnPhoneCompressed;
   console.log(`  the same from a host sending the compressed copies: first frame ${fc.gameMedian.toFixed(0)} ms (${fc.game.map((x) => x.toFixed(0)).join(', ')}), static page ${fc.staticMedian.toFixed(0)} ms (${fc.static.map((x) => x.toFixed(0)).join(', ')}): ${(fc.gameMedian / fc.staticMedian).toFixed(2)} times the static page (goal at most 1.15 times, and 1200 ms)`);
+  console.log(`  the start screen's first paint from that host: ${fc.startMedian.toFixed(0)} ms (${fc.start.map((x) => x.toFixed(0)).join(', ')}) (goal 600 ms)`);
   console.log(`  what the game page fetched by its first frame, as sent: ${(fc.sentBytes / 1024).toFixed(1)} KB compressed (goal 110 KB), ${(fp.sentBytes / 1024).toFixed(1)} KB from the plain server`);
 }
 

@@ -4,7 +4,10 @@
 // time from a keystroke's keydown in the text to the frame that shows the
 // board (or the refusal) again, and the module's share of it (convert, load, draw), for a
 // passage the game takes and for one it refuses on its last line (the
-// refusal is then traced to the author's line and word as well).
+// refusal is then traced to the author's line and word as well); and the
+// class's results table drawn, for a class of 40 pupils by 30 passages and
+// for a store flooded with as many results as it keeps, each of a pupil and
+// a passage of its own (goal: under 100 ms a drawing).
 //
 // Usage: node bench/workshop_bench.js [--json FILE]   (from the repository root)
 'use strict';
@@ -123,6 +126,45 @@ async function typing(browser, text) {
   };
 }
 
+// Results as a pupil's browser keeps them: each of its own pupil (names)
+// and passage (titles) when told, with a share the game could report.
+function classResults(n, pupilOf, passageOf) {
+  return Array.from({ length: n }, (_, i) => ({
+    id: `bench-${i}`, date: '2026-12-25T10:00:00.000Z', seconds: 60, mode: 'onePlayer', browser: `bpupil${String(pupilOf(i)).padStart(4, '0')}`,
+    title: `passage ${passageOf(i)}`, check: '0123abcd', wordsToFind: 4,
+    players: [{ name: `pupil ${pupilOf(i)}`, computer: false, found: i % 5, percentage: `${(i % 5) * 25}%`, boughtWords: 0, boughtLetters: 0, passageViews: 0 }],
+  }));
+}
+
+// The class's table drawn: opened, then turned (rows by passage, by pupil)
+// again and again; each drawing timed from the click to the end of its
+// task, and to the frame that shows it.
+const drawings = 20;
+async function classTable(browser, results) {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const tab = await context.newPage();
+  await tab.goto(`${base}/workshop.html`);
+  await tab.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  await tab.evaluate((kept) => localStorage.setItem('kestomar.classResults', JSON.stringify(kept)), results);
+  const samples = await tab.evaluate(async (n) => {
+    const frame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+    const timed = async (button) => {
+      const began = performance.now();
+      document.getElementById(button).click();
+      const drawn = performance.now() - began;
+      await frame();
+      return { drawn, shown: performance.now() - began };
+    };
+    const out = [await timed('results-view')];
+    for (let i = 1; i < n; ++i) out.push(await timed('class-sort'));
+    return out;
+  }, drawings);
+  const cells = await tab.locator('#class-table tbody td').count();
+  await context.close();
+  const drawn = samples.map((x) => x.drawn);
+  return { results: results.length, cells, drawMedianMs: median(drawn), drawWorstMs: Math.max(...drawn), shownMedianMs: median(samples.map((x) => x.shown)), samples };
+}
+
 async function main() {
   const out = { date: new Date().toISOString(), keystrokes };
   const server = serve();
@@ -132,6 +174,8 @@ async function main() {
     try {
       out.taken = await typing(browser, passage({ broken: false }));
       out.refused = await typing(browser, passage({ broken: true }));
+      out.classOf40By30 = await classTable(browser, classResults(40 * 30, (i) => i % 40, (i) => Math.floor(i / 40)));
+      out.flooded = await classTable(browser, classResults(3000, (i) => i, (i) => i));
     } finally {
       await browser.close();
     }
@@ -145,6 +189,10 @@ async function main() {
     console.log(`  four warm-up keys before them, the driver's round trip included: ${r.firstKeysMs.join(', ')} ms`);
     console.log(`  the module's check: median ${r.checkMedianMs.toFixed(2)} ms, worst ${r.checkWorstMs.toFixed(2)} ms`);
     if (!r.textRestored) console.log('  (the text did not come back to what it was: keys were lost)');
+  }
+  for (const [name, r] of [['a class of 40 pupils by 30 passages', out.classOf40By30], ['a store flooded with 3000 results of pupils and passages of their own', out.flooded]]) {
+    console.log(`class table, ${name} (${r.results} results, ${r.cells} cells drawn), ${drawings} drawings:`);
+    console.log(`  click to the table drawn: median ${r.drawMedianMs.toFixed(1)} ms, worst ${r.drawWorstMs.toFixed(1)} ms (goal: under 100 ms); to the frame showing it: median ${r.shownMedianMs.toFixed(1)} ms`);
   }
   const json = process.argv.indexOf('--json');
   if (json > 0) fs.writeFileSync(process.argv[json + 1], JSON.stringify(out, null, 2));

@@ -4,6 +4,7 @@
 // bits 0..3 and a background in bits 4..6.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace kestomar {
@@ -25,6 +26,13 @@ enum Colour : std::uint8_t {
     colourLightMagenta = 13,
     colourYellow = 14,
     colourWhite = 15,
+};
+
+// The red-green-blue light of each colour on a VGA text screen, by colour
+// number.
+inline constexpr std::array<std::uint32_t, 16> vgaPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
 // Added to a colour, makes it blink.

@@ -15,7 +15,9 @@
 namespace kestomar {
 
 constexpr int screenRows = 25;
-constexpr std::size_t cellArrayBytes = 25 * 80 * 2;
+// The columns of the wide mode; the game screen's mode has half as many.
+constexpr int screenColumns = 80;
+constexpr std::size_t cellArrayBytes = screenRows * screenColumns * 2;
 // About one refresh of a display: the pause that lets a drawn picture be seen
 // before the next one replaces it.
 constexpr std::uint16_t displayFrameMs = 16;
@@ -52,6 +54,10 @@ class Device {
     // The next key byte, waiting for it: a character, or 0 and then a scan code.
     virtual std::uint8_t nextKeyByte() = 0;
     virtual void sleepMs(std::uint16_t ms) = 0;
+    // Acts on a break typed or an ending signal received since the last
+    // wait, as a wait would (the terminal ends the program then); keys typed
+    // stay waiting. For work that runs a while without waiting.
+    virtual void actOnBreaks() {}
     virtual void soundOn(std::uint16_t hz) = 0;
     virtual void soundOff() = 0;
     virtual void bell() = 0;

@@ -60,7 +60,8 @@ struct ReportColumn {
 struct ScreenDescription {
     ScreenKind screen = ScreenKind::none;
     // menu: the titles of the page shown, top to bottom (CP862, screen order);
-    // display options: the options' names
+    // display options: the options' names; final text of a refused passage:
+    // the word its report names
     std::vector<std::string> items{};
     // menu: the bar's item (index into items); names: the player; guess line:
     // the player on turn; buying: the word under the cursor, as its index among
@@ -69,7 +70,8 @@ struct ScreenDescription {
     // (index into items); -1 for none
     int chosen = -1;
     // where chosen stands on the screen (screen cells from 1): the bar, the
-    // cells the buying cursor highlights, the option's name; 0 elsewhere
+    // cells the buying cursor highlights, the option's name; final text of a
+    // refused passage: the board line its report names; 0 elsewhere
     int row = 0;
     int column = 0;
     int width = 0;

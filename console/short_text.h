@@ -72,6 +72,17 @@ template <std::size_t N> class ShortText {
         length_ = static_cast<std::uint8_t>(keep + 1);
     }
 
+    // Puts c at position pos (from 1), moving the bytes from there one
+    // place on; a full text or a position beyond its end plus one takes
+    // nothing.
+    constexpr void insert(std::size_t pos, std::uint8_t c) {
+        if (pos < 1 || pos > std::size_t{length_} + 1 || length_ >= N) return;
+        for (std::size_t i = length_; i >= pos; --i)
+            bytes_[i] = bytes_[i - 1];
+        bytes_[pos - 1] = static_cast<char>(c);
+        ++length_;
+    }
+
     // Removes count bytes from position pos (from 1); positions beyond the
     // text remove nothing.
     constexpr void erase(std::size_t pos, std::size_t count = 1) {

@@ -18,12 +18,7 @@ namespace kestomar {
 
 namespace {
 
-// Option n stands for the n-th mark, in the order screen file 4 lists them.
-constexpr std::string_view categoryMarks = "~^*#=";
-constexpr int optionCount = 5;
-
-// Words marked "&" are always shown, whatever the player chooses.
-constexpr char alwaysShownMark = '&';
+constexpr int optionCount = static_cast<int>(categoryMarks.size());
 
 // The options window; option n stands on its row 2n - 1.
 constexpr int optionsLeft = 7, optionsTop = 12, optionsRight = 33, optionsBottom = 21;

@@ -6,13 +6,14 @@
 #include "passages/text_file.h"
 
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace kestomar {
 
 void loadChosenPassage(Game& game) {
     game.patternText = hiddenPattern;
-    TextFile file(game.catalog.selectedPath());
+    TextFile file(game.catalog.selectedPath(), passageReadLimit);
     const std::string bytes = readPassageLines(file);
     file.close();
     PassageLoad load = loadPassage(bytes);
@@ -34,7 +35,10 @@ void reportPassageError(Game& game, const PassageError& error) {
     if (chosen >= 1 && chosen <= catalogCapacity) name = catalog.fileName(chosen);
     const std::string rest = passageErrorText(error);
     Console& con = game.console;
-    con.describe({.screen = ScreenKind::finalText, .fileName = name});
+    ScreenDescription refusal{.screen = ScreenKind::finalText, .fileName = name};
+    if (!error.pieces.empty()) refusal.items = {error.pieces.front()};
+    refusal.row = error.boardLine;
+    con.describe(std::move(refusal));
     con.setTextMode(mode80x25);
     con.writeText(opening + cp862(name) + rest);
     throw ProgramExit(0,

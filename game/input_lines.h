@@ -1,4 +1,5 @@
-// The two one-line editors: player names and guesses, typed right to left.
+// The two one-line editors: player names and guesses, typed right to left,
+// a number typed keeping its reading order.
 #pragma once
 
 #include "game/game_state.h"

@@ -9,6 +9,7 @@
 #include "console/screen_model.h"
 #include "console/text_output.h"
 #include "game/announcements.h"
+#include "game/game_files.h"
 #include "game/game_result.h"
 #include "passages/text_file.h"
 
@@ -93,7 +94,7 @@ void writeInAttr(Console& console, int x, int y, std::string_view text) {
 }
 
 void showTrailer(Game& game) {
-    TextFile file(game.catalog.selectedPath());
+    TextFile file(game.catalog.selectedPath(), passageReadLimit);
     while (!file.atEnd()) {
         if (file.readLine<255>().contains("^^^")) break;
     }

@@ -12,6 +12,7 @@
 namespace kestomar {
 
 constexpr int boardLines = 20;
+constexpr int boardColumns = 40; // the columns of a board line: the game screen's width
 constexpr int lineSlots = 17;
 constexpr int catalogCapacity = 100;
 

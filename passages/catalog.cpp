@@ -99,16 +99,17 @@ std::string passageFolder(const DataFolders& folders, std::string_view directory
     return given;
 }
 
-void scanPassageDirectory(Catalog& catalog) {
+void scanPassageDirectory(Catalog& catalog, const std::function<void()>& betweenFiles) {
     catalog.passageCount = 0;
     catalog.passageDir.append('/');
     const std::string dir = catalog.passageDir.str();
 
     const std::vector<std::string> names = passageFiles(dir, catalogCapacity, isRegularFile);
     for (const std::string& name : names) {
+        if (betweenFiles) betweenFiles();
         ++catalog.passageCount;
         catalog.fileName(catalog.passageCount) = name;
-        TextFile file(dir + name);
+        TextFile file(dir + name, titleReadLimit);
         ShortText<255> firstLine = file.readLine<255>();
         file.close();
         catalog.title(catalog.passageCount) = menuTitle(firstLine);

@@ -34,9 +34,16 @@ struct DataFolders {
 std::vector<std::string> passageFiles(const std::string& dir, std::size_t limit,
                                       const std::function<bool(const std::string&)>& isRegular);
 
+// Of each passage file the scan reads only what the menu keeps of its first
+// line, so a huge or sparse file costs no more than any other.
+inline constexpr std::size_t titleReadLimit = 255;
+
 // Lists passageDir into the catalog (file names and titles); passageCount
 // is 0 when the directory holds no passage file, or cannot be listed.
-void scanPassageDirectory(Catalog& catalog);
+// betweenFiles is called before each file is read, so that a break can end
+// the program during the scan. A file that cannot be read ends the program
+// with the run-time error report.
+void scanPassageDirectory(Catalog& catalog, const std::function<void()>& betweenFiles = {});
 
 // Makes the catalog one passage, chosen: name in folder dir (which ends
 // with "/", or is empty), its title the first line of fileBytes as the menu

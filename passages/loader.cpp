@@ -11,7 +11,7 @@ namespace kestomar {
 namespace {
 
 constexpr std::uint8_t quoteMark = 0x22;
-constexpr int firstColumnBudget = 41; // one more than the board line's 40 columns
+constexpr int firstColumnBudget = boardColumns + 1;
 constexpr std::string_view categoryMarks = "~#*^&=";
 
 // A refusal on its way out of the load, from wherever the loader met it.

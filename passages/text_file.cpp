@@ -1,5 +1,6 @@
 #include "passages/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -47,7 +48,8 @@ void fileError(int errorNumber, std::string_view operation, std::string_view pat
                       {{0x07, text}, {0x07, std::string(path), true}, {0x07, ".\r\n"}});
 }
 
-TextFile::TextFile(std::string path) : path_(std::move(path)) {
+TextFile::TextFile(std::string path, std::size_t byteLimit)
+    : path_(std::move(path)), unread_(byteLimit) {
     // O_NONBLOCK: opening a named pipe must not wait for a writer.
     fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) fileError(errno, "open", path_);
@@ -63,12 +65,15 @@ int TextFile::peekByte() {
     if (pos_ < filled_) return static_cast<unsigned char>(buffer_[pos_]);
     if (eof_) return -1;
     ssize_t got = 0;
-    do {
-        got = ::read(fd_, buffer_.data(), buffer_.size());
-    } while (got < 0 && errno == EINTR);
+    if (unread_ > 0) {
+        do {
+            got = ::read(fd_, buffer_.data(), std::min(buffer_.size(), unread_));
+        } while (got < 0 && errno == EINTR);
+    }
     if (got < 0) fileError(errno, "read", path_);
     pos_ = 0;
     filled_ = static_cast<std::size_t>(got);
+    unread_ -= filled_;
     if (got == 0) {
         eof_ = true;
         return -1;

@@ -54,7 +54,9 @@ std::string_view withoutByteOrderMark(std::string_view text);
 
 class TextFile {
   public:
-    explicit TextFile(std::string path); // opens it, or ends the program
+    // Opens it, or ends the program. Of the file no more than byteLimit
+    // bytes are read: the text ends there as at the end of the file.
+    explicit TextFile(std::string path, std::size_t byteLimit = static_cast<std::size_t>(-1));
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
     ~TextFile(); // closes quietly if close() was not called
@@ -75,6 +77,7 @@ class TextFile {
     std::array<char, 65536> buffer_{};
     std::size_t pos_ = 0;
     std::size_t filled_ = 0;
+    std::size_t unread_; // of byteLimit
     bool eof_ = false;
 };
 

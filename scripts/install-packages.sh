@@ -9,8 +9,10 @@ set -euo pipefail
 purpose=${1:-test}
 
 # Building the programs: the compiler and CMake, ncursesw, FriBidi, SDL2's
-# headers (the library itself is loaded when the first tone sounds).
-game=(cmake ninja-build g++ pkg-config libncurses-dev libfribidi-dev libsdl2-dev)
+# headers (the library itself is loaded when the first tone sounds), and
+# python3 with fontTools and the FreeFont fonts to draw the menu entry's icon.
+game=(cmake ninja-build g++ pkg-config libncurses-dev libfribidi-dev libsdl2-dev
+      python3 python3-fonttools fonts-freefont-ttf)
 # The web edition: emscripten and the tools of its build (FriBidi's source
 # package is unpacked with dpkg-dev and bzip2 and built with make), the font
 # cut down with fonttools, python3 to serve the site.
@@ -18,9 +20,11 @@ web=(emscripten make bzip2 dpkg-dev libfribidi-dev nodejs fonts-freefont-ttf pyt
      python3-fonttools python3-brotli)
 # The tests: GoogleTest and Google Benchmark, pyte for the pseudo-terminal
 # tests, clang for the fuzzers, the package tools and lintian, chromium for
-# the browser tests, and tmux, xterm and Xvfb for the terminals' own tests.
+# the browser tests, and tmux, xterm, Konsole, Xvfb and xdotool for the
+# terminals' own tests; desktop-file-utils checks the menu entry.
 test=("${game[@]}" "${web[@]}" libgtest-dev libbenchmark-dev python3-pyte clang
-      libclang-rt-14-dev file groff-base lintian chromium tmux xterm xvfb x11-apps poppler-utils)
+      libclang-rt-14-dev file groff-base lintian chromium tmux xterm xvfb x11-apps poppler-utils
+      konsole xdotool desktop-file-utils)
 
 case "$purpose" in
   game) packages=("${game[@]}") ;;

@@ -41,7 +41,9 @@ Arguments parseArguments(const std::vector<std::string>& args, const TextSink& o
         const ShortText<80> arg(whole);
         bool prefixed = arg.length() >= 2 && (arg.first() == '-' || arg.first() == '/');
         std::uint8_t option = prefixed ? arg.at(2) : 0;
-        if (option == 'D' || option == 'd') {
+        // -D names a folder; without one it is no choice at all (an empty
+        // name would mean the root folder) and is refused like any other.
+        if ((option == 'D' || option == 'd') && arg.length() > 2) {
             result.dirArgument = arg.substr(3, 80);
             result.dirGiven = true;
         } else if (option == 'E' || option == 'e') {
@@ -62,7 +64,8 @@ void startUp(Game& game, const ShortText<80>& directory) {
     con.setTextMode(mode40x25);
     hideCursor(con);
     game.catalog.passageDir = ShortText<255>(passageFolder(game.folders, directory.view()));
-    scanPassageDirectory(game.catalog);
+    // Ctrl-C (a break byte or SIGINT) ends the program during the scan too.
+    scanPassageDirectory(game.catalog, [&con] { con.device().actOnBreaks(); });
     // With nothing to play the program says goodbye before the intro.
     if (game.catalog.passageCount == 0) showGoodbye(game);
     showIntro(game);

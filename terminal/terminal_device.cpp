@@ -74,6 +74,9 @@ constexpr int crashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE};
 // character path left to right, so text shows in storage order; and back.
 constexpr char bidiOff[] = "\x1b[8l\x1b[1 k";
 constexpr char bidiBack[] = "\x1b[8h\x1b[0 k";
+// The cursor shown, as the device's own writes hide it; for a terminal
+// whose terminfo has no string for it.
+constexpr char cursorShown[] = "\x1b[?25h";
 
 // All of text to the terminal; a signal (a resize) may cut a write short.
 void writeAll(std::string_view text) {
@@ -230,6 +233,53 @@ class ScreenLog {
     std::uint16_t waitMs_ = 0;
 };
 
+// ---------------------------------------------------------------- Konsole
+//
+// Konsole lays out every line by the bidirectional algorithm whatever the
+// program asks (it ignores the explicit mode), which would show each Hebrew
+// word backwards. It keeps characters of no width with the cell written
+// before them and lets them take part in that layout, so a left-to-right
+// mark and override after the first cell of a row hold the whole row in
+// the order of its cells. Only Konsole itself is told so: inside tmux or
+// screen the terminal is theirs, whichever terminal they are shown in.
+bool terminalReordersLines() {
+    const char* konsole = std::getenv("KONSOLE_VERSION");
+    const char* term = std::getenv("TERM");
+    const std::string_view type = term == nullptr ? "" : term;
+    return konsole != nullptr && *konsole != '\0' && std::getenv("TMUX") == nullptr &&
+           std::getenv("STY") == nullptr && !type.starts_with("screen") &&
+           !type.starts_with("tmux");
+}
+
+// The final text held in its order on such a terminal: the marks after the
+// first character of each line (past its colour sequences).
+std::string inRowOrder(std::string_view text) {
+    std::string out;
+    bool lineStart = true;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+            std::size_t end = i + 2;
+            while (end < text.size() && (text[end] < 0x40 || text[end] > 0x7E))
+                ++end;
+            out.append(text.substr(i, end + 1 - i));
+            i = end + 1;
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        length = std::min(length, text.size() - i);
+        out.append(text.substr(i, length));
+        i += length;
+        if (lead == '\n' || lead == '\r') {
+            lineStart = true;
+        } else if (lineStart) {
+            out += rowOrderMarks;
+            lineStart = false;
+        }
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------- device
 
 class TerminalDevice : public Device {
@@ -246,6 +296,7 @@ class TerminalDevice : public Device {
     bool keyWaiting() override;
     std::uint8_t nextKeyByte() override;
     void sleepMs(std::uint16_t ms) override;
+    void actOnBreaks() override { pump(0); }
     void soundOn(std::uint16_t hz) override { speaker_.sound(hz); }
     void soundOff() override { speaker_.silence(); }
     void bell() override;
@@ -279,6 +330,11 @@ class TerminalDevice : public Device {
     bool shutDown_ = false;
     bool directionBack_ = true; // until the explicit mode is set
     bool signalsInstalled_ = false;
+    bool reordersLines_ = false; // Konsole: every row held in its order
+    // Whether the terminal's cursor is shown again by terminfo's own string;
+    // without one (vt100) the device's own writes may have hidden it.
+    bool hasCursorNormal_ = false;
+    bool alternateScreen_ = false; // the screen given back on exit is the shell's
     struct sigaction savedWinch_ {};
     struct sigaction savedTstp_ {};
     struct sigaction savedCont_ {};
@@ -396,9 +452,17 @@ void TerminalDevice::open() {
         return text != nullptr && reinterpret_cast<std::intptr_t>(text) != -1 &&
                std::string_view(text).find(form) != std::string_view::npos;
     };
-    writer_ = TerminalWriter(TerminalAbilities{tigetflag("bce") > 0 && has("ech", "\x1b[%p1%dX") &&
-                                                   has("el", "\x1b[K") && has("clear", "\x1b[2J"),
-                                               has("rep", "\x1b[%p2%{1}%-%db"), palette});
+    reordersLines_ = terminalReordersLines();
+    writer_ =
+        TerminalWriter(TerminalAbilities{tigetflag("bce") > 0 && has("ech", "\x1b[%p1%dX") &&
+                                             has("el", "\x1b[K") && has("clear", "\x1b[2J"),
+                                         has("rep", "\x1b[%p2%{1}%-%db"), palette, reordersLines_});
+    auto isString = [](const char* name) {
+        const char* text = tigetstr(name);
+        return text != nullptr && reinterpret_cast<std::intptr_t>(text) != -1 && *text != '\0';
+    };
+    hasCursorNormal_ = isString("cnorm");
+    alternateScreen_ = isString("rmcup");
     for (int b = 0; b < 256; ++b) {
         auto glyph = static_cast<wchar_t>(glyphOf(static_cast<std::uint8_t>(b)));
         // A glyph the locale would draw wider or narrower than one cell
@@ -408,7 +472,7 @@ void TerminalDevice::open() {
 
     crashRestoreLength = 0;
     addCrashRestore(tigetstr("sgr0"));
-    addCrashRestore(tigetstr("cnorm"));
+    addCrashRestore(hasCursorNormal_ ? tigetstr("cnorm") : cursorShown);
     addCrashRestore(tigetstr("rmcup"));
     addCrashRestore(bidiBack);
     addCrashRestore("\r\n");
@@ -459,9 +523,21 @@ void TerminalDevice::restoreSignals() {
 // the game, is stored as it is shown; the direction only after it. Standard
 // output is the terminal (the device opens only on one), so the text is
 // printed in its colours.
+//
+// Without an alternate screen the game's last screen stays on the terminal
+// with the cursor on its last row: the final text starts on the line below.
 void TerminalDevice::finish(const ProgramExit& exit) {
+    const bool ownScreenStays = screen_ != nullptr && !alternateScreen_;
+    const bool reorders = reordersLines_;
     giveBack();
-    writeFinalText(exit, std::cout, true);
+    std::string text = shellText(exit, true);
+    if (text.empty()) {
+        directionBack();
+        return;
+    }
+    if (ownScreenStays) text.insert(0, "\r\n");
+    if (reorders) text = inRowOrder(text);
+    std::cout << text << std::flush;
     directionBack();
 }
 
@@ -475,6 +551,7 @@ void TerminalDevice::giveBack() {
         ::endwin();
         ::delscreen(screen_);
         screen_ = nullptr;
+        if (!hasCursorNormal_) writeAll(cursorShown);
     }
     // Keys typed but never read are dropped rather than left for the shell.
     if (haveOriginalMode) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &originalMode);
@@ -577,6 +654,7 @@ void TerminalDevice::suspend() {
     handBackToCurses();
     ::curs_set(1);
     ::endwin();
+    if (!hasCursorNormal_) writeAll(cursorShown);
     directionBack();
     if (haveOriginalMode) ::tcsetattr(STDIN_FILENO, TCSADRAIN, &originalMode);
     struct sigaction stop {};
@@ -663,7 +741,10 @@ std::uint32_t TerminalDevice::clockSeed() {
 void TerminalDevice::fitToTerminal() {
     struct winsize size {};
     if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-        if (size.ws_row != LINES || size.ws_col != COLS) ::resizeterm(size.ws_row, size.ws_col);
+        if (size.ws_row != LINES || size.ws_col != COLS) {
+            ::resizeterm(size.ws_row, size.ws_col);
+            writer_.cursorLost();
+        }
     }
     // After a resize the terminal's own content is anyone's guess: the next
     // refresh clears it and sends every cell.

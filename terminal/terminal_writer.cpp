@@ -1,6 +1,8 @@
 #include "terminal/terminal_writer.h"
 
+#include "console/colours.h"
 #include "console/cp862.h"
+#include "console/pc_colours.h"
 
 #include <algorithm>
 #include <array>
@@ -29,10 +31,12 @@ int foregroundCode(int fg) {
 }
 
 // The PC's sixteen colours in terminal colour order (red-green-blue).
-constexpr std::uint32_t vgaColours[16] = {
-    0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
-    0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF,
-};
+constexpr std::array<std::uint32_t, 16> vgaColours = [] {
+    std::array<std::uint32_t, 16> colours{};
+    for (int pc = 0; pc < 16; ++pc)
+        colours[static_cast<std::size_t>(ansiColourOf(pc))] = vgaPalette[static_cast<std::size_t>(pc)];
+    return colours;
+}();
 
 // xterm's colours 16..255: a 6 x 6 x 6 cube, then 24 greys.
 constexpr std::uint32_t xterm256(int index) {
@@ -62,14 +66,14 @@ std::string rgbParameters(std::uint32_t rgb) {
 } // namespace
 
 std::uint32_t pcRgbOf(int terminalColour) {
-    return vgaColours[terminalColour & 15];
+    return vgaColours[static_cast<std::size_t>(terminalColour & 15)];
 }
 
 int pc256IndexOf(int terminalColour) {
     static const std::array<int, 16> nearest = [] {
         std::array<int, 16> table{};
         for (int colour = 0; colour < 16; ++colour) {
-            const std::uint32_t wanted = vgaColours[colour];
+            const std::uint32_t wanted = vgaColours[static_cast<std::size_t>(colour)];
             int best = 16;
             for (int index = 17; index < 256; ++index)
                 if (distance(xterm256(index), wanted) < distance(xterm256(best), wanted))
@@ -233,6 +237,7 @@ void TerminalWriter::moveTo(std::string& out, State& s, int y, int x,
         for (int c = s.x; c < x && again.size() < best.size(); ++c) {
             setColours(again, rewritten, wanted.at(y, c));
             appendUtf8(again, wanted.at(y, c).glyph);
+            if (c == 0 && abilities_.holdsRowOrder) again += rowOrderMarks;
         }
         if (again.size() < best.size()) {
             out += again;
@@ -340,8 +345,10 @@ void TerminalWriter::writeRun(std::string& out, State& s, const TerminalPicture&
     std::string glyph;
     appendUtf8(glyph, cell.glyph);
     std::string best;
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < length; ++i) {
         best += glyph;
+        if (x + i == 0 && abilities_.holdsRowOrder) best += rowOrderMarks;
+    }
     bool advances = true;
     // A terminal that repeats (tmux among them) may repeat only ASCII.
     if (abilities_.repeat && length > 1 && cell.glyph < 0x80) {

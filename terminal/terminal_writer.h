@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestomar {
@@ -51,7 +52,19 @@ struct TerminalAbilities {
     bool eraseInColour = false; // erasing fills with the current background (bce)
     bool repeat = false;        // repeating the last character (REP), for ASCII only
     TerminalPalette palette = TerminalPalette::sixteen;
+    // The terminal lays out every line by the bidirectional algorithm
+    // itself, whatever the program asks (Konsole): the first cell of each
+    // row is followed by a left-to-right mark and a left-to-right override,
+    // which the terminal keeps with that cell, so that the row shows in
+    // the order of its cells. Every cell is then written as a character,
+    // never erased or repeated, since an erased cell loses them.
+    bool holdsRowOrder = false;
 };
+
+// What follows the first cell of a row on a terminal that reorders its
+// lines (LRM, LRO): of no width, they set the row's direction left to right
+// before and inside the rest of it.
+inline constexpr std::string_view rowOrderMarks = "\u200E\u202D";
 
 // A picture of the whole terminal, row by row, and where its cursor stands.
 struct TerminalPicture {
@@ -72,6 +85,7 @@ class TerminalWriter {
     explicit TerminalWriter(TerminalAbilities abilities = {}) : abilities_(abilities) {
         // Erasing fills with a colour, which a terminal without colours has not.
         if (abilities_.palette == TerminalPalette::mono) abilities_.eraseInColour = false;
+        if (abilities_.holdsRowOrder) abilities_.eraseInColour = abilities_.repeat = false;
     }
 
     // The bytes that turn shown into wanted; shown nullptr: what the
@@ -82,6 +96,10 @@ class TerminalWriter {
     // Someone else wrote to the terminal: its cursor is at (y, x), its
     // colours are normal, and whether the cursor shows is cursorVisible.
     void handedBack(int y, int x, bool cursorVisible);
+
+    // The terminal changed size: where its cursor now stands is not known
+    // (xterm moves it with the lines it brings back from above the screen).
+    void cursorLost() { state_.y = state_.x = -1; }
 
   private:
     struct State {

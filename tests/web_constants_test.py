@@ -26,6 +26,12 @@ inline constexpr std::string_view fileName = "PASSAGE.TXT";
 inline constexpr std::string_view longText =
     "a \\"quoted\\" text "
     "over two lines";
+inline constexpr std::array<std::uint32_t, 3> palette = {
+    0x000000, 0x0000AA, // dark
+    0xFFFFFF,
+};
+inline constexpr char mark = '&';
+inline constexpr std::size_t fileLimit = 1 << 20;
 constexpr int notAValue = helper(3);
 void keepCount() {
     count = 7;
@@ -56,6 +62,9 @@ class ConstantsTest(unittest.TestCase):
             ("cellArrayBytes", "4000", "console/device.h"),  # from a name defined before it
             ("fileName", '"PASSAGE.TXT"', "console/device.h"),
             ("longText", '"a \\"quoted\\" text over two lines"', "console/device.h"),  # literals joined
+            ("palette", "[0, 170, 16777215]", "console/device.h"),  # a list over lines, a comment in it
+            ("mark", '"&"', "console/device.h"),  # a character, as a text
+            ("fileLimit", "1048576", "console/device.h"),  # a shift
         ]
         text = self.generate(*[name for name, _, _ in cases])
         for name, value, header in cases:

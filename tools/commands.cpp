@@ -10,19 +10,32 @@
 #include "passages/loader.h"
 #include "passages/text_file.h"
 
+#include "tools/file_writing.h"
+#include "tools/limits.h"
+
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <exception>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <variant>
 
 namespace kestomar::authoring {
+
+std::string limitText(const ToolLimit& limit) {
+    std::string digits = std::to_string(limit.figure);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ",");
+    return std::string(limit.name) + " of " + digits + " " + std::string(limit.unit);
+}
 
 namespace {
 
@@ -32,6 +45,7 @@ constexpr std::string_view usage =
     "       kestomar-text check FILE...  load passages as the game does\n"
     "       kestomar-text build SRC OUT  sources to game files, all or none\n"
     "       kestomar-text --help | --version\n"
+    "       -- ends the options: every argument after it is a file name\n"
     "       --plain (with convert, check, build) first rewrites niqqud, maqaf,\n"
     "       gershayim, geresh, typographic quotes and direction marks as the\n"
     "       game shows them\n";
@@ -52,27 +66,49 @@ std::string sourceText(std::string text, const std::string& path, std::ostream& 
 
 // Why the last read failed, in the system's words.
 std::string readFailure;
+// Whether it failed because the file is over the file limit.
+bool overLimit = false;
 
+// The whole of a file, at most fileLimit bytes of it: a regular file is
+// measured before it is read, and of anything else (a pipe, a file that
+// grows) no more than one byte past the limit is read.
 std::optional<std::string> readWhole(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ignored;
-    if (fs::is_directory(path, ignored)) {
-        readFailure = "it is a folder";
+    overLimit = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        readFailure = std::strerror(errno);
         return std::nullopt;
     }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        readFailure = errno != 0 ? std::strerror(errno) : "it cannot be opened";
+    auto fail = [fd](std::string why) {
+        readFailure = std::move(why);
+        ::close(fd);
         return std::nullopt;
+    };
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return fail(std::strerror(errno));
+    if (S_ISDIR(info.st_mode)) return fail("it is a folder");
+    const std::string overTheLimit = "it holds more than " + limitText(fileLimit);
+    if (S_ISREG(info.st_mode) && static_cast<std::uintmax_t>(info.st_size) > fileLimit.figure) {
+        overLimit = true;
+        return fail(overTheLimit);
     }
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) {
-        readFailure = errno != 0 ? std::strerror(errno) : "reading it failed";
-        return std::nullopt;
+    if (int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::string bytes;
+    std::array<char, 65536> buffer{};
+    while (bytes.size() <= fileLimit.figure) {
+        const std::size_t wanted = std::min(buffer.size(), fileLimit.figure + 1 - bytes.size());
+        const ssize_t got = ::read(fd, buffer.data(), wanted);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return fail(std::strerror(errno));
+        if (got == 0) break;
+        bytes.append(buffer.data(), static_cast<std::size_t>(got));
     }
-    return bytes.str();
+    if (bytes.size() > fileLimit.figure) {
+        overLimit = true;
+        return fail(overTheLimit);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 void cannotRead(std::ostream& err, const std::string& path) {
@@ -104,6 +140,7 @@ void printUnconvertible(std::ostream& err, const std::string& path,
 }
 
 bool isScreenFileName(const std::string& name);
+bool checkGameFile(const std::string& path, const std::string& bytes, std::ostream& out);
 void printNote(std::ostream& out, const std::string& path, const SourceNote& note,
                const std::vector<std::string_view>& sourceText, bool warning);
 
@@ -127,44 +164,37 @@ int convertCommand(const std::string& inPath, const std::string& outPath, std::o
         return 1;
     }
     if (file.taken()) printNotes(err, inPath, file);
-    // The folder of the game file is made when it is not there yet.
-    const std::filesystem::path folder = std::filesystem::path(outPath).parent_path();
-    std::error_code noFolder;
-    if (!folder.empty()) std::filesystem::create_directories(folder, noFolder);
-    if (noFolder) {
-        err << "kestomar-text: cannot make the folder " << folder.string() << " for " << outPath
-            << ": " << noFolder.message() << "\n";
-        return 1;
+    // A passage is loaded as the game will before anything is written; a
+    // screen file is no passage.
+    const std::filesystem::path target(outPath);
+    if (!isScreenFileName(target.filename().string())) {
+        std::ostringstream report;
+        bool accepted = false;
+        if (file.isText) {
+            const Verdict checked = checkSource(file.text);
+            accepted = checked.accepted;
+            const std::vector<std::string_view> typed = sourceLines(file.text);
+            for (const SourceNote& note : checked.errors)
+                printNote(report, inPath, note, typed, false);
+            for (const SourceNote& note : checked.warnings)
+                printNote(report, inPath, note, typed, true);
+        } else {
+            std::ostringstream checked;
+            accepted = checkGameFile(outPath, file.gameFile, checked);
+            if (!accepted) report << checked.str();
+        }
+        err << report.str();
+        if (!accepted) {
+            err << "kestomar-text: nothing written to " << outPath
+                << ": the game would refuse this passage\n";
+            return 1;
+        }
     }
-    std::ofstream written(outPath, std::ios::binary | std::ios::trunc);
-    written << file.gameFile;
-    written.close();
-    if (!written) {
-        err << "kestomar-text: cannot write " << outPath << "\n";
-        return 1;
-    }
-    // A screen file is no passage; a passage is loaded as the game will.
-    if (isScreenFileName(std::filesystem::path(outPath).filename().string())) return 0;
-    std::ostringstream report;
-    bool accepted = false;
-    if (file.isText) {
-        const Verdict checked = checkSource(file.text);
-        accepted = checked.accepted;
-        const std::vector<std::string_view> typed = sourceLines(file.text);
-        for (const SourceNote& note : checked.errors)
-            printNote(report, inPath, note, typed, false);
-        for (const SourceNote& note : checked.warnings)
-            printNote(report, inPath, note, typed, true);
-    } else {
-        std::ostringstream checked;
-        accepted = checkPassage(outPath, checked);
-        if (!accepted) report << checked.str();
-    }
-    err << report.str();
-    if (!accepted) {
-        err << "kestomar-text: " << outPath << " is written, but the game refuses it\n";
-        return 1;
-    }
+    // The game file takes the place of whatever stands at OUT (a link
+    // there is replaced, never followed); its folder is made when missing.
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    if (!writeFiles(folder, {{target.filename(), file.gameFile}}, err)) return 1;
     return 0;
 }
 
@@ -216,9 +246,12 @@ bool reportSource(const std::string& path, std::string_view utf8, const Verdict&
     return checked.accepted;
 }
 
-bool checkFile(const std::string& path, std::ostream& out) {
+bool checkFile(const std::string& path, std::ostream& out, std::ostream& err) {
     std::optional<std::string> bytes = readWhole(path);
-    if (!bytes) return checkPassage(path, out); // which reports the failure as the game does
+    if (!bytes) {
+        cannotRead(err, path);
+        return false;
+    }
     const RecognisedFile file =
         recognisePassageFile(*bytes, AsciiFile::gameFile, [&](std::string source) {
             return sourceText(std::move(source), path, out);
@@ -243,9 +276,12 @@ bool isScreenFileName(const std::string& name) {
            std::all_of(rest.begin(), rest.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The files under a folder in byte order of their paths, hidden names (and
-// what is under them) left out.
-std::vector<std::filesystem::path> sourceFiles(const std::filesystem::path& dir) {
+// The files under a folder in byte order of their paths, relative to it as
+// the names read (never through a link), hidden names (and what is under
+// them) left out. A link is not followed: it is named in a warning on err
+// and left out.
+std::vector<std::filesystem::path> sourceFiles(const std::filesystem::path& dir,
+                                               std::ostream& err) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
     std::error_code failed;
@@ -255,87 +291,17 @@ std::vector<std::filesystem::path> sourceFiles(const std::filesystem::path& dir)
             entry.disable_recursion_pending();
             continue;
         }
-        if (entry->is_regular_file()) files.push_back(fs::relative(entry->path(), dir));
+        std::error_code noStatus;
+        if (entry->is_symlink(noStatus)) {
+            err << entry->path().string()
+                << ": warning: a link, left out (build reads nothing through a link)\n";
+            continue;
+        }
+        if (entry->is_regular_file(noStatus))
+            files.push_back(entry->path().lexically_relative(dir));
     }
     std::sort(files.begin(), files.end());
     return files;
-}
-
-struct MadeFile {
-    std::filesystem::path target;
-    std::string bytes;
-};
-
-// Writes every file beside its target under a passing name, then puts them
-// all into place, the files they replace kept aside until the last is in:
-// a write or a rename that fails leaves the folder as it was.
-bool putInPlace(const std::vector<MadeFile>& made, std::ostream& err) {
-    namespace fs = std::filesystem;
-    auto passingName = [](const fs::path& target, const char* what) {
-        return target.parent_path() / ("." + target.filename().string() + what);
-    };
-    std::vector<fs::path> staged;
-    auto removeStaged = [&staged] {
-        std::error_code ignored;
-        for (const fs::path& file : staged)
-            fs::remove(file, ignored);
-    };
-    for (const MadeFile& file : made) {
-        std::error_code failed;
-        fs::create_directories(file.target.parent_path(), failed);
-        fs::path temporary = passingName(file.target, ".kestomar-text-new");
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << file.bytes;
-        out.close();
-        staged.push_back(temporary);
-        // Only a file is ever replaced: a folder (or anything else) where a
-        // file goes stops the build before anything is put in place.
-        std::error_code noStatus;
-        const fs::file_status there = fs::symlink_status(file.target, noStatus);
-        if (failed || !out || (fs::exists(there) && !fs::is_regular_file(there))) {
-            err << "kestomar-text: cannot write "
-                << (failed || !out ? temporary : file.target).string() << "\n";
-            removeStaged();
-            return false;
-        }
-    }
-    // Each target's old file goes aside first, then the new one takes its
-    // place; on a failure every step is undone in reverse.
-    struct Placed {
-        fs::path target, aside;
-        bool hadOld = false, placed = false;
-    };
-    std::vector<Placed> done;
-    auto undo = [&done] {
-        std::error_code ignored;
-        for (auto step = done.rbegin(); step != done.rend(); ++step) {
-            if (step->placed) fs::remove(step->target, ignored);
-            if (step->hadOld) fs::rename(step->aside, step->target, ignored);
-        }
-    };
-    for (std::size_t i = 0; i < made.size(); ++i) {
-        Placed step{made[i].target, passingName(made[i].target, ".kestomar-text-old")};
-        std::error_code failed;
-        step.hadOld = fs::is_regular_file(fs::symlink_status(step.target, failed));
-        failed.clear();
-        if (step.hadOld) fs::rename(step.target, step.aside, failed);
-        if (failed) step.hadOld = false;
-        if (!failed) {
-            fs::rename(staged[i], step.target, failed);
-            step.placed = !failed;
-        }
-        done.push_back(step);
-        if (failed) {
-            err << "kestomar-text: cannot write " << made[i].target.string() << "\n";
-            undo();
-            removeStaged();
-            return false;
-        }
-    }
-    std::error_code ignored;
-    for (const Placed& step : done)
-        if (step.hadOld) fs::remove(step.aside, ignored);
-    return true;
 }
 
 int buildCommand(const std::string& srcDir, const std::string& outDir, std::ostream& out,
@@ -345,10 +311,16 @@ int buildCommand(const std::string& srcDir, const std::string& outDir, std::ostr
         err << "kestomar-text: " << srcDir << " is not a folder\n";
         return 1;
     }
-    std::vector<MadeFile> made;
+    std::vector<NewFile> made;
     std::ostringstream summaries;
     bool failed = false;
-    for (const fs::path& relative : sourceFiles(srcDir)) {
+    const std::vector<fs::path> sources = sourceFiles(srcDir, err);
+    if (sources.size() > buildFileLimit.figure) {
+        err << "kestomar-text: " << srcDir << " is not built: it holds " << sources.size()
+            << " files, more than " << limitText(buildFileLimit) << "\n";
+        return 1;
+    }
+    for (const fs::path& relative : sources) {
         const std::string shown = (fs::path(srcDir) / relative).string();
         std::optional<std::string> text = readWhole(shown);
         if (!text) {
@@ -384,13 +356,13 @@ int buildCommand(const std::string& srcDir, const std::string& outDir, std::ostr
             to << report.str();
             failed = !accepted || failed;
         }
-        made.push_back({fs::path(outDir) / relative, std::move(file.gameFile)});
+        made.push_back({relative, std::move(file.gameFile)});
     }
     if (failed) {
         err << "kestomar-text: nothing written to " << outDir << "\n";
         return 1;
     }
-    if (!putInPlace(made, err)) return 1;
+    if (!writeFiles(outDir, made, err)) return 1;
     out << summaries.str() << "kestomar-text: " << made.size()
         << (made.size() == 1 ? " file" : " files") << " written to " << outDir << "\n";
     return 0;
@@ -447,17 +419,22 @@ int runCommand(const std::vector<std::string>& given, std::ostream& out, std::os
             << "\nThe passage author's tool of kestomar. Exit status: 0 when every file was\n"
                "accepted and written, 1 when one was refused or could not be read or\n"
                "written, 2 for wrong arguments. The authors' guide:\n"
-               "/usr/share/doc/kestomar/authoring.md\n";
+               "/usr/share/doc/kestomar/docs/authoring.md\n";
         return 0;
     }
     if (given.size() == 1 && given[0] == "--version") {
         out << "kestomar-text " << KESTOMAR_VERSION << "\n";
         return 0;
     }
+    // Options anywhere before "--"; after it every argument is a name, so
+    // that a file called --plain (or --) can be named.
     std::vector<std::string> args;
     plainSources = false;
+    bool optionsEnded = false;
     for (const std::string& arg : given) {
-        if (arg == "--plain")
+        if (!optionsEnded && arg == "--")
+            optionsEnded = true;
+        else if (!optionsEnded && arg == "--plain")
             plainSources = true;
         else
             args.push_back(arg);
@@ -469,11 +446,45 @@ int runCommand(const std::vector<std::string>& given, std::ostream& out, std::os
     if (args.size() >= 2 && args[0] == "check") {
         bool allAccepted = true;
         for (std::size_t i = 1; i < args.size(); ++i)
-            allAccepted = checkFile(args[i], out) && allAccepted;
+            allAccepted = checkFile(args[i], out, err) && allAccepted;
         return allAccepted ? 0 : 1;
     }
     err << usage;
     return 2;
+}
+
+} // namespace
+
+namespace {
+
+// The verdict on a passage as the game loaded it: the game's report under
+// the file's name, or the summary and the warnings on the whole file.
+bool reportLoad(const std::string& path, const std::string& title, std::string_view bytes,
+                std::optional<std::string> whole, std::ostream& out) {
+    const PassageLoad load = loadPassage(bytes);
+    if (const PassageError* refused = std::get_if<PassageError>(&load)) {
+        // The file name as the file system holds it, the rest as the
+        // CP862 text it is.
+        out << "mistake in file " << std::filesystem::path(path).filename().string()
+            << printable(passageErrorText(*refused));
+        return false;
+    }
+    const LoadedPassage& passage = std::get<LoadedPassage>(load);
+    std::string shownTitle = showText(title);
+    if (shownTitle.ends_with('\n')) shownTitle.pop_back();
+    printSummary(out, path, shownTitle, passage.board.linesUsed(), passage.wordsToFind,
+                 passage.hasCategoryMarks);
+    if (passage.wordsToFind == 0) out << path << ": warning: no word to find\n";
+    if (whole)
+        for (const SourceNote& note : passageWarnings(*whole, "", &passage))
+            printNote(out, path, note, {}, true);
+    return true;
+}
+
+bool checkGameFile(const std::string& path, const std::string& bytes, std::ostream& out) {
+    TextLines lines(bytes);
+    const std::string title(lines.atEnd() ? std::string_view() : lines.readLine(255));
+    return reportLoad(path, title, bytes, bytes, out);
 }
 
 } // namespace
@@ -490,24 +501,7 @@ bool checkPassage(const std::string& path, std::ostream& out) {
             bytes = readPassageLines(passage);
             passage.close();
         }
-        const PassageLoad load = loadPassage(bytes);
-        if (const PassageError* refused = std::get_if<PassageError>(&load)) {
-            // The file name as the file system holds it, the rest as the
-            // CP862 text it is.
-            out << "mistake in file " << std::filesystem::path(path).filename().string()
-                << printable(passageErrorText(*refused));
-            return false;
-        }
-        const LoadedPassage& passage = std::get<LoadedPassage>(load);
-        std::string shownTitle = showText(title);
-        if (shownTitle.ends_with('\n')) shownTitle.pop_back();
-        printSummary(out, path, shownTitle, passage.board.linesUsed(), passage.wordsToFind,
-                     passage.hasCategoryMarks);
-        if (passage.wordsToFind == 0) out << path << ": warning: no word to find\n";
-        if (std::optional<std::string> whole = readWhole(path))
-            for (const SourceNote& note : passageWarnings(*whole, "", &passage))
-                printNote(out, path, note, {}, true);
-        return true;
+        return reportLoad(path, title, bytes, readWhole(path), out);
     } catch (const ProgramExit& exit) {
         // A file name is printed as the file system holds it, the rest as the
         // CP862 text it is.

@@ -17,7 +17,10 @@ struct Rewrite {
     std::string_view description;
 };
 
-// Kinds are counted in the order of their first row here.
+// Kinds are counted in the order of their first row here. The marks of a
+// Bible text: meteg (U+05BD) and the upper and lower dots (U+05C4, U+05C5)
+// go with the niqqud; sof pasuq, the verse's end, becomes the colon it looks
+// like; paseq and nun hafukha, marks between words, are dropped.
 constexpr std::array rewrites = {
     Rewrite{0x05B0, 0x05BD, "", "niqqud", "niqqud marks dropped"},
     Rewrite{0x05BF, 0x05BF, "", "niqqud", "niqqud marks dropped"},
@@ -26,6 +29,9 @@ constexpr std::array rewrites = {
     Rewrite{0x05C7, 0x05C7, "", "niqqud", "niqqud marks dropped"},
     Rewrite{0x0591, 0x05AF, "", "cantillation", "cantillation marks dropped"},
     Rewrite{0x05BE, 0x05BE, "-", "maqaf", "maqaf as \"-\""},
+    Rewrite{0x05C3, 0x05C3, ":", "sofpasuq", "sof pasuq as \":\""},
+    Rewrite{0x05C0, 0x05C0, "", "scribal", "paseq and nun hafukha dropped"},
+    Rewrite{0x05C6, 0x05C6, "", "scribal", "paseq and nun hafukha dropped"},
     Rewrite{0x05F4, 0x05F4, "\"", "gershayim", "gershayim as '\"'"},
     Rewrite{0x05F3, 0x05F3, "'", "geresh", "geresh as \"'\""},
     Rewrite{0x201C, 0x201F, "\"", "quotes", "typographic double quotes as '\"'"},

@@ -65,7 +65,7 @@ cp "$root"/data/TEXT/* "$data/TEXT/"
 # its calls, the game's hooks and sorts included), GNU FriBidi, and the
 # workshop's and the file picker's entries with all they call.
 no_waits='"std::*","fribidi*","kestomar::authoring::*","kestomar::web::JsonWriter*",'
-no_waits+='"kestomarWorkshop*","kestomarConvert*","kestomarOpenFile","kestomarFileReport","kestomarGlyph","kestomarShowText"'
+no_waits+='"kestomarWorkshop*","kestomarConvert*","kestomarOpenFile","kestomarFileReport","kestomarGlyph","kestomarShowText","kestomarReadingOrder"'
 # Two modules of the same objects: the workshop's, whole, and the game
 # page's, without the workshop's checks, lay-out and plain characters
 # (what a player never calls), so that a player fetches less before the
@@ -81,7 +81,7 @@ link() {
     -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8 \
     -sFORCE_FILESYSTEM=1 --preload-file "$data@/data"
 }
-game_exports=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarOpenFile,_kestomarFileReport,_kestomarShowText
+game_exports=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarOpenFile,_kestomarFileReport,_kestomarShowText,_kestomarReadingOrder
 game_objects=()
 for o in "${objects[@]}"; do
   case $o in
@@ -101,6 +101,20 @@ node "$root/web/minify_glue.mjs" "$out/kestomar-core.js" "$out/kestomar-game.js"
 # workshop's sets of passages), pinned in web/package-lock.json, copied as
 # it is from web/node_modules (the site has no bundler)
 cp -r "$root"/web/site/. "$out/"
+# The start screen says the game is loading before any script has run, and
+# so before the page knows its language: in both, from the page's messages
+# (the entry is one line there).
+/usr/bin/python3 - "$out/index.html" "$out/game/messages.js" <<'PY'
+import html, re, sys
+page, table = sys.argv[1:]
+entry = re.search(r"^\s*'players\.loading': \{ he: '([^']*)', en: '([^']*)' \},$", open(table, encoding="utf-8").read(), re.M)
+if not entry:
+    sys.exit("build.sh: messages.js has no one-line players.loading entry")
+he, en = (html.escape(t) for t in entry.groups())
+shown = '<span lang="he" dir="rtl">%s</span> <span lang="en" dir="ltr">%s</span>' % (he, en)
+text = open(page, encoding="utf-8").read().replace("<!-- @LOADING@ -->", shown)
+open(page, "w", encoding="utf-8").write(text)
+PY
 if [ ! -f "$root/web/node_modules/fflate/esm/browser.js" ]; then
   (cd "$root/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
 fi
@@ -121,6 +135,9 @@ cp /usr/share/doc/fonts-freefont-ttf/copyright "$out/FONT-LICENCE.txt"
 /usr/bin/python3 "$root/web/guide_page.py" he "$root/docs/teaching.he.md" "$out/teaching.he.html"
 /usr/bin/python3 "$root/web/guide_page.py" en "$root/docs/teaching.md" "$out/teaching.en.html"
 mkdir -p "$out/examples" && cp -r "$root/docs/examples/." "$out/examples/"
+
+# --- the stage both pages show the game on, written once (web/stage/)
+/usr/bin/python3 "$root/web/stage.py" "$out" index.html workshop.html
 
 # --- each page's head asks at once for every file its first frame needs
 /usr/bin/python3 "$root/web/preloads.py" "$out" index.html workshop.html

@@ -4,8 +4,9 @@
 Each value is read from the core's headers where the core defines it (a
 constexpr or an enumerator), so that the page's key bytes, screen size and
 the workshop's file name never drift from the game's. A name that is not
-defined in exactly one header, or whose value is not a plain number, text
-or sum of those, stops the build. Usage: constants.py OUT.js
+defined in exactly one header, or whose value is not a plain number, a
+character, a text, a sum of those or a braced list of numbers, stops the
+build. Usage: constants.py OUT.js
 """
 import ast
 import json
@@ -49,8 +50,29 @@ NAMES = {
     "pcKeyBase": "a PC key byte's event, told apart from a character's code point",
     # the screen the module hands the page (screen.js, the workshop's board)
     "screenRows": "rows of the text screen",
+    "screenColumns": "columns of the wide mode (the game screen has half as many)",
     "cellArrayBytes": "bytes of a screen's cells, character and attribute, at 80 columns",
     "colourBlink": "the attribute bit of a blinking cell",
+    # the VGA colours by colour number, as 0xRRGGBB (screen.js, the page's colour classes)
+    "vgaPalette": "the sixteen colours of the text screen",
+    # the passage's limits, which the workshop checks and its texts name
+    "boardColumns": "columns of a board line",
+    "boardLines": "lines of a board",
+    "lineSlots": "items of a board line",
+    "lineLimit": "characters of a file line the game reads",
+    "guessLimit": "letters a guess holds",
+    "titleShown": "characters of the title the game screen shows",
+    "closingLineWidth": "characters of a closing line the report shows",
+    # the display options' categories, in the order of the options
+    "categoryMarks": "the category marks, option 1 first",
+    "alwaysShownMark": "the mark of a word always shown",
+    # the sizes the page takes from a link or a file
+    "linkLimit": "characters of address a link may take",
+    "passageLimit": "bytes a link's passage (or set) may unpack to",
+    "resultLimit": "bytes a result link may unpack to",
+    "resultLinkLimit": "characters of the longest result link worth reading",
+    "catalogCapacity": "passages a game's menu can list",
+    "fileLimit": "bytes of the largest file a page opens",
     # the name the module gives the workshop's passage in its reports
     "workshopFileName": "the workshop's game file",
     # the loader's messages, which the workshop explains in the page's language
@@ -88,13 +110,14 @@ OPERATORS = {
     ast.Sub: operator.sub,
     ast.Mult: operator.mul,
     ast.FloorDiv: operator.floordiv,
+    ast.LShift: operator.lshift,
 }
 
 
 def definitions(name, headers):
     """Every definition of name in the headers: (header, value text)."""
     constant = re.compile(
-        r"^\s*(?:inline\s+)?(?:static\s+)?constexpr\s+[\w:<>\s]+?\b" + name + r"\s*=\s*([^;]+);", re.M)
+        r"^\s*(?:inline\s+)?(?:static\s+)?constexpr\s+[\w:<>,\s]+?\b" + name + r"\s*=\s*([^;]+);", re.M)
     enumerator = re.compile(r"^\s*" + name + r"\s*=\s*([^,;\n/]+?)\s*,?\s*(?://.*)?$", re.M)
     found = []
     for header, text in headers:
@@ -105,7 +128,14 @@ def definitions(name, headers):
 
 def value_of(text, known):
     """The value of a definition: a text literal (or adjacent literals, as a
-    long text is written over lines), or integers joined by + - * /."""
+    long text is written over lines), a character literal, integers joined
+    by + - * / <<, or a braced list of such integers."""
+    braced = re.fullmatch(r"\{(.*?),?\s*\}", re.sub(r"//[^\n]*", "", text), re.S)
+    if braced:
+        return [value_of(item.strip(), known) for item in braced.group(1).split(",")]
+    character = re.fullmatch(r"'((?:[^'\\]|\\.)+)'", text)
+    if character:
+        return ast.literal_eval('"' + character.group(1) + '"')
     piece = r'"(?:[^"\\]|\\.)*"'
     if re.fullmatch(rf"{piece}(?:\s*{piece})*(?:sv)?", text):
         return "".join(ast.literal_eval(p) for p in re.findall(piece, text))

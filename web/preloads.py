@@ -25,7 +25,7 @@ STATIC_IMPORT = re.compile(r"""^\s*import\s+(?:[^'"()]*?\s+from\s+)?['"](\.\.?/[
 # The page's module glue: its one classic script (the game page's module
 # or the workshop's, each with its WebAssembly and data file of the same
 # name).
-GLUE = re.compile(r'<script src="(kestomar-[\w-]+)\.js"></script>')
+GLUE = re.compile(r'<script src="(kestomar-[\w-]+)\.js"(?: defer)?></script>')
 
 
 def core_files(glue):

@@ -2,18 +2,27 @@
 
 #include "console/cp862.h"
 #include "console/typed_characters.h"
+#include "web/json_writer.h"
 
 #include <emscripten.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
 // --- the page's side: each call goes to the object the page handed the
 // module as its "page" (see site/game.js).
 
 // clang-format off
-EM_JS(void, pagePresent, (const std::uint8_t* cells, int length, int columns, int cursorColumn, int cursorRow, int cursorVisible), {
-    Module.page.present(HEAPU8.subarray(cells, cells + length), columns, cursorColumn, cursorRow, cursorVisible !== 0);
+// waiting names the wait (console/screen_description.h); shown is the
+// screen's description as JSON when it changed since the last picture, else
+// null.
+EM_JS(void, pagePresent, (const std::uint8_t* cells, int length, int columns, int cursorColumn, int cursorRow, int cursorVisible, const char* waiting, int waitMs, const char* shown), {
+    Module.page.present(HEAPU8.subarray(cells, cells + length), columns, cursorColumn, cursorRow, cursorVisible !== 0,
+                        UTF8ToString(waiting), waitMs, shown ? JSON.parse(UTF8ToString(shown)) : null);
 });
+// The description of the final text, handed over before it.
+EM_JS(void, pageShown, (const char* shown), { Module.page.shown(JSON.parse(UTF8ToString(shown))); });
 EM_JS(int, pageKeyWaiting, (), { return Module.page.keyWaiting() ? 1 : 0; });
 // The next key event (pcKeyBase, web_device.h); -1 when the run is
 // abandoned.
@@ -34,6 +43,54 @@ namespace kestomar::web {
 
 namespace {
 
+// The description as the page reads it: every text of the screen in
+// screen order as UTF-8 (as the cells show it), the refused file's name as
+// the file system holds it.
+std::string describedJson(const ScreenDescription& shown) {
+    JsonWriter json;
+    json.beginObject().key("screen").value(screenKindName(shown.screen)).key("items").beginArray();
+    for (const std::string& item : shown.items)
+        json.value(shownText(item));
+    json.endArray()
+        .key("chosen")
+        .value(shown.chosen)
+        .key("row")
+        .value(shown.row)
+        .key("column")
+        .value(shown.column)
+        .key("width")
+        .value(shown.width)
+        .key("fileName")
+        .value(shown.fileName)
+        .key("wordsToFind")
+        .value(shown.wordsToFind)
+        .key("report")
+        .beginArray();
+    for (const ReportColumn& column : shown.report)
+        json.beginObject()
+            .key("name")
+            .value(shownText(column.name))
+            .key("computer")
+            .value(column.computer)
+            .key("found")
+            .value(column.found)
+            .key("percentage")
+            .value(column.percentage)
+            .key("correctGuesses")
+            .value(column.correctGuesses)
+            .key("wrongGuesses")
+            .value(column.wrongGuesses)
+            .key("boughtWords")
+            .value(column.boughtWords)
+            .key("boughtLetters")
+            .value(column.boughtLetters)
+            .key("passageViews")
+            .value(column.passageViews)
+            .endObject();
+    json.endArray().endObject();
+    return json.text();
+}
+
 class WebDevice : public Device {
   public:
     WebDevice() = default;
@@ -44,9 +101,24 @@ class WebDevice : public Device {
         if (!finished_) pageShutdown();
     }
 
+    // The description crosses to the page only when it changed: most
+    // pictures (each key typed, each step of an animation) keep it.
     void present(const ScreenView& view) override {
+        std::string shown = describedJson(view.shown);
+        const bool changed = shown != lastShown_;
+        if (changed) lastShown_ = std::move(shown);
         pagePresent(view.cells.data(), static_cast<int>(view.cells.size()), view.columns,
-                    view.cursorColumn, view.cursorRow, view.cursorVisible ? 1 : 0);
+                    view.cursorColumn, view.cursorRow, view.cursorVisible ? 1 : 0,
+                    // the name is a literal's, so ends with its NUL
+                    waitingName(view.waiting).data(), view.waitMs,
+                    changed ? lastShown_.c_str() : nullptr);
+    }
+
+    // The final text's description (its refused file's name), which the
+    // program gives just before finish, where the device takes it.
+    void describeEnd(const ScreenDescription& shown) override {
+        lastShown_ = describedJson(shown);
+        pageShown(lastShown_.c_str());
     }
 
     bool keyWaiting() override {
@@ -96,6 +168,7 @@ class WebDevice : public Device {
     }
 
     std::string pending_;
+    std::string lastShown_; // the description the page has, as JSON
     bool finished_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "web/web_device.h"
 
 #include <emscripten.h>
+#include <fribidi.h>
 #include <unistd.h>
 
 #include <array>
@@ -198,4 +199,39 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarShowText(const char* bytes, 
     shown =
         kestomar::authoring::showText(std::string_view(bytes, static_cast<std::size_t>(length)));
     return shown.c_str();
+}
+
+namespace {
+std::string ordered; // the last line put in reading order, read by the page
+} // namespace
+
+// A line the screen shows (UTF-8, cells from the left) in reading order, by
+// the same FriBidi layout that put the passages' Hebrew on the screen:
+// laying out a screen line gives its reading order back. byFirstLetter 0:
+// a line of the game's screens, right to left; 1: a line of a final text,
+// which reads from the left when its first letter is Latin (the game's own
+// English, with a file's Hebrew name inside) and from the right otherwise.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kestomarReadingOrder(const char* utf8, int length,
+                                                                 int byFirstLetter) {
+    std::string_view text(utf8, static_cast<std::size_t>(length));
+    std::u32string line;
+    while (!text.empty())
+        line += kestomar::takeUtf8(text);
+    std::u32string visual;
+    if (byFirstLetter == 0 || line.empty()) {
+        visual = kestomar::authoring::layOutRightToLeft(line);
+    } else {
+        std::vector<FriBidiChar> in(line.begin(), line.end());
+        std::vector<FriBidiChar> out(in.size() + 1, 0);
+        FriBidiParType direction = FRIBIDI_PAR_WRTL; // right to left when no letter says otherwise
+        const auto n = static_cast<FriBidiStrIndex>(in.size());
+        if (fribidi_log2vis(in.data(), n, &direction, out.data(), nullptr, nullptr, nullptr) == 0)
+            visual = line; // only on lack of memory: the line as it is
+        else
+            visual.assign(out.begin(), out.begin() + n);
+    }
+    ordered.clear();
+    for (char32_t c : visual)
+        kestomar::appendUtf8(ordered, c);
+    return ordered.c_str();
 }

@@ -8,6 +8,7 @@ import gzip
 import os
 import re
 import shutil
+import struct
 import subprocess
 import tempfile
 import unittest
@@ -101,15 +102,25 @@ class Package(unittest.TestCase):
             self.assertIn(library, names)
 
     def test_files_where_the_system_looks_for_them(self):
-        for path in (("games", "kestomar"), ("games", "kestomar-text")):
+        # The game with the games, the authors' tool on every PATH (root's has
+        # no /usr/games), and nothing else in either folder.
+        self.assertEqual(sorted(os.listdir(self.unpacked("games"))), ["kestomar"])
+        self.assertEqual(sorted(os.listdir(self.unpacked("bin"))), ["kestomar-text"])
+        for path in (("games", "kestomar"), ("bin", "kestomar-text")):
             self.assertTrue(os.access(self.unpacked(*path), os.X_OK), path)
         data = self.unpacked("share", "kestomar")
         for n in range(1, 7):
             for name in ("scr%d" % n, "scr%d.e" % n):
                 self.assertTrue(os.path.isfile(os.path.join(data, name)), name)
         self.assertTrue(os.listdir(os.path.join(data, "TEXT")))
-        for doc in ("README.md", "authoring.md", "copyright", "changelog.gz"):
-            self.assertTrue(os.path.isfile(self.unpacked("share", "doc", "kestomar", doc)), doc)
+        docs = self.unpacked("share", "doc", "kestomar")
+        for doc in ("README.md", "docs/authoring.md", "docs/authoring.he.md", "tools/README.md",
+                    "copyright", "changelog.gz"):
+            self.assertTrue(os.path.isfile(os.path.join(docs, doc)), doc)
+        # The developers' documents stay out of the package.
+        for doc in ("performance.md", "reliability.md", "web.md"):
+            for folder in ("", "docs"):
+                self.assertFalse(os.path.exists(os.path.join(docs, folder, doc)), doc)
         # The manual pages, compressed, read without a complaint from the formatter.
         pages = [self.unpacked("share", "man", "man6", "kestomar.6.gz"),
                  self.unpacked("share", "man", "man1", "kestomar-text.1.gz")]
@@ -136,10 +147,51 @@ class Package(unittest.TestCase):
         play_to_the_menu_and_out(self, self.unpacked("games", "kestomar"),
                                  self.unpacked("share", "kestomar", "TEXT"))
 
+    def test_menu_entry_opens_the_game_in_a_terminal_with_its_icon(self):
+        validate = needed("desktop-file-validate")
+        entry = self.unpacked("share", "applications", "kestomar.desktop")
+        checked = subprocess.run([validate, entry], capture_output=True, text=True)
+        # Hints are advice (an entry in two main categories shows in both).
+        complaints = [line for line in (checked.stdout + checked.stderr).splitlines()
+                      if "error:" in line or "warning:" in line]
+        self.assertEqual((checked.returncode, complaints), (0, []), checked.stdout)
+        with open(entry, encoding="utf-8") as f:
+            fields = dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line)
+        self.assertEqual(fields["Exec"], "kestomar")
+        self.assertEqual(fields["Terminal"], "true")
+        self.assertEqual(fields["Categories"], "Game;Education;")
+        self.assertTrue(re.search("[\u05d0-\u05ea]", fields["Name[he]"]), fields["Name[he]"])
+        # The icon the entry names, at each size of the theme, a PNG of that size.
+        for size in (16, 22, 24, 32, 48, 64, 128, 256):
+            icon = self.unpacked("share", "icons", "hicolor", "%dx%d" % (size, size), "apps",
+                                 fields["Icon"] + ".png")
+            with open(icon, "rb") as f:
+                head = f.read(24)
+            self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n", icon)
+            self.assertEqual(struct.unpack(">II", head[16:24]), (size, size), icon)
+
+    def test_every_path_the_installed_guides_name_is_there(self):
+        docs = self.unpacked("share", "doc", "kestomar")
+        for guide in ("docs/authoring.md", "docs/authoring.he.md"):
+            with open(os.path.join(docs, guide), encoding="utf-8") as f:
+                text = f.read()
+            links = re.findall(r"\]\(([^)#\s]+)\)", text)
+            named = re.findall(r"\b((?:docs|tools)/[\w./-]+\w)", text)
+            self.assertTrue(links and named, guide)
+            for link in links:
+                if "://" in link:
+                    continue
+                target = os.path.join(docs, os.path.dirname(guide), link)
+                self.assertTrue(os.path.exists(target), "%s links to %s" % (guide, link))
+            # The commands of the guide run from the documents' folder.
+            for path in named:
+                self.assertTrue(os.path.exists(os.path.join(docs, path)),
+                                "%s names %s" % (guide, path))
+
     def test_unpacked_tool_accepts_the_unpacked_passages(self):
         folder = self.unpacked("share", "kestomar", "TEXT")
         files = sorted(os.path.join(folder, f) for f in os.listdir(folder))
-        checked = subprocess.run([self.unpacked("games", "kestomar-text"), "check"] + files,
+        checked = subprocess.run([self.unpacked("bin", "kestomar-text"), "check"] + files,
                                  capture_output=True, text=True, cwd=self.work)
         self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
         summaries = [line for line in checked.stdout.splitlines() if "words to find" in line
@@ -156,7 +208,9 @@ class Install(unittest.TestCase):
                               capture_output=True, text=True)
         self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
         for page in ("share/man/man6/kestomar.6.gz", "share/man/man1/kestomar-text.1.gz",
-                     "share/doc/kestomar/authoring.md", "games/kestomar-text"):
+                     "share/doc/kestomar/docs/authoring.md", "bin/kestomar-text",
+                     "share/applications/kestomar.desktop",
+                     "share/icons/hicolor/48x48/apps/kestomar.png"):
             self.assertTrue(os.path.isfile(os.path.join(prefix, page)), page)
         play_to_the_menu_and_out(self, os.path.join(prefix, "games", "kestomar"),
                                  os.path.join(prefix, "share", "kestomar", "TEXT"))

@@ -74,5 +74,31 @@ class ShortGame(unittest.TestCase):
             self.assertEqual(t.wait_exit(), 255)
 
 
+
+class ANumberInThePassage(unittest.TestCase):
+    """A year hidden in the passage, typed as it reads: its digits keep
+    their order in the guess line, so the year is found."""
+
+    def setUp(self):
+        # Reads: the book of 1948. The year stands at columns 35..38.
+        folder = harness.game_folder({"year.txt": ("a year", "[]1948 []רפס", "^^^", "a year")})
+        self.addCleanup(folder.remove)
+        self.dir = folder.path
+
+    def test_a_year_typed_in_reading_order_is_found(self):
+        with Terminal([harness.program("kestomar")], cwd=self.dir) as t:
+            harness.to_name(t)
+            t.send(b"sbh\r")
+            t.wait_screen("guessLine", chosen=1)
+            self.assertTrue(t.grid_line(3).endswith("xxxx xxx"), t.dump())
+            t.send(b"194")
+            t.wait_for(lambda t: t.grid_line(24)[22:25] == "194", timeout=5)
+            t.send(b"8\r")
+            t.wait_for(lambda t: t.grid_line(3).endswith("1948 xxx"), timeout=5)
+            t.wait_for(lambda t: t.grid_line(1).startswith(" 50%"), timeout=5)
+            t.send(harness.KEYS["CtrlC"])
+            self.assertEqual(t.wait_exit(), 255)
+
+
 if __name__ == "__main__":
     harness.main()

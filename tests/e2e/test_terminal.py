@@ -321,6 +321,34 @@ class Endings(unittest.TestCase):
             self.assertRestored(t)
             self.assertEqual(t.line(0).rstrip(), "probe done")
 
+    def test_every_term_ends_with_the_cursor_shown_and_the_text_below_the_screen(self):
+        # With an alternate screen the shell's own comes back and the text
+        # goes on it; without one the last screen stays, and the text must
+        # start below it, not on its last row. vt100's terminfo cannot show
+        # the cursor, though the device's own writes hid it.
+        cases = (("xterm-256color", True), ("vt100", False), ("vt220", False),
+                 ("linux", False))
+        for term, alternate in cases:
+            with self.subTest(term=term):
+                with probe(term=term) as t:
+                    started(t)
+                    t.send(b"q")
+                    self.assertEqual(t.wait_exit(), 0)
+                    self.assertFalse(t.screen.cursor.hidden, t.dump())
+                    self.assertRestored(t)
+                    lines = t.screen.display
+                    done = [y for y, line in enumerate(lines) if line.rstrip() == "probe done"]
+                    self.assertEqual(len(done), 1, t.dump())
+                    if alternate:
+                        self.assertEqual(done[0], 0, t.dump())
+                    else:
+                        # Below the card's last row, 20 rows under its keys
+                        # line (ncurses itself blanks that last row on
+                        # leaving on some terminals, linux among them).
+                        keys = [y for y, line in enumerate(lines) if "keys:" in line]
+                        self.assertEqual(len(keys), 1, t.dump())
+                        self.assertGreater(done[0], keys[0] + 19, t.dump())
+
     def test_sigterm_and_sighup_give_the_terminal_back(self):
         for sig in (signal.SIGTERM, signal.SIGHUP):
             for sleeping in (False, True):

@@ -3,36 +3,38 @@
 // hidden words), the key buttons named in words, no violations that axe
 // finds on either page, and the high-contrast switch.
 const { test, expect } = require('@playwright/test');
-const { default: AxeBuilder } = require('@axe-core/playwright');
-const { cp862Lines, screen, waitForText, press, type, pressUntil, menuLabel, toMenu, playAlone } = require('./play');
+const { contrast, noViolations, cp862Lines, screen, press, type, toMenu, playAlone, passTo, waitingOn, waitForText, toReport } = require('./play');
 
-test('screen lines read in reading order, hidden words told', async ({ page }) => {
+// Lines as the cells hold them, and as the mirror tells them: a screen line
+// read from the right with its Latin runs from the left, a board line with
+// its hidden words, a final text's line by its first letter.
+const toldLines = [
+  ['screen', "  2 'סמ ףד      ", "דף מס' 2"],
+  ['screen', '                (א המר) התיבה רזחש בלכה ', 'הכלב שחזר הביתה (רמה א)'],
+  ['screen', 'F1-תוארוה F2-עטקל F3-תוא וא F4-הלמ תולגל', 'לגלות מלה-F4 או אות-F3 לקטע-F2 הוראות-F1'],
+  ['screen', '  Tom Sawyer :םש ', 'שם: Tom Sawyer'],
+  ['screen', '║ר║      ?ךמש המ !םולש  ║ל║', 'ל שלום! מה שמך? ר'],
+  ['screen', ' 0%:ינד   המר) התיבה רזחש בלכה ', 'הכלב שחזר הביתה (רמה דני:0%'],
+  ['board', '  xxxxx ,xxxx  .xxxx xxxx xxא', '[first letter א, 3 letters] [hidden, 4 letters] [hidden, 4 letters]. [hidden, 4 letters], [hidden, 5 letters]'],
+  ['final', 'mistake in file broken.txt in line 1 in word []גב ]', 'mistake in file broken.txt in line 1 in word []בג ]'],
+  ['final', 'Mistake in file גבא', 'Mistake in file אבג'],
+  ['final', '  !םולש  ', 'שלום!'],
+];
+
+test('screen lines read in reading order by the core\'s layout, hidden words told', async ({ page }) => {
   await toMenu(page, { query: '?lang=en' });
-  const told = await page.evaluate(async () => {
+  const told = await page.evaluate(async (lines) => {
     const m = await import('./shared/mirror.js');
-    return [
-      m.readingOrder("  1 'סמ ףד               : עטק רחב      "),
-      m.readingOrder('                (א המר) התיבה רזחש בלכה '),
-      m.readingOrder('F1-תוארוה F2-עטקל F3-תוא וא F4-הלמ תולגל'),
-      m.readingOrder('  Tom Sawyer :םש '),
-      m.readingOrder('║ר║      ?ךמש המ !םולש  ║ל║'),
-      m.boardLineWords(m.readingOrder('  xxxxx ,xxxx  .xxxx xxxx xxא', { masks: true })),
-      m.readingOrder(' 0%:ינד   המר) התיבה רזחש בלכה '),
-    ];
-  });
-  expect(await page.evaluate(async () => {
-    const m = await import('./shared/mirror.js');
-    return [m.finalLineInReadingOrder('mistake in file broken.txt in line 1 in word []גב ]'), m.finalLineInReadingOrder('  !םולש  ')];
-  })).toEqual(['mistake in file broken.txt in line 1 in word []בג ]', 'שלום!']);
-  expect(told).toEqual([
-    "בחר קטע : דף מס' 1",
-    'הכלב שחזר הביתה (רמה א)',
-    'לגלות מלה-F4 או אות-F3 לקטע-F2 הוראות-F1',
-    'שם: Tom Sawyer',
-    'ל שלום! מה שמך? ר',
-    '[first letter א, 3 letters] [hidden, 4 letters] [hidden, 4 letters]. [hidden, 4 letters], [hidden, 5 letters]',
-    'הכלב שחזר הביתה (רמה דני:0%',
-  ]);
+    const { readingOrderOf } = await import('./shared/core.js');
+    const order = (line, byFirstLetter) => readingOrderOf(window.kestomar.module(), line, byFirstLetter);
+    const tell = {
+      screen: (line) => m.readingOrder(line, order),
+      board: (line) => m.boardLineWords(m.readingOrder(line, order, { masks: true })),
+      final: (line) => m.finalLineInReadingOrder(line, order),
+    };
+    return lines.map(([kind, line]) => tell[kind](line));
+  }, toldLines);
+  expect(told).toEqual(toldLines.map(([, , expected]) => expected));
 });
 
 test('the mirror tells the menu with the bar, then the game board', async ({ page }) => {
@@ -72,7 +74,7 @@ test('an ending\'s final text is told in the mirror, the page\'s copy as stored 
   await expect(page.locator('#mirror .mirror-screen')).toContainText('duplicate ]');
   // The goodbye screen: its frames are no words.
   await page.click('#new-run');
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   await press(page, 'Escape');
   await expect(page.locator('#ending')).toBeVisible();
   const told = await page.locator('#mirror .mirror-screen p').allTextContents();
@@ -86,12 +88,13 @@ test('key buttons are named in words, in the page\'s language', async ({ page })
     await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
     for (const name of names) await expect(page.getByRole('button', { name, exact: true })).toBeAttached();
   }
+  // the function keys and Esc: the key's name, then what it does in the game
+  for (const [lang, named] of [['en', [['F1', 'F1 Instructions'], ['F3', 'F3 Buy a letter'], ['F4', 'F4 Buy a word'], ['Escape', 'Esc Leave / back']]], ['he', [['F2', 'F2 הצצה בקטע'], ['F10', 'F10 יציאה מהתוכנית']]]]) {
+    await page.goto(`/?lang=${lang}`);
+    await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
+    for (const [key, name] of named) await expect(page.locator(`#keys button[data-key="${key}"]`)).toHaveAccessibleName(name);
+  }
 });
-
-async function noViolations(page) {
-  const results = await new AxeBuilder({ page }).analyze();
-  expect(results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`)).toEqual([]);
-}
 
 test('axe finds no violations on the game page, at the menu and in a game', async ({ page }) => {
   await toMenu(page, { query: '?lang=en' });
@@ -106,17 +109,6 @@ test('axe finds no violations on the workshop', async ({ page }) => {
   await noViolations(page);
 });
 
-// The contrast of two colours (#rrggbb) as the web's guidelines measure it.
-function contrast(a, b) {
-  const luminance = (c) => {
-    const [r, g, bl] = [1, 3, 5].map((i) => parseInt(c.slice(i, i + 2), 16) / 255)
-      .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4));
-    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
-  };
-  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
-  return (hi + 0.05) / (lo + 0.05);
-}
-
 test('the high-contrast switch paints every text of the screens at 4.5:1, and is kept', async ({ page }) => {
   await toMenu(page, { query: '?lang=en' });
   const attributesShown = async () => [...new Set((await screen(page)).rows.flatMap((r) => r.attributes))];
@@ -126,7 +118,7 @@ test('the high-contrast switch paints every text of the screens at 4.5:1, and is
   const usual = await paint(shownAtMenu);
   expect(usual.some(({ foreground, background }) => foreground !== background && contrast(foreground, background) < 4.5)).toBe(true);
 
-  await page.getByLabel('High contrast').check();
+  await page.getByRole('checkbox', { name: 'High contrast' }).check();
   await page.locator('#screen').click(); // the keys go back to the game
   await playAlone(page);
   const shown = [...new Set([...shownAtMenu, ...(await attributesShown())])];
@@ -161,5 +153,40 @@ test('the high-contrast switch paints every text of the screens at 4.5:1, and is
 
   await page.reload();
   await page.waitForFunction(() => window.kestomar && window.kestomar.ready);
-  await expect(page.getByLabel('High contrast')).toBeChecked();
+  await expect(page.locator('#contrast')).toBeChecked();
+});
+
+// Reads: a good boy's book. Storage order, as the screen shows it.
+const books = { name: 'books.txt', mimeType: 'text/plain', buffer: cp862Lines('books', '[]דלי []בוט []רפס', '^^^', 'a good book') };
+
+test('the live region names the buying cursor\'s word, a right guess\'s words and the report\'s figures', async ({ page }) => {
+  await toMenu(page, { files: [books], query: '?lang=en&seed=7' });
+  await waitForText(page, 'books', { row: 3 });
+  await playAlone(page);
+  const news = page.locator('#mirror .mirror-news');
+  // a wrong guess uncovers nothing; a right one says which word
+  await type(page, 'tct');
+  await press(page, 'Enter');
+  await waitingOn(page, 'guessLine');
+  await expect(news).not.toContainText('Uncovered');
+  await type(page, 'xpr'); // book, typed in reading order
+  await press(page, 'Enter');
+  await expect(news).toContainText('Uncovered 1 word: ספר.');
+  // F4: the cursor's first place drawn at random, then each word it moves to
+  await waitingOn(page, 'guessLine');
+  await press(page, 'F4');
+  await waitingOn(page, 'buying');
+  await expect(news).toHaveText('The cursor is on: [hidden, 3 letters] (the cursor\'s first place is drawn at random)');
+  const first = (await page.evaluate(() => window.kestomar.shown())).chosen;
+  await press(page, 'ArrowLeft');
+  await expect.poll(async () => (await waitingOn(page, 'buying')).chosen).not.toBe(first);
+  await expect(news).toHaveText('The cursor is on: [hidden, 3 letters]');
+  // Enter buys it: uncovered, by its letters
+  await press(page, 'Enter');
+  await expect(news).toContainText(/^Uncovered 1 word: (ילד|טוב)\./);
+  // the report's figures, from the report's own columns (a bought word is not solved)
+  const report = await toReport(page, 'a good book');
+  const c = report.report[0];
+  expect([c.found, c.correctGuesses, c.wrongGuesses, c.boughtWords]).toEqual([1, 1, 1, 1]);
+  await expect(news).toHaveText(`דני: words solved correctly 1 of ${report.wordsToFind} (${c.percentage}), right guesses 1, wrong guesses 1, words bought 1, letters bought 0, looks at the passage 0.`);
 });

@@ -9,7 +9,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { unzipSync, zipSync, strToU8 } = require('fflate');
-const { menuLabel, pressUntil, waitForText, screen, control } = require('./play');
+const { waitForText, screen, control, passTo } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
 
@@ -109,7 +109,7 @@ test('Play the set gives the game\'s menu with all of its passages in the set\'s
   await page.selectOption(await control(page, '#passage-level'), '2');
   await page.click(await control(page, '#set-play'));
   await expect(page.locator('#stage')).toBeVisible();
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   const rows = (await screen(page)).rows.map((r) => r.text.trim());
   const listed = rows.filter((r) => ['Bread', 'Apples', 'Cats'].includes(r));
   expect(listed).toEqual(['Bread', 'Apples', 'Cats']);
@@ -152,11 +152,12 @@ for (const { button, pupil, fragment, menu } of links) {
     await expect(other.locator('#my-results')).toBeVisible();
     await other.keyboard.press('Shift');
     if (menu) {
-      await pressUntil(other, ' ', menuLabel);
+      await passTo(other, 'menu');
       const rows = (await screen(other)).rows.map((r) => r.text.trim());
       expect(rows.filter((r) => r === 'Apples' || r === 'Bread')).toEqual(['Apples', 'Bread']);
     } else {
-      await pressUntil(other, ' ', 'Bread');
+      await passTo(other, 'menu');
+      await waitForText(other, 'Bread');
     }
     if (!pupil) {
       // The teacher's link brings the set into the workshop's list.
@@ -232,6 +233,59 @@ for (const { levels, links: made, said } of tooLong) {
     await expect(other.locator('#link-notice')).toContainText(n === 1 ? 'The passage of the link is open.' : `The ${n} passages of the link are open.`);
   });
 }
+
+// A link's limits, each at its edge: the text a link may unpack to
+// (passageLimit bytes) and the length of its code (linkLimit characters),
+// taken at the limit and refused one past it. [what, size, reason or null]
+const linkEdges = [
+  ['text at the size limit', 'text', 0, null],
+  ['text one byte past it', 'text', 1, 'link.tooLarge'],
+  ['code at the longest length', 'code', 0, null],
+  ['code one character past it', 'code', 1, 'link.tooLong'],
+];
+
+test('a link is taken up to its limits and refused one past them', async ({ page }) => {
+  await openWorkshop(page);
+  const read = await page.evaluate(async (edges) => {
+    const { linkLimit, passageLimit, textOfLink } = await import('./shared/links.js');
+    const { packed } = await import('./shared/packing.js');
+    const encoder = new TextEncoder();
+    // Letters that packing cannot shrink much, as many as make a code of
+    // exactly linkLimit characters.
+    let seed = 5;
+    const letters = (n) => Array.from({ length: n }, () => {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      return 'abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789'[(seed >> 16) % 62];
+    }).join('');
+    let longest = null;
+    for (let n = 7000; !longest && n < 9000; ++n) {
+      seed = 5;
+      const text = letters(n);
+      const code = await packed(encoder.encode(text));
+      if (code.length === linkLimit) longest = { text, code };
+    }
+    const told = [];
+    for (const [, kind, past] of edges) {
+      let text;
+      let code;
+      if (kind === 'text') {
+        text = 'a'.repeat(passageLimit + past);
+        code = await packed(encoder.encode(text));
+      } else {
+        text = longest.text;
+        code = longest.code + 'A'.repeat(past);
+      }
+      try {
+        told.push({ length: code.length, reason: (await textOfLink(code)) === text ? null : 'other text' });
+      } catch (error) {
+        told.push({ length: code.length, reason: error.reason ?? String(error) });
+      }
+    }
+    return { told, linkLimit };
+  }, linkEdges);
+  expect(read.told.map((t) => t.reason)).toEqual(linkEdges.map(([, , , reason]) => reason));
+  expect(read.told.filter((t, i) => linkEdges[i][1] === 'code').map((t) => t.length)).toEqual([read.linkLimit, read.linkLimit + 1]);
+});
 
 test('the set downloads as a zip of the game folder TEXT and the sources, and opens back into the list', async ({ page, browser }) => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'kestomar-set-'));

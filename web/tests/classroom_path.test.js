@@ -13,7 +13,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { unzipSync } = require('fflate');
 const { held, platform } = require('./lms');
-const { control, menuLabel, press, pressAnyKey, pressUntil, type, waitForText, guessPrompt } = require('./play');
+const { control, press, type, passTo, waitingOn } = require('./play');
 
 // Reads: the children went to school in the morning. Two words hidden:
 // הלכו (went) and בבוקר (in the morning).
@@ -62,11 +62,11 @@ async function worksheetOf(page) {
 async function pupilInPlatform(game, guesses) {
   for (const key of ['Enter', 'k', 'Escape', '1', 's', 'b', 'h', 'Enter']) await press(game, key);
   for (const keys of guesses) {
-    await waitForText(game, guessPrompt, { row: 24 });
+    await waitingOn(game, 'guessLine');
     await type(game, keys);
     await press(game, 'Enter');
   }
-  await waitForText(game, pressAnyKey);
+  await waitingOn(game, 'finalBoard');
   await press(game, ' ');
 }
 
@@ -86,7 +86,7 @@ async function pupilPlays(browser, link) {
   await expect(page.locator('#results-view, #class-results')).toHaveCount(0);
   await expect(page.locator('#eclipse')).toBeChecked();
   await page.keyboard.press('Shift');
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   await press(page, 'Enter');
   await press(page, 'k');
   // Eclipse mode asks which words to show: the "&" ones alone, as they are.
@@ -95,19 +95,19 @@ async function pupilPlays(browser, link) {
   await type(page, 'sbh');
   await press(page, 'Enter');
   for (const { keys } of hidden) {
-    await waitForText(page, guessPrompt, { row: 24 });
+    await waitingOn(page, 'guessLine');
     await type(page, keys);
     await press(page, 'Enter');
   }
   // Every word to find is found: the game goes on to its report.
-  await waitForText(page, pressAnyKey);
+  await waitingOn(page, 'finalBoard');
   await press(page, ' ');
   await expect.poll(() => page.evaluate(() => JSON.parse(localStorage.getItem('kestomar.results') ?? '[]').length)).toBe(1);
   const [kept] = await page.evaluate(() => JSON.parse(localStorage.getItem('kestomar.results')));
   await page.click('#my-results');
   await expect(page.locator('#results-list li')).toHaveCount(1);
   await page.click('#results-send');
-  await expect(page.locator('#results-link')).toHaveValue(/\/workshop\.html#result=[A-Za-z0-9_-]+$/);
+  await expect(page.locator('#results-link')).toHaveValue(/\/workshop\.html\?lang=he#result=[A-Za-z0-9_-]+$/);
   const sent = await page.inputValue('#results-link');
   await context.close();
   return { kept, sent };
@@ -214,7 +214,7 @@ test('the classroom path in Hebrew: what the teacher hides is what her pupils fi
     // second not played counts 0, so the set's score is half.
     let game = await platform(lms, files, activity);
     await game.frame.locator('#start').click();
-    await pressUntil(game, ' ', menuLabel);
+    await passTo(game, 'menu');
     await pupilInPlatform(game, hidden.map((h) => h.keys));
     await expect.poll(async () => (await held(lms)).raw).toBe('50');
     expect(await held(lms)).toMatchObject({ status: 'incomplete', exit: 'suspend' });
@@ -228,7 +228,7 @@ test('the classroom path in Hebrew: what the teacher hides is what her pupils fi
     await expect.poll(async () => (await held(lms)).commits.length).toBe(1);
     expect((await held(lms)).commits[0]).toMatchObject({ raw: '50', status: 'incomplete' });
     await game.frame.locator('#start').click();
-    await pressUntil(game, ' ', menuLabel);
+    await passTo(game, 'menu');
     await press(game, 'ArrowDown');
     await pupilInPlatform(game, ['kfo']);
     await expect.poll(async () => (await held(lms)).raw).toBe('100');

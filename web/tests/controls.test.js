@@ -5,7 +5,7 @@
 // dictated, a phone's keyboard), taps on a touch screen, the Caps Lock
 // hint, and the questions asked before a game under way is lost.
 const { test, expect } = require('@playwright/test');
-const { cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, menuLabel, tapCell, toGuessLine, playAlone } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, type, openGame, toMenu, tapCell, toGuessLine, playAlone, passTo, waitingOn } = require('./play');
 
 test.describe('eclipse mode', () => {
   // In eclipse mode the instructions fill an 80-column screen.
@@ -20,7 +20,7 @@ test.describe('eclipse mode', () => {
     await page.locator('#eclipse').check();
     await expect.poll(async () => (await screen(page)).columns, { timeout: 20_000 }).toBe(80);
     await page.locator('#eclipse').uncheck();
-    await pressUntil(page, ' ', menuLabel);
+    await passTo(page, 'menu');
     expect((await screen(page)).columns).toBe(40);
   });
 });
@@ -33,7 +33,7 @@ test('Alt with a digit is a function key: Alt+2 shows the passage view, Alt+0 is
   await press(page, 'Alt+2');
   await expect.poll(async () => (await screen(page)).rows[2].text).not.toBe(game.rows[2].text);
   await press(page, ' ');
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await waitingOn(page, 'guessLine');
   // Esc opens the quit prompt, whose F10 leaves through the goodbye screen.
   await press(page, 'Escape');
   await press(page, 'Alt+0');
@@ -45,7 +45,7 @@ test('Alt with a digit is a function key: Alt+2 shows the passage view, Alt+0 is
 
 test('the on-screen buttons are the keys they name', async ({ page }) => {
   await openGame(page, '?seed=3');
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   const before = JSON.stringify((await screen(page)).rows);
   // The arrows move the menu's mark down and back up.
   await page.click('#keys button[data-key="ArrowDown"]');
@@ -54,22 +54,22 @@ test('the on-screen buttons are the keys they name', async ({ page }) => {
   await expect.poll(async () => JSON.stringify((await screen(page)).rows)).toBe(before);
   // Enter picks the passage: the preview question.
   await page.click('#keys button[data-key="Enter"]');
-  await waitForText(page, '(ל/כ) שקה');
+  await waitingOn(page, 'previewQuestion');
   // The buttons leave the focus with the game: a typed key still reaches it.
   await press(page, 'k');
-  await expect.poll(async () => (await screen(page)).rows.some((r) => r.text.includes('(ל/כ) שקה'))).toBe(false);
+  await waitingOn(page, 'modeChoice');
 });
 
 test("the browser's own function keys stay with the game", async ({ page }) => {
   await openGame(page);
   await page.evaluate(() => { window.stillHere = true; });
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   for (const key of ['F5', 'F1', 'F3', 'F12', 'Backspace']) {
     await press(page, key);
   }
   // F5 would have reloaded the page and lost the mark.
   expect(await page.evaluate(() => window.stillHere)).toBe(true);
-  await waitForText(page, menuLabel);
+  await waitingOn(page, 'menu');
 });
 
 // Text that comes without keys (a phone's keyboard, dictation, an on-screen
@@ -82,7 +82,7 @@ for (const [device, options] of [
     test.use(options);
     test(`on ${device}, text without key events reaches the game as typed characters`, async ({ page }) => {
       await openGame(page, '?seed=3');
-      await pressUntil(page, ' ', menuLabel);
+      await passTo(page, 'menu');
       await press(page, 'Enter');
       await press(page, 'k');
       await press(page, '1');
@@ -90,7 +90,7 @@ for (const [device, options] of [
       // The name entry: Hebrew letters and a line end as text.
       await page.keyboard.insertText('דני');
       await page.keyboard.insertText('\n');
-      await waitForText(page, ':הלמ שחנ', { row: 24 });
+      await waitingOn(page, 'guessLine');
       await waitForText(page, 'ינד', { row: 1 });
     });
   });
@@ -116,7 +116,7 @@ test('a composed word reaches the guess line once, when it is committed', async 
 
 test('the focus moves through the controls with Tab and Shift+Tab, and the game takes keys only while it has it', async ({ page }) => {
   await openGame(page, '?seed=3');
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   await expect(page.locator('#phone-keys')).toBeFocused();
   const focused = () => page.evaluate(() => document.activeElement.id || document.activeElement.dataset.key);
   // Backwards from the game, every control of the bar; forwards again to
@@ -139,9 +139,8 @@ test('the focus moves through the controls with Tab and Shift+Tab, and the game 
   expect(ring).not.toBe('none');
   // Tab was never a key of the game: the menu is as it was.
   const menu = JSON.stringify((await screen(page)).rows);
-  // A click on Mute leaves the focus there: the arrow is not the game's.
-  await page.click('#mute');
-  await expect(page.locator('#mute')).toBeFocused();
+  // While a control has the focus the arrow is not the game's.
+  await page.focus('#language');
   await page.keyboard.press('ArrowDown');
   await page.waitForTimeout(300);
   expect(JSON.stringify((await screen(page)).rows)).toBe(menu);
@@ -154,7 +153,7 @@ test('the focus moves through the controls with Tab and Shift+Tab, and the game 
 
 test('F11 and Tab stay with the browser', async ({ page }) => {
   await openGame(page);
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   const taken = await page.evaluate(() => ['F11', 'Tab', 'F10', 'F12'].map((key) => {
     const event = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true });
     document.activeElement.dispatchEvent(event);
@@ -175,7 +174,7 @@ test('the full-screen button puts the page in full screen and back', async ({ pa
 
 test('a hint shows while Caps Lock is on', async ({ page }) => {
   await openGame(page);
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   const key = (type, capsLock) => page.evaluate(([t, c]) => {
     document.activeElement.dispatchEvent(new KeyboardEvent(t, { key: 'Shift', bubbles: true, modifierCapsLock: c }));
   }, [type, capsLock]);
@@ -205,8 +204,8 @@ test('switching eclipse mode, going back to the bundled passages or leaving the 
   await expect.poll(() => questions.length).toBe(2);
   expect(JSON.stringify((await screen(page)).rows)).toBe(game);
   expect(questions).toEqual([
-    ['confirm', 'A game is under way, and switching the mode ends it. Switch anyway?'],
-    ['confirm', 'A game is under way, and going back to the bundled passages ends it. Go back anyway?'],
+    ['confirm', 'A game is under way, and switching the mode ends it. Switch anyway? The result of the game so far is not kept.'],
+    ['confirm', 'A game is under way, and going back to the bundled passages ends it. Go back anyway? The result of the game so far is not kept.'],
   ]);
   // Leaving the page asks too.
   answer(false);
@@ -217,12 +216,87 @@ test('switching eclipse mode, going back to the bundled passages or leaving the 
 
 test('at the menu the eclipse switch asks nothing: no game is lost there', async ({ page }) => {
   await openGame(page);
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   let asked = false;
   page.on('dialog', (dialog) => { asked = true; dialog.dismiss(); });
   await page.locator('#eclipse').check();
   await expect.poll(async () => (await screen(page)).columns, { timeout: 20_000 }).toBe(80);
   expect(asked).toBe(false);
+});
+
+// What a tap at a cell is taken for on each screen that offers choices, as
+// the game shows and describes it: [column, row, keys].
+const tapsOnScreens = {
+  // the first page of the bundled menu: 19 titles on rows 3 to 21, the bar
+  // on the first, the label of the next page at the right of row 23
+  firstMenuPage: [
+    [20, 3, ['Enter']],
+    [20, 5, ['ArrowDown', 'ArrowDown']],
+    [2, 21, Array(18).fill('ArrowDown')],
+    [39, 4, ['ArrowDown']],
+    [1, 4, null], // the frame beside the titles
+    [40, 4, null],
+    [20, 2, null], // the rule above them
+    [35, 23, ['PageDown']], // the label
+    [35, 22, ['PageDown']], // a row above it: a finger is wider than a cell
+    [5, 23, null], // no page before the first: no label
+  ],
+  // the second page: 5 titles, the label of the page before at the left
+  secondMenuPage: [
+    [20, 7, Array(4).fill('ArrowDown')],
+    [20, 8, null], // no title on that row
+    [5, 23, ['PageUp']],
+    [5, 22, ['PageUp']],
+    [35, 23, null], // no page after the last
+  ],
+  // the preview question: its answer letters blink at columns 16 (ל, no)
+  // and 18 (כ, yes) of row 25; the question above them on row 24
+  previewQuestion: [
+    [16, 25, ['ל']],
+    [18, 25, ['כ']],
+    [16, 24, ['ל']],
+    [19, 24, ['כ']],
+    [14, 25, ['ל']],
+    [30, 25, null], // far from both
+    [16, 23, null], // above the question
+  ],
+  // the mode choice: modes 1, 2 and 3 on rows 11, 12 and 13
+  modeChoice: [
+    [20, 11, ['1']],
+    [20, 12, ['2']],
+    [20, 13, ['3']],
+    [20, 10, ['1']], // a row off: still that row
+    [20, 14, ['3']],
+    [20, 9, null], // two rows off
+    [20, 15, null],
+  ],
+};
+
+test('taps are taken for the keys of the choice they land on, a finger\'s width around it', async ({ page }) => {
+  const tapsHere = (cases) => page.evaluate(async (cells) => {
+    const { keysOfTap } = await import('./shared/taps.js');
+    const shown = window.kestomar.shown();
+    const contents = window.kestomar.screen();
+    return cells.map(([column, row]) => keysOfTap(shown, contents, column, row));
+  }, cases.map(([column, row]) => [column, row]));
+  const expectTaps = async (name) => {
+    const cases = tapsOnScreens[name];
+    expect(await tapsHere(cases), name).toEqual(cases.map(([, , keys]) => keys));
+  };
+  await openGame(page, '?seed=3');
+  await passTo(page, 'menu');
+  await expectTaps('firstMenuPage');
+  await page.keyboard.press('PageDown');
+  await waitingOn(page, 'menu');
+  await expectTaps('secondMenuPage');
+  await page.keyboard.press('PageUp');
+  await waitingOn(page, 'menu');
+  await page.keyboard.press('Enter');
+  await waitingOn(page, 'previewQuestion');
+  await expectTaps('previewQuestion');
+  await page.keyboard.press('k');
+  await waitingOn(page, 'modeChoice');
+  await expectTaps('modeChoice');
 });
 
 test.describe('a touch screen', () => {
@@ -232,14 +306,11 @@ test.describe('a touch screen', () => {
     await openGame(page, '?seed=3', { pastStart: false });
     await page.tap('#start');
     await expect(page.locator('#start')).toBeHidden();
-    // The intro and the instructions wait for any key: a tap is one.
-    for (let i = 0; i < 40; ++i) {
-      if ((await screen(page)).rows.some((r) => r.text.includes(menuLabel))) break;
-      await tapCell(page, 20, 12);
-      await page.waitForTimeout(150);
-    }
-    await waitForText(page, menuLabel, { row: 1 });
-    const bar = async () => (await screen(page)).rows.findIndex((r, i) => i >= 2 && r.attributes[1] === 0x0f) + 1;
+    // The instructions wait for any key: a tap is one.
+    expect((await waitingOn(page, 'instructions', { timeout: 30_000 })).screen).toBe('instructions');
+    await tapCell(page, 20, 12);
+    await waitingOn(page, 'menu');
+    const bar = async () => (await page.evaluate(() => window.kestomar.shown())).row;
     expect(await bar()).toBe(3);
     // A tap on a title moves the bar there; a second chooses it.
     await tapCell(page, 20, 6);
@@ -248,35 +319,65 @@ test.describe('a touch screen', () => {
     await expect.poll(bar).toBe(4);
     const chosen = (await row(page, 4)).trim();
     await tapCell(page, 20, 4);
-    await waitForText(page, '(ל/כ) שקה', { row: 25 });
+    await waitingOn(page, 'previewQuestion');
     // The question's answer letters: ל, no preview.
     const no = (await row(page, 25)).indexOf('ל') + 1;
     await tapCell(page, no, 25);
     // The mode choice: the row of mode 1, one player; then the name entry
     // brings up the keyboard.
-    await waitForText(page, '- 1');
+    await waitingOn(page, 'modeChoice');
     const modeRow = (await screen(page)).rows.findIndex((r) => /- 1\s*[^-]*$/.test(r.text.slice(3, 37))) + 1;
     await tapCell(page, 20, modeRow);
-    await page.waitForFunction(() => window.kestomar.screen().cursor.visible);
+    await waitingOn(page, 'names');
     await tapCell(page, 20, 12);
     await expect(page.locator('#phone-keys')).toBeFocused();
     expect(await page.locator('#phone-keys').evaluate((e) => e.inputMode)).toBe('text');
     await page.keyboard.insertText('דני\n');
-    await waitForText(page, ':הלמ שחנ', { row: 24 });
+    await waitingOn(page, 'guessLine');
     // The game is on the passage chosen by taps.
     expect(await row(page, 1)).toContain(chosen.replace(/\s*\(.*$/, '').trim().slice(-6));
     // The quit prompt's key names: Esc goes back to the game.
     const game = await row(page, 24);
     await page.tap('#keys button[data-key="Escape"]');
-    await waitForText(page, 'Esc-', { row: 25 });
+    await waitingOn(page, 'quitPrompt');
     const esc = (await row(page, 25)).indexOf('Esc') + 2;
     await tapCell(page, esc, 25);
-    await expect.poll(() => row(page, 24)).toBe(game);
+    await waitingOn(page, 'guessLine');
+    expect(await row(page, 24)).toBe(game);
   });
+
+  // F4 buys a word, F3 a first letter: a tap on another word than the
+  // cursor's buys that one, whichever of its cells the finger lands on.
+  for (const [key, what] of [['F4', 'a word'], ['F3', 'a first letter']]) {
+    test(`a tap on a word in the buying choice chooses it: ${what}`, async ({ page }) => {
+      await openGame(page, '?seed=3');
+      await toGuessLine(page);
+      await page.keyboard.press(key);
+      const start = await waitingOn(page, 'buying');
+      // another word's place: two steps along the board and back
+      for (let i = 0; i < 2; ++i) {
+        await page.keyboard.press('ArrowLeft');
+        await expect.poll(async () => (await waitingOn(page, 'buying')).chosen).not.toBe(start.chosen);
+      }
+      const target = await waitingOn(page, 'buying');
+      for (let i = 0; i < 2; ++i) await page.keyboard.press('ArrowRight');
+      await expect.poll(async () => (await waitingOn(page, 'buying')).chosen).toBe(start.chosen);
+      expect(target.chosen).not.toBe(start.chosen);
+      const cells = (text) => text.slice(target.column - 1, target.column - 1 + target.width);
+      const before = cells(await row(page, target.row));
+      // the word's cells run left of its first letter: the finger lands on
+      // the middle of the highlight for a word, left of the letter for a letter
+      const line = await row(page, target.row);
+      const at = target.width > 1 ? target.column + Math.floor(target.width / 2) : line[target.column - 2] !== ' ' ? target.column - 1 : target.column;
+      await tapCell(page, at, target.row);
+      await waitingOn(page, 'guessLine');
+      expect(cells(await row(page, target.row))).not.toBe(before);
+    });
+  }
 
   test('the screen takes the width, the key buttons right under it a finger wide, the controls folded away', async ({ page }) => {
     await openGame(page);
-    await pressUntil(page, ' ', menuLabel);
+    await passTo(page, 'menu');
     const box = await page.locator('#screen').boundingBox();
     expect(box.width).toBeGreaterThan(390 * 0.93);
     const keys = await page.locator('#keys button').evaluateAll((buttons) => buttons.map((b) => b.getBoundingClientRect().toJSON()));
@@ -343,7 +444,7 @@ test('starts asked for at once run one after the other, the last one playing', a
   });
   expect(codes).toEqual([-1]);
   await expect(page.locator('#eclipse')).not.toBeChecked();
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   expect((await screen(page)).columns).toBe(40);
 });
 
@@ -366,7 +467,7 @@ test('PgDn and PgUp turn the menu\'s pages; Left and Right move the buying choic
   await waitForText(page, 'five', { row: 3 });
   await playAlone(page); // Dani, one player, no preview
   await waitForText(page, 'xx xx xx xx xx', { row: 3 });
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await waitingOn(page, 'guessLine');
   const line = (await screen(page)).rows[2];
   const starts = [...line.text.matchAll(/xx/g)].map((m) => m.index);
   // The column of the word the choice is on: the one drawn unlike the rest.

@@ -1,7 +1,7 @@
 // The screen on the page: it keeps a 4:3 shape with cells of whole device
 // pixels at any window size, and a frame paints only what changed.
 const { test, expect } = require('@playwright/test');
-const { screen, press, pressUntil, openGame, menuLabel, waitForText } = require('./play');
+const { screen, press, openGame, passTo, waitingOn } = require('./play');
 
 test('the screen fits the window at 4:3, in whole device pixels', async ({ page }) => {
   await openGame(page);
@@ -23,9 +23,9 @@ test('the screen fits the window at 4:3, in whole device pixels', async ({ page 
 
 test('a typed letter paints its cell and the cursor cells, nothing else', async ({ page }) => {
   await openGame(page, '?seed=3');
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   for (const key of ['Enter', 'k', '1', 's', 'Enter']) await press(page, key);
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await waitingOn(page, 'guessLine');
   for (const key of ['t', 'c', 'd', 'Backspace']) {
     await page.waitForFunction(() => window.kestomar.waitingForKey() && !window.kestomar.stats().framePending);
     const before = await screen(page);
@@ -100,9 +100,9 @@ test('after a frame every blank cell is its background colour and every letter s
     expect(found.letters, what).toBeGreaterThan(20);
   };
   await openGame(page, '?seed=3');
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   await check('the menu');
   for (const key of ['Enter', 'k', '1', 's', 'Enter']) await press(page, key);
-  await waitForText(page, ':הלמ שחנ', { row: 24 });
+  await waitingOn(page, 'guessLine');
   await check('the game');
 });

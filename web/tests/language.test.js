@@ -8,7 +8,7 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
-const { cp862Lines, screen, press, pressUntil, menuLabel, strayWords, expectWordsFromTable, control } = require('./play');
+const { cp862Lines, screen, press, strayWords, expectWordsFromTable, control, passTo, openFiles } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
 
@@ -67,6 +67,40 @@ for (const { locale, lang } of preferences) {
     });
   });
 }
+
+// Where the page's language comes from, first to last: ?lang= in the
+// address, the choice kept in storage, the browser's preferences (Hebrew
+// also written "iw"), else English. [address, kept, preferred, language]
+const languageSources = [
+  ['', null, ['iw'], 'he'],
+  ['', null, ['iw-IL', 'en-US'], 'he'],
+  ['', null, ['fr-FR', 'he-IL'], 'he'], // the first the pages have
+  ['', null, ['en-US', 'he-IL'], 'en'],
+  ['', null, ['fr-FR'], 'en'],
+  ['', 'he', ['en-US'], 'he'],
+  ['', 'en', ['iw'], 'en'],
+  ['?lang=en', 'he', ['he-IL'], 'en'],
+  ['?lang=he', 'en', ['en-US'], 'he'],
+  ['?lang=fr', 'he', ['en-US'], 'he'], // a language the pages lack is no choice
+];
+
+test('the page\'s language: the address before the kept choice before the browser\'s', async ({ browser }) => {
+  const chosen = [];
+  for (const [address, kept, preferred] of languageSources) {
+    const context = await browser.newContext();
+    await context.addInitScript(({ kept, preferred }) => {
+      Object.defineProperty(Navigator.prototype, 'languages', { get: () => preferred });
+      Object.defineProperty(Navigator.prototype, 'language', { get: () => preferred[0] });
+      if (kept) localStorage.setItem('kestomar.language', kept);
+      else localStorage.removeItem('kestomar.language');
+    }, { kept, preferred });
+    const page = await context.newPage();
+    await openPage(page, `index.html${address}`);
+    chosen.push((await layout(page)).lang);
+    await context.close();
+  }
+  expect(chosen).toEqual(languageSources.map(([, , , lang]) => lang));
+});
 
 test.describe('in a Hebrew browser', () => {
   test.use({ locale: 'he-IL' });
@@ -129,7 +163,7 @@ test.describe('in a Hebrew browser', () => {
     const menus = [];
     for (const lang of ['he', 'en']) {
       await openPage(page, `index.html?lang=${lang}&seed=3`);
-      await pressUntil(page, ' ', menuLabel);
+      await passTo(page, 'menu');
       menus.push(await screen(page));
     }
     expect(menus[1]).toEqual(menus[0]);
@@ -224,8 +258,8 @@ test.describe('in Hebrew', () => {
     await expect(page.locator('#drop-hint')).toBeVisible();
     await expectWordsFromTable(page);
     // The ending: the passage error report, with the button for a new run.
-    await page.setInputFiles('#open', [{ name: 'broken.txt', mimeType: 'text/plain', buffer: cp862Lines('broken', '[]בג ]]א[', '^^^') }]);
-    await pressUntil(page, ' ', menuLabel);
+    await openFiles(page, [{ name: 'broken.txt', mimeType: 'text/plain', buffer: cp862Lines('broken', '[]בג ]]א[', '^^^') }]);
+    await passTo(page, 'menu');
     await press(page, 'Enter');
     await press(page, 'k');
     await expect(page.locator('#ending')).toBeVisible();

@@ -54,6 +54,7 @@ async function platform(page, files, activity, earlier = null) {
   return {
     evaluate: (...a) => game.evaluate(...a),
     waitForFunction: (...a) => game.waitForFunction(...a),
+    locator: (...a) => game.locator(...a),
     waitForTimeout: (ms) => page.waitForTimeout(ms),
     keyboard: page.keyboard,
     frame: game,

@@ -1,5 +1,5 @@
 const { test, expect } = require('@playwright/test');
-const { cp862Lines, screen, row, waitForText, press, type, toMenu, playAlone, toReport, guessPrompt } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, type, toMenu, playAlone, toReport, waitingOn } = require('./play');
 
 // Reads: a good boy's book. Storage order, as the screen shows it.
 const books = {
@@ -9,7 +9,7 @@ const books = {
 };
 
 async function guess(page, keys) {
-  await waitForText(page, guessPrompt, { row: 24 });
+  await waitingOn(page, 'guessLine');
   await type(page, keys);
   await press(page, 'Enter');
 }
@@ -29,16 +29,16 @@ test('a one-player game on an own passage: guesses, F2, F3, F4 and the report', 
   await expect.poll(async () => (await screen(page)).rows[2].attributes[at]).toBe(0x7f);
 
   // F2 shows the whole passage; any key brings the game back.
-  await waitForText(page, guessPrompt, { row: 24 });
+  await waitingOn(page, 'guessLine');
   await press(page, 'F2');
   await waitForText(page, 'דלי');
   await press(page, ' ');
-  await waitForText(page, guessPrompt, { row: 24 });
+  await waitingOn(page, 'guessLine');
   expect(await row(page, 3)).toContain('xxx');
 
   await press(page, 'F3'); // a first letter
   await press(page, 'Enter');
-  await waitForText(page, guessPrompt, { row: 24 });
+  await waitingOn(page, 'guessLine');
   await press(page, 'F4'); // a whole word
   await press(page, 'Enter');
 

@@ -8,7 +8,7 @@ const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { cp862Lines, screen, row, waitForText, press, type, pressUntil, menuLabel, openGame, toMenu, expectWordsFromTable, playAlone } = require('./play');
+const { cp862Lines, screen, row, waitForText, press, openGame, toMenu, expectWordsFromTable, playAlone, passTo, openFiles } = require('./play');
 
 const root = path.join(__dirname, '..', '..');
 const tool = process.env.KESTOMAR_TEXT || path.join(root, 'build', 'kestomar-text');
@@ -49,7 +49,7 @@ test('every file chosen in the picker at once is in the catalog', async ({ page 
   await (await chooser).setFiles(['one', 'two', 'three'].map((title) =>
     ({ name: `${title}.txt`, mimeType: 'text/plain', buffer: cp862Lines(title, '[]רפס', '^^^') })));
   await expect(page.locator('#status')).toHaveText('3 passage files opened');
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   const titles = (await screen(page)).rows.slice(2, 5).map((r) => r.text.trim());
   expect(titles).toEqual(['one', 'three', 'two']);
   expect((await screen(page)).rows[5].text.trim()).toBe('');
@@ -65,13 +65,13 @@ test('opening passages in the middle of a game asks first', async ({ page }) => 
   page.once('dialog', (dialog) => { questions.push(dialog.message()); dialog.dismiss(); });
   await page.setInputFiles('#open', file);
   await expect.poll(() => questions.length).toBe(1);
-  expect(questions[0]).toBe('A game is under way, and opening passages ends it. Open them anyway?');
+  expect(questions[0]).toBe('A game is under way, and opening passages ends it. Open them anyway? The result of the game so far is not kept.');
   expect(await page.evaluate(() => window.kestomar.gameUnderWay())).toBe(true);
   expect(JSON.stringify((await screen(page)).rows)).toBe(game);
   // Agreed: the new catalog plays.
   page.once('dialog', (dialog) => { questions.push(dialog.message()); dialog.accept(); });
-  await page.setInputFiles('#open', file);
-  await pressUntil(page, ' ', menuLabel);
+  await openFiles(page, file);
+  await passTo(page, 'menu');
   expect(questions.length).toBe(2);
   expect(await row(page, 3)).toContain('new');
   // At the menu nothing is lost, and nothing is asked.
@@ -120,8 +120,7 @@ test('a passage error offers the bundled passages and the file in the workshop, 
   await toReport();
   await expect(page.locator('#ending button:visible')).toHaveText(['New run', 'Bundled passages', 'Open in the workshop']);
   await page.click('#ending-bundled');
-  await pressUntil(page, ' ', menuLabel);
-  await waitForText(page, ' : עטק רחב');
+  await passTo(page, 'menu');
 
   await toReport();
   await page.click('#ending-workshop');
@@ -172,7 +171,7 @@ test('a text with a character the code page lacks is refused with its place', as
     await expectWordsFromTable(page);
   }
   // The run on the bundled passages goes on.
-  await waitForText(page, ' : עטק רחב');
+  expect(await page.evaluate(() => window.kestomar.shown().screen)).toBe('menu');
 });
 
 // The reading-order text in other encodings, as editors save it.
@@ -199,10 +198,10 @@ test('files from any editor are read by their bytes, and the others refused by n
     ['ansi.txt', windows1255(crlf), '\u2068ansi.txt\u2069: converted from Windows-1255'],
   ];
   for (const [name, buffer, note] of taken) {
-    await page.setInputFiles('#open', [{ name, mimeType: 'text/plain', buffer }]);
+    await openFiles(page, [{ name, mimeType: 'text/plain', buffer }]);
     await expect(page.locator('#status')).toHaveText(note ? `${note} 1 passage file opened` : '1 passage file opened');
     // The menu of the new run lists the one passage under its title.
-    await pressUntil(page, ' ', menuLabel);
+    await passTo(page, 'menu');
     await waitForText(page, 'םירפס', { row: 3 });
   }
   const longer = ['כותרת', ...Array.from({ length: 23 }, () => 'מילה[]')].join('\n');
@@ -276,12 +275,13 @@ test('the page converts and shows texts as kestomar-text convert and show do', a
   const byTool = (command, bytes) => {
     fs.writeFileSync(path.join(dir, 'in'), bytes);
     if (command === 'show') return execFileSync(tool, ['show', path.join(dir, 'in')]).toString('utf8');
-    // convert writes the file and ends with 1 where the game would refuse it
-    // as a passage (a screen file or a made-up text): the bytes are compared.
-    fs.rmSync(path.join(dir, 'out'), { force: true });
-    const ran = spawnSync(tool, ['convert', path.join(dir, 'in'), path.join(dir, 'out')]);
-    expect([0, 1]).toContain(ran.status);
-    return fs.readFileSync(path.join(dir, 'out')).toString('latin1');
+    // convert writes nothing the game would refuse as a passage (a screen
+    // file, a made-up text); a screen file's name (scr1) is not loaded as a
+    // passage, so every text is converted and the bytes are compared.
+    fs.rmSync(path.join(dir, 'scr1'), { force: true });
+    const ran = spawnSync(tool, ['convert', path.join(dir, 'in'), path.join(dir, 'scr1')]);
+    expect(ran.status).toBe(0);
+    return fs.readFileSync(path.join(dir, 'scr1')).toString('latin1');
   };
   const expected = { converted: sources.map((f) => byTool('convert', f.bytes)), shown: gameFiles.map((f) => byTool('show', f.bytes)) };
   fs.rmSync(dir, { recursive: true });

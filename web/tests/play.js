@@ -1,5 +1,6 @@
 // What the browser tests play with: the page, the game's screen as
-// window.kestomar.screen() gives it, and keys pressed while the game waits.
+// window.kestomar.screen() gives it, what the game says it shows
+// (window.kestomar.shown()), and keys pressed while the game waits.
 const { expect } = require('@playwright/test');
 
 // The bytes of lines in CP862 (Hebrew given in storage order), each ended
@@ -37,9 +38,32 @@ async function waitForText(page, text, { row: r = null, timeout = 15_000 } = {})
     .toBe(true);
 }
 
+// Resolves with what the game says it shows (window.kestomar.shown()) once
+// the promise a script of the page makes of it settles, or fails after
+// timeout ms with what is shown then.
+async function shownOnce(page, promised, argument, what, timeout) {
+  return page.evaluate(async ({ promised, argument, what, timeout }) => {
+    let timer;
+    const late = new Promise((resolve, reject) => {
+      timer = setTimeout(() => reject(new Error(`${what}; shown: ${JSON.stringify(window.kestomar.shown())}`)), timeout);
+    });
+    try {
+      return await Promise.race([window.kestomar[promised](argument), late]);
+    } finally {
+      clearTimeout(timer);
+    }
+  }, { promised, argument, what, timeout });
+}
+
+// Waits until the game waits for a key on the screen it names (any screen
+// when none is given): resolves with what it says it shows.
+async function waitingOn(page, screenName = null, { timeout = 15_000 } = {}) {
+  return shownOnce(page, 'whenWaiting', screenName, `no wait for a key on ${screenName ?? 'any screen'}`, timeout);
+}
+
 // Waits until the game waits for a key, then presses it.
 async function press(page, key) {
-  await page.waitForFunction(() => window.kestomar.waitingForKey(), null, { timeout: 15_000 });
+  await waitingOn(page);
   await page.keyboard.press(key);
 }
 
@@ -48,21 +72,19 @@ async function type(page, text) {
   for (const ch of text) await press(page, ch);
 }
 
-// Presses key until condition (a text on the screen) holds: the intro
-// drops the keys pressed while it plays.
-async function pressUntil(page, key, text, timeout = 30_000) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    const s = await screen(page);
-    if (s.rows.some((x) => x.text.includes(text))) return;
-    if (Date.now() > end) throw new Error(`screen never showed ${text}:\n${s.rows.map((x) => x.text).join('\n')}`);
-    await page.keyboard.press(key);
-    await page.waitForTimeout(150);
+// Passes the screens before the one named with a blank wherever a key is
+// taken (a wait for a key, or a pause a key cuts short, as the intro's),
+// up to that screen's wait for a key. The page's start screen, when it is
+// up, is passed first.
+async function passTo(page, screenName, { most = 10 } = {}) {
+  if (await page.locator('#start').isVisible()) await page.keyboard.press('Shift');
+  for (let i = 0; i < most; ++i) {
+    const shown = await shownOnce(page, 'whenTakingKey', null, `no key taken on the way to ${screenName}`, 30_000);
+    if (shown.screen === screenName && shown.waiting === 'key') return shown;
+    await page.keyboard.press(' ');
   }
+  throw new Error(`${screenName} not reached in ${most} keys`);
 }
-
-// The passage menu's label (reads: choose a passage), as stored.
-const menuLabel = ' : עטק רחב';
 
 // Opens the game page and, unless told not to, passes its start screen
 // with a key.
@@ -76,13 +98,19 @@ async function openGame(page, query = '', { pastStart = true } = {}) {
   }
 }
 
+// Opens own passage files in the game page's picker and waits for the run
+// on them to begin.
+async function openFiles(page, files) {
+  const before = await page.evaluate(() => window.kestomar.runs());
+  await page.setInputFiles('#open', files);
+  await page.waitForFunction((n) => window.kestomar.runs() > n, before);
+}
+
 // The start-up screens passed, on a catalog of own files when given.
 async function toMenu(page, { files = null, query = '' } = {}) {
   await openGame(page, query);
-  if (files) {
-    await page.setInputFiles('#open', files);
-  }
-  await pressUntil(page, ' ', menuLabel);
+  if (files) await openFiles(page, files);
+  return passTo(page, 'menu');
 }
 
 // Taps the screen at a cell (column and row from 1) with a finger.
@@ -92,15 +120,10 @@ async function tapCell(page, column, row) {
   await page.touchscreen.tap(box.x + ((column - 0.5) * box.width) / columns, box.y + ((row - 0.5) * box.height) / 25);
 }
 
-// The guess line's prompt, and the "press any key" before the report, as
-// the screen stores them.
-const guessPrompt = ':הלמ שחנ';
-const pressAnyKey = ' ךישמהל ידכ והשלכ שקמ שקה';
-
 // From the menu, a game on the first bundled passage, one player, at its
 // guess line.
 async function toGuessLine(page) {
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   await playAlone(page, 's');
 }
 
@@ -108,24 +131,30 @@ async function toGuessLine(page) {
 // one-player game by the player whose name is typed as keys (s b h is
 // Dani), up to the guess line.
 async function playAlone(page, name = 'sbh') {
-  await press(page, 'Enter');
-  await press(page, 'k');
-  await press(page, '1');
+  await waitingOn(page, 'menu');
+  await page.keyboard.press('Enter');
+  await waitingOn(page, 'previewQuestion');
+  await page.keyboard.press('k');
+  await waitingOn(page, 'modeChoice');
+  await page.keyboard.press('1');
   await type(page, name);
   await press(page, 'Enter');
-  await waitForText(page, guessPrompt, { row: 24 });
+  return waitingOn(page, 'guessLine');
 }
 
 // From the guess line, the game ended as a player ends it (Esc, then F1
-// for a new game) and its report shown: reportRow3 is a text of its
-// third row.
+// for a new game), its last board passed and its report shown: reportRow3
+// is a text of its third row. Resolves with the report's description.
 async function toReport(page, reportRow3) {
-  await waitForText(page, guessPrompt, { row: 24 });
-  await press(page, 'Escape');
-  await press(page, 'F1');
-  await waitForText(page, pressAnyKey);
-  await press(page, ' ');
+  await waitingOn(page, 'guessLine');
+  await page.keyboard.press('Escape');
+  await waitingOn(page, 'quitPrompt');
+  await page.keyboard.press('F1');
+  await waitingOn(page, 'finalBoard');
+  await page.keyboard.press(' ');
+  const shown = await waitingOn(page, 'report');
   await waitForText(page, reportRow3, { row: 3 });
+  return shown;
 }
 
 // The words a page shows that are not in the page's table of messages (the
@@ -138,12 +167,15 @@ async function toReport(page, reportRow3) {
 async function strayWords(page) {
   return page.evaluate(async () => {
     const messages = (await import('./shared/language.js')).pageMessages();
+    const { coreParams } = await import('./shared/language.js');
     const lang = document.documentElement.lang;
+    // a text's own numbers of the core, filled as the page fills them
+    const withCore = (t) => t.replace(/\{(\w+)\}/g, (whole, name) => (name in coreParams ? String(coreParams[name]) : whole));
     const strays = [];
     if (!(lang === 'he' || lang === 'en')) strays.push(`the page's language: ${lang}`);
     const forms = (entry) => (typeof entry[lang] === 'object' ? Object.values(entry[lang]) : [entry[lang]]);
     const escape = (t) => t.replace(/[.*+?^$()|[\]\\]/g, '\\$&');
-    const patterns = Object.values(messages).flatMap(forms).map((t) =>
+    const patterns = Object.values(messages).flatMap(forms).map(withCore).map((t) =>
       new RegExp(`^${escape(t.trim()).replace(/\\?\{\w+\\?\}/g, '[\\s\\S]+?')}$`));
     const known = (t) => patterns.some((re) => re.test(t));
     const exempt = (node) => node.closest('[translate="no"], script, style, textarea');
@@ -156,7 +188,7 @@ async function strayWords(page) {
       if (![...el.children].some((c) => c.dataset.slot)) continue;
       const composed = [...el.childNodes].map((n) => (n.nodeType === Node.TEXT_NODE ? n.data : `{${n.dataset.slot}}`)).join('');
       const entry = messages[el.dataset.msg];
-      if (!entry || entry[lang] !== composed) strays.push(`${el.dataset.msg}: ${composed}`);
+      if (!entry || withCore(entry[lang]) !== composed) strays.push(`${el.dataset.msg}: ${composed}`);
       for (const n of el.childNodes) if (n.nodeType === Node.TEXT_NODE) whole.add(n);
     }
     const walker = document.createTreeWalker(document.documentElement, NodeFilter.SHOW_TEXT);
@@ -191,4 +223,23 @@ async function control(page, selector) {
   return selector;
 }
 
-module.exports = { control, strayWords, expectWordsFromTable, menuLabel, cp862Lines, screen, row, waitForText, press, type, pressUntil, openGame, toMenu, tapCell, toGuessLine, playAlone, toReport, guessPrompt, pressAnyKey };
+// The contrast of two colours (#rrggbb) as the web's guidelines measure it.
+function contrast(a, b) {
+  const luminance = (c) => {
+    const [r, g, bl] = [1, 3, 5].map((i) => parseInt(c.slice(i, i + 2), 16) / 255)
+      .map((v) => (v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (hi + 0.05) / (lo + 0.05);
+}
+
+// What axe-core finds wrong on the page as it stands, as a failure of the
+// test named by where.
+async function noViolations(page, where) {
+  const { default: AxeBuilder } = require('@axe-core/playwright');
+  const results = await new AxeBuilder({ page }).analyze();
+  expect(results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`), where).toEqual([]);
+}
+
+module.exports = { contrast, noViolations, control, strayWords, expectWordsFromTable, cp862Lines, screen, row, waitForText, waitingOn, press, type, passTo, openGame, openFiles, toMenu, tapCell, toGuessLine, playAlone, toReport };

@@ -1,6 +1,6 @@
 const { test, expect } = require('@playwright/test');
 const fs = require('node:fs');
-const { cp862Lines, waitForText, press, type, toMenu, playAlone, toReport, guessPrompt } = require('./play');
+const { cp862Lines, waitForText, press, type, toMenu, playAlone, toReport, waitingOn } = require('./play');
 
 // Reads: a good boy's book.
 const books = {
@@ -17,7 +17,7 @@ async function playOneGame(page) {
   await playAlone(page);
   await type(page, 'xpr'); // book
   await press(page, 'Enter');
-  await waitForText(page, guessPrompt, { row: 24 });
+  await waitingOn(page, 'guessLine');
   await press(page, 'F4'); // a word bought
   await press(page, 'Enter');
   await toReport(page, 'a good book');
@@ -44,7 +44,7 @@ test('a pupil\'s result reaches the teacher\'s table in another browser, and the
 
   await page.click('#results-send');
   // the link is packed after the click: wait for it
-  await expect(page.locator('#results-link')).toHaveValue(/\/workshop\.html#result=[A-Za-z0-9_-]+$/);
+  await expect(page.locator('#results-link')).toHaveValue(/\/workshop\.html\?lang=(he|en)#result=[A-Za-z0-9_-]+$/);
   const link = await page.locator('#results-link').inputValue();
 
   // The teacher, in a browser of their own, pastes a class's messages.
@@ -199,4 +199,37 @@ test('the CSV is in the page\'s language, its mode named, its times local and re
     '2026-12-25 12:05,דנה,ספרים,נגד המחשב (מצב ליקוי),3,4,75%,1,2,0,61,',
   ]);
   await context.close();
+});
+
+test.describe('My results on a phone', () => {
+  test.use({ hasTouch: true, isMobile: true, viewport: { width: 390, height: 844 } });
+
+  test('its buttons and checkbox are a finger high, and a removed result comes back by Undo', async ({ page }) => {
+    await playOneGame(page);
+    await page.tap('#menu-button'); // the page's controls, folded away on a phone
+    await page.tap('#my-results');
+    const items = page.locator('#results-list li');
+    await expect(items).toHaveCount(1);
+    const heights = await page.locator('#results-panel button:visible, #results-panel input:visible').evaluateAll((all) => all.map((e) => [e.id || e.type || e.textContent, e.getBoundingClientRect().height]));
+    expect(heights.length).toBeGreaterThanOrEqual(4); // CSV, send, the tick, Remove
+    for (const [name, height] of heights) expect(height, name).toBeGreaterThanOrEqual(44);
+
+    await items.first().getByRole('button', { name: 'Remove the result of books' }).tap();
+    await expect(items).toHaveCount(0);
+    await expect(page.locator('#results-notice')).toHaveText('The result of books was removed.');
+    const undo = page.locator('#results-undo');
+    await expect(undo).toBeFocused();
+    expect((await undo.boundingBox()).height).toBeGreaterThanOrEqual(44);
+    await undo.tap();
+    await expect(undo).toBeHidden();
+    await expect(items).toHaveCount(1);
+    await expect(items.first()).toContainText('דני: 1 of 3 (33%), words bought: 1, letters bought: 0');
+    await expect(page.locator('#results-notice')).toHaveText('The result of books is back.');
+    // given back to the browser's store, not only to the list shown
+    const kept = await page.evaluate(async () => {
+      const { ResultStore } = await import('./shared/results.js');
+      return new ResultStore().list().length;
+    });
+    expect(kept).toBe(1);
+  });
 });

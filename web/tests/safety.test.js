@@ -5,7 +5,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
-const { openGame, pressUntil, menuLabel } = require('./play');
+const { openGame, passTo } = require('./play');
 
 test('an inline script is refused; the game itself runs', async ({ page }) => {
   const refused = [];
@@ -25,7 +25,7 @@ test('an inline script is refused; the game itself runs', async ({ page }) => {
   await page.waitForTimeout(300);
   expect(await page.evaluate(() => window.injected)).toBeUndefined();
   expect(refused.length).toBeGreaterThan(0);
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
 });
 
 test.describe('offline', () => {
@@ -37,7 +37,7 @@ test.describe('offline', () => {
     await context.setOffline(true);
     await page.reload();
     await page.waitForFunction(() => window.kestomar && window.kestomar.ready, null, { timeout: 15_000 });
-    await pressUntil(page, ' ', menuLabel);
+    await passTo(page, 'menu');
   });
 
   // A new build's cache must hold the new files even when the browser's
@@ -95,7 +95,7 @@ test.describe('offline', () => {
       await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
       await expect.poll(() => page.evaluate(async () => (await caches.keys()).sort()), { timeout: 15_000 }).toEqual(['other-app']);
       await page.waitForFunction(() => window.kestomar && window.kestomar.ready && !navigator.serviceWorker.controller, null, { timeout: 15_000 });
-      await pressUntil(page, ' ', menuLabel);
+      await passTo(page, 'menu');
     } finally {
       server.close();
       fs.rmSync(site, { recursive: true, force: true });

@@ -2,7 +2,7 @@ const { test, expect } = require('@playwright/test');
 const fs = require('node:fs');
 const { unzipSync } = require('fflate');
 const { held, platform, runtime } = require('./lms');
-const { screen: screenOf, waitForText, press, type, pressUntil, menuLabel, playAlone, toReport, guessPrompt, pressAnyKey, control } = require('./play');
+const { screen: screenOf, waitForText, press, type, toReport, control, passTo, waitingOn } = require('./play');
 
 // The workshop's passages (reading order): a boy (shown from the start),
 // good, a book; a cat.
@@ -56,7 +56,7 @@ async function workshopPackage(page, name, texts = [books, cats]) {
 // left as they stand (Esc).
 async function playAloneEclipsed(game) {
   for (const key of ['Enter', 'k', 'Escape', '1', 's', 'b', 'h', 'Enter']) await press(game, key);
-  await waitForText(game, guessPrompt, { row: 24 });
+  await waitingOn(game, 'guessLine');
 }
 
 test('the package is named by the teacher: its manifest\'s title, escaped, and still XML with marks and a control character in the name', async ({ page }) => {
@@ -82,7 +82,7 @@ test('in a learning platform the grade is the set\'s: a game quit at once counts
   // in eclipse mode).
   let game = await platform(page, files, 'index.html?scorm=1&nosw&seed=3&lang=en');
   await game.frame.locator('#start').click();
-  await pressUntil(game, ' ', menuLabel);
+  await passTo(game, 'menu');
   expect(await game.frame.locator('#eclipse').isChecked()).toBe(true);
   await waitForText(game, 'books', { row: 3 });
   await waitForText(game, 'cats', { row: 4 });
@@ -95,7 +95,7 @@ test('in a learning platform the grade is the set\'s: a game quit at once counts
   ]);
 
   await press(game, ' '); // back to the menu
-  await pressUntil(game, ' ', menuLabel);
+  await passTo(game, 'menu');
   await playAloneEclipsed(game);
   await type(game, 'xpr'); // book
   await press(game, 'Enter');
@@ -124,12 +124,12 @@ test('in a learning platform the grade is the set\'s: a game quit at once counts
   await expect.poll(async () => (await held(page)).commits.length).toBe(1);
   expect((await held(page)).commits[0]).toMatchObject({ raw: '25', status: 'incomplete', exit: 'suspend' });
   await game.frame.locator('#start').click();
-  await pressUntil(game, ' ', menuLabel);
+  await passTo(game, 'menu');
   await press(game, 'ArrowDown');
   await playAloneEclipsed(game);
   await type(game, 'j,uk'); // cat
   await press(game, 'Enter');
-  await waitForText(game, pressAnyKey);
+  await waitingOn(game, 'finalBoard');
   await press(game, ' ');
   await waitForText(game, 'meow', { row: 3 });
   await expect.poll(async () => (await held(page)).commits.length).toBe(2);

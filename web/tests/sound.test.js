@@ -4,7 +4,7 @@
 // takes over; the mute switch silences it and is remembered; a hidden page
 // is silent.
 const { test, expect } = require('@playwright/test');
-const { openGame, pressUntil, menuLabel } = require('./play');
+const { openGame, passTo } = require('./play');
 
 // Wraps AudioContext so that the test sees every context, oscillator and
 // frequency the page asks for.
@@ -89,7 +89,7 @@ test('muted, the speaker stays silent, and the switch is remembered', async ({ p
 test('a burst of refused keys sounds one bell at a time on the one voice', async ({ page }) => {
   await page.addInitScript(recordAudio);
   await openGame(page);
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   await page.waitForFunction(() => window.kestomar.waitingForKey());
   const before = await page.evaluate(() => window.audioLog.gains[0].levels.length);
   // z is no key of the menu: each one is refused with the bell
@@ -104,7 +104,7 @@ test('a burst of refused keys sounds one bell at a time on the one voice', async
 
 test('a hidden page is silent and takes no keys until it is shown again', async ({ page }) => {
   await openGame(page);
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   await page.waitForFunction(() => window.kestomar.waitingForKey());
   const setHidden = (hidden) => page.evaluate((h) => {
     Object.defineProperty(document, 'hidden', { value: h, configurable: true });

@@ -2,7 +2,7 @@ const { test, expect, chromium } = require('@playwright/test');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { screen, pressUntil, openGame, menuLabel, waitForText, expectWordsFromTable } = require('./play');
+const { screen, openGame, waitForText, expectWordsFromTable, passTo, waitingOn } = require('./play');
 
 // The first line of a bundled game file, as the screen shows it.
 function bundledTitle(name) {
@@ -17,10 +17,11 @@ test('start-up runs through the intro, title and instructions to the menu', asyn
   await expect.poll(async () => (await screen(page)).rows.some((r) => r.text.includes('═'))).toBe(true);
   expect((await screen(page)).columns).toBe(40);
   // The instructions, written inside the title screen's frame, name the keys.
-  await pressUntil(page, ' ', 'F4');
+  await waitingOn(page, 'instructions');
+  await waitForText(page, 'F4');
   await waitForText(page, 'F1');
   await page.screenshot({ path: 'test-results/instructions.png' });
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   const menu = await screen(page);
   expect(menu.columns).toBe(40);
   // The catalog: the bundled passages by file name, the first title first.

@@ -1,7 +1,7 @@
 // A game waiting for a key costs the page nothing: no timers, no frames,
 // and the page answers at once.
 const { test, expect } = require('@playwright/test');
-const { openGame, pressUntil, menuLabel } = require('./play');
+const { openGame, passTo } = require('./play');
 
 test('waiting at the menu runs no timers and requests no frames', async ({ page }) => {
   await page.addInitScript(() => {
@@ -16,7 +16,7 @@ test('waiting at the menu runs no timers and requests no frames', async ({ page 
     wrap('requestAnimationFrame', 'frame');
   });
   await openGame(page);
-  await pressUntil(page, ' ', menuLabel);
+  await passTo(page, 'menu');
   await page.waitForFunction(() => window.kestomar.waitingForKey());
   await page.waitForTimeout(300); // the last frame drawn
   const before = await page.evaluate(() => ({ ...window.waitTasks }));

@@ -7,7 +7,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const { screen, waitForText, press, type, pressUntil, expectWordsFromTable, playAlone, control } = require('./play');
+const { screen, waitForText, press, type, expectWordsFromTable, playAlone, control, passTo, waitingOn } = require('./play');
 
 const tool = process.env.KESTOMAR_TEXT || path.join(__dirname, '..', '..', 'build', 'kestomar-text');
 
@@ -122,14 +122,15 @@ test('Play runs the game on the passage to its report, and Back returns to the t
   await setText(page, books);
   await page.click('#play');
   await expect(page.locator('#stage')).toBeVisible();
-  await pressUntil(page, ' ', 'םירפס'); // the menu shows the title as the screen stores it
+  await passTo(page, 'menu');
+  await waitForText(page, 'םירפס'); // the menu shows the title as the screen stores it
   await playAlone(page); // Dani, one player, no preview
   await waitForText(page, 'xxx xxx xxx', { row: 3 });
   // The board the players see is the one the workshop drew.
   const played = await screen(page);
   await press(page, 'Escape');
   await press(page, 'F1');
-  await waitForText(page, ' ךישמהל ידכ והשלכ שקמ שקה');
+  await waitingOn(page, 'finalBoard');
   await press(page, ' ');
   await waitForText(page, 'בוט ףוס'); // the trailer line, in the report
   await page.screenshot({ path: 'test-results/workshop-play.png' });
@@ -157,12 +158,16 @@ test('Download gives the source and the game file that kestomar-text convert mak
   const sourceFile = await save('#download-source', 'source.txt');
   const gameFile = await save('#download-game', 'PASSAGE.TXT');
   expect(fs.readFileSync(sourceFile, 'utf8')).toBe(text);
-  // The passage is one the game refuses: convert writes it all the same and
-  // ends with 1, saying why.
-  const converted = spawnSync(tool, ['convert', sourceFile, path.join(dir, 'tool.txt')]);
-  expect(converted.status).toBe(1);
-  expect(converted.stderr.toString()).toContain('the game refuses it');
-  expect(fs.readFileSync(gameFile).equals(fs.readFileSync(path.join(dir, 'tool.txt')))).toBe(true);
+  // The passage is one the game refuses: convert writes nothing and ends
+  // with 1, saying why. Under a screen file's name (scr1), which is not
+  // loaded as a passage, it writes the same bytes as the page.
+  const refused = spawnSync(tool, ['convert', sourceFile, path.join(dir, 'tool.txt')]);
+  expect(refused.status).toBe(1);
+  expect(refused.stderr.toString()).toContain('nothing written to');
+  expect(fs.existsSync(path.join(dir, 'tool.txt'))).toBe(false);
+  const converted = spawnSync(tool, ['convert', sourceFile, path.join(dir, 'scr1')]);
+  expect(converted.status).toBe(0);
+  expect(fs.readFileSync(gameFile).equals(fs.readFileSync(path.join(dir, 'scr1')))).toBe(true);
 
   // Open takes the game file back in reading order, as kestomar-text show shows it.
   await setText(page, 'something else');
@@ -190,7 +195,8 @@ test('a shared link plays the same passage in a new page, and opens it in the wo
   await other.goto(linkAddress(link, 'seed=3'));
   await other.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
   await expect(other.locator('#stage')).toBeVisible();
-  await pressUntil(other, ' ', 'םירפס');
+  await passTo(other, 'menu');
+  await waitForText(other, 'םירפס');
   await playAlone(other); // Dani, one player, no preview
   await waitForText(other, '.xxx xxx xxx', { row: 3 });
   await other.click('#to-workshop');
@@ -353,7 +359,8 @@ test('a shared passage that breaks the format plays to the game\'s report, not a
   const other = await context.newPage();
   await other.goto(linkAddress(link));
   await other.waitForFunction(() => window.kestomar.workshop && window.kestomar.workshop.ready);
-  await pressUntil(other, ' ', 'רובש');
+  await passTo(other, 'menu');
+  await waitForText(other, 'רובש');
   await press(other, 'Enter');
   await press(other, 'k'); // no preview; then the game loads it
   await expect.poll(() => other.evaluate(() => window.kestomar.ended()), { timeout: 15_000 }).not.toBeNull();

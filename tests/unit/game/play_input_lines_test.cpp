@@ -1,11 +1,14 @@
-// The name line and the guess line: typing right to left, the accepted
-// characters, the limits, Backspace, and the keys that end the guess line.
+// The name line and the guess line: typing right to left, numbers kept in
+// their reading order, the accepted characters, the limits, Backspace, and
+// the keys that end the guess line.
 #include "game/input_lines.h"
 #include "game_scene.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace kestomar {
 namespace {
@@ -41,10 +44,10 @@ TEST(NameLine, AnEmptyNameAsksForTheSecondPlayersField) {
 TEST(NameLine, TakesSixCharactersAndBeepsAtTheSeventh) {
     PlayScene s;
     s.game.player1Name.assign("?");
-    Keys(s.device).word("7654321").enter();
+    Keys(s.device).word("סעפצקרש").enter();
     readNameLine(s.game, s.game.player1Name);
-    EXPECT_EQ(s.game.player1Name, "654321");
-    EXPECT_EQ(s.cells(13, 30, 36), " 654321");
+    EXPECT_EQ(s.game.player1Name, cp862("עפצקרש"));
+    EXPECT_EQ(s.cells(13, 30, 36), " עפצקרש");
     EXPECT_EQ(s.device.bells(), 1);
 }
 
@@ -100,9 +103,11 @@ TEST(GuessLine, ShowsTheTypedTextInTheFieldsRightEnd) {
 
 TEST(GuessLine, TakesFifteenCharactersAndBeepsAtTheSixteenth) {
     PlayScene s;
-    Keys(s.device).word("6543210987654321").enter();
+    Keys(s.device)
+        .keys({'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', '2', '3', '4', '5', '6'})
+        .enter();
     readGuessLine(s.game, s.game.guessText);
-    EXPECT_EQ(s.game.guessText, "543210987654321");
+    EXPECT_EQ(s.game.guessText, "123456789012345");
     EXPECT_EQ(s.device.bells(), 1);
 }
 
@@ -140,6 +145,68 @@ TEST(GuessLine, BackspaceAndEnterOnAnEmptyLine) {
     EXPECT_EQ(readGuessLine(s.game, s.game.guessText), actionGuess);
     EXPECT_EQ(s.game.guessText, cp862("ו"));
     EXPECT_EQ(s.device.bells(), 1); // Backspace beeps, the empty Enter is silent
+}
+
+// A run of keys typed in this order (CP862 letters given in Hebrew), the
+// text kept and the field as the screen shows it, right-aligned.
+struct TypingCase {
+    const char* name;
+    bool nameLine;
+    std::vector<std::string> keys; // one key each; "BS" is Backspace
+    const char* stored;            // in screen order
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NumbersKeepTheirOrder : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(NumbersKeepTheirOrder, InTheTextAndOnTheScreen) {
+    const TypingCase& c = GetParam();
+    PlayScene s;
+    Keys keys(s.device);
+    for (const std::string& k : c.keys) {
+        if (k == "BS") {
+            keys.key(keyBackspace);
+        } else {
+            keys.key(static_cast<std::uint8_t>(cp862(k)[0]));
+        }
+    }
+    keys.enter();
+    const std::string stored = cp862(c.stored);
+    if (c.nameLine) {
+        s.game.player1Name.assign("?");
+        readNameLine(s.game, s.game.player1Name);
+        EXPECT_EQ(s.game.player1Name, stored);
+        EXPECT_EQ(s.cells(13, 30, 36), std::string(7 - stored.size(), ' ') + c.stored);
+    } else {
+        EXPECT_EQ(readGuessLine(s.game, s.game.guessText), actionGuess);
+        EXPECT_EQ(s.game.guessText, stored);
+    }
+    EXPECT_EQ(s.device.bells(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, NumbersKeepTheirOrder,
+    ::testing::Values(
+        TypingCase{"AYear", false, {"1", "9", "4", "8"}, "1948"},
+        TypingCase{"ANumberInAName", true, {"ד", "נ", "ה", " ", "1", "2"}, "12 הנד"},
+        TypingCase{"DigitsALetterDigits", false, {"1", "2", "ב", "3", "4"}, "34ב12"},
+        TypingCase{"AMarkEndsTheRun", false, {"1", "/", "5"}, "5.1"}, // the layout's / gives .
+        TypingCase{"BackspaceTakesTheLastDigit", false, {"1", "9", "4", "BS", "8"}, "198"},
+        TypingCase{"BackspaceIntoAnEarlierRun", false, {"1", "2", "ב", "BS", "3"}, "123"},
+        TypingCase{"BackspaceOverARunThenALetter", true, {"ה", "1", "2", "BS", "BS", "ו"}, "וה"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GuessLine, BackspaceInANumberFreesTheCellLeftOfIt) {
+    PlayScene s;
+    Keys(s.device).keys({'1', '9', '4', keyBackspace}).escape();
+    readGuessLine(s.game, s.game.guessText);
+    EXPECT_EQ(s.game.guessText, "19");
+    EXPECT_EQ(s.cells(24, 24, 25), "19");
+    EXPECT_EQ(s.ch(23, 24), 0);
+    EXPECT_EQ(s.console.cursorColumn(), 14);
 }
 
 struct ActionCase {

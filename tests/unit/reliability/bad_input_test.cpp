@@ -13,6 +13,8 @@
 #include "support/scene.h"
 #include "tools/kestomar_text.h"
 
+#include "tests/support/bytes_read.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -353,15 +355,7 @@ TEST(PassageBytes, OddBytesLoadOrAreReportedButNeverCorruptTheBoard) {
 
 // --- huge files ---------------------------------------------------------------
 
-// Bytes this process has read from files so far, as the kernel counts them.
-std::optional<long long> bytesRead() {
-    std::ifstream io("/proc/self/io");
-    std::string key;
-    long long value = 0;
-    while (io >> key >> value)
-        if (key == "rchar:") return value;
-    return std::nullopt;
-}
+using test::bytesRead;
 
 TEST(PassageBytes, AHugeFileIsReadOnlyAsFarAsTheGameNeeds) {
     if (!bytesRead()) GTEST_SKIP() << "this kernel does not count the bytes a process reads";

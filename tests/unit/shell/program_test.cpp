@@ -31,7 +31,9 @@ TEST(Arguments, Table) {
         {{}, true, false, "TEXT", ""},
         {{"-Dstories"}, true, false, "stories", ""},
         {{"/dstories"}, true, false, "stories", ""},
-        {{"-D"}, true, false, "", ""},
+        {{"-D"}, false, false, "TEXT", illegal},
+        {{"/d"}, false, false, "TEXT", illegal},
+        {{"-Dstories", "-D"}, false, false, "TEXT", illegal},
         {{"-Dfirst", "-Dsecond"}, true, false, "second", ""},
         {{"-H", "-E"}, true, true, "TEXT", usage},
         {{"-Help"}, true, false, "TEXT", usage},
@@ -64,7 +66,9 @@ TEST(Arguments, EveryOptionOfTheUsageLineIsTaken) {
     int offered = 0;
     for (std::size_t at = usage.find("[-"); at != std::string::npos;
          at = usage.find("[-", at + 1)) {
-        const std::string option = usage.substr(at + 1, 2);
+        // An option with a value (-Ddirname) is given one.
+        std::string option = usage.substr(at + 1, 2);
+        if (usage.compare(at + 3, 7, "dirname") == 0) option += "dirname";
         std::ostringstream out;
         EXPECT_TRUE(parseArguments({option}, out).legal) << option;
         ++offered;

@@ -58,6 +58,9 @@ class Terminal {
         int fg = -1, bg = -1;
         bool blink = false;
         bool bold = false, reverse = false, underline = false;
+        // Characters of no width written after the cell's own, kept with it
+        // (as Konsole keeps them) until the cell is written or erased again.
+        std::u32string zeroWidth{};
     };
     // A colour set by its number of 256 or by RGB, as 0xRRGGBB.
     static constexpr int rgbColour = 0x1000000;
@@ -132,6 +135,13 @@ class Terminal {
     }
 
     void put(char32_t ch) {
+        if (ch == U'\u200E' || ch == U'\u202D') {
+            // Of no width: it goes with the cell written last, which at the
+            // start of a row is none.
+            ASSERT_TRUE(wrapPending_ || x_ > 0) << "a mark of no width with no cell before it";
+            cell(y_, wrapPending_ ? x_ : x_ - 1).zeroWidth += ch;
+            return;
+        }
         if (wrapPending_) {
             ASSERT_LT(y_ + 1, lines_) << "a wrap from the last line scrolls";
             ++y_;
@@ -271,11 +281,19 @@ class Terminal {
 // Of eight colours a bright foreground is bold; without colours none is
 // set at all, a background other than black is reverse video and a
 // bright foreground bold.
+// A terminal that reorders its lines keeps the row-order marks with the
+// first cell of every row, and no other cell has any.
 ::testing::AssertionResult shows(const Terminal& t, const TerminalPicture& p,
-                                 TerminalPalette palette = TerminalPalette::sixteen) {
+                                 TerminalPalette palette = TerminalPalette::sixteen,
+                                 bool holdsRowOrder = false) {
     for (int y = 0; y < p.lines; ++y) {
         for (int x = 0; x < p.columns; ++x) {
             const Terminal::Cell& got = t.at(y, x);
+            const std::u32string marks = x == 0 && holdsRowOrder ? U"\u200E\u202D" : U"";
+            if (got.zeroWidth != marks)
+                return ::testing::AssertionFailure()
+                       << "cell " << y << "," << x << ": " << got.zeroWidth.size()
+                       << " characters of no width, wanted " << marks.size();
             const TerminalCell& want = p.at(y, x);
             bool background = false, foreground = false;
             switch (palette) {
@@ -409,6 +427,9 @@ TEST(TerminalWriter, EveryUpdateShowsThePictureOnEveryKindOfTerminal) {
         {"the PC's colours of 256", {true, true, TerminalPalette::pc256}, 25, 80},
         {"the PC's colours by RGB", {true, true, TerminalPalette::pcDirect}, 25, 80},
         {"the PC's colours by RGB, moves only", {false, false, TerminalPalette::pcDirect}, 25, 80},
+        // Konsole: it would erase in colour and repeat, but must not.
+        {"reordering its lines", {true, true, TerminalPalette::pcDirect, true}, 25, 80},
+        {"reordering its lines, 40 columns", {true, true, TerminalPalette::pc256, true}, 25, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -421,7 +442,7 @@ TEST(TerminalWriter, EveryUpdateShowsThePictureOnEveryKindOfTerminal) {
             change(shown, random);
             // What the terminal showed at the start is not known.
             terminal.feed(writer.update(nullptr, shown));
-            ASSERT_TRUE(shows(terminal, shown, c.abilities.palette));
+            ASSERT_TRUE(shows(terminal, shown, c.abilities.palette, c.abilities.holdsRowOrder));
             for (int step = 0; step < 60; ++step) {
                 SCOPED_TRACE(step);
                 TerminalPicture wanted = shown;
@@ -434,7 +455,8 @@ TEST(TerminalWriter, EveryUpdateShowsThePictureOnEveryKindOfTerminal) {
                     writer.handedBack(y, 0, false);
                 }
                 terminal.feed(writer.update(handBack ? nullptr : &shown, wanted));
-                ASSERT_TRUE(shows(terminal, wanted, c.abilities.palette));
+                ASSERT_TRUE(
+                    shows(terminal, wanted, c.abilities.palette, c.abilities.holdsRowOrder));
                 shown = wanted;
             }
         }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 namespace kestomar {
@@ -84,12 +85,36 @@ TEST(Check, OpenGroupOnTheLastLineIsReportedAsMissingBracket) {
     EXPECT_EQ(result.printed, "mistake in file open.txt in line 1 in word \n missing [\n");
 }
 
-TEST(Check, MissingFileGetsTheRuntimeErrorReport) {
+// A file that cannot be read is the tool's own complaint on standard
+// error, as for every command; the others of the list are still checked.
+TEST(Check, FileThatCannotBeReadIsNamedOnStandardError) {
     TempDir dir;
+    auto good = dir.write("good.txt", cp862Lines({"רקוב", ".[הבוט]בוט []רפס", "^^^", "ףוסה"}));
     std::string missing = (dir.path() / "gone.txt").string();
-    Checked result = check({missing});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_EQ(result.printed.rfind("Runtime error 2 at ", 0), 0u) << result.printed;
+    std::ostringstream printed, errors;
+    int code =
+        runKestomarText({"check", missing, dir.path().string(), good.string()}, printed, errors);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(errors.str(), "kestomar-text: cannot read " + missing +
+                                ": No such file or directory\n"
+                                "kestomar-text: cannot read " +
+                                dir.path().string() + ": it is a folder\n");
+    EXPECT_EQ(printed.str(),
+              good.string() + ": \"בוקר\", 1 line, 2 words to find, no category marks\n");
+}
+
+// After "--" every argument is a file name, --plain and "--" included.
+TEST(Check, DoubleDashEndsTheOptions) {
+    TempDir dir;
+    auto named = dir.write("--plain", cp862Lines({"רקוב", ".[הבוט]בוט []רפס", "^^^", "ףוסה"}));
+    const std::string here = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir.path());
+    std::ostringstream printed2, errors2;
+    int code = runKestomarText({"check", "--", "--plain", "--"}, printed2, errors2);
+    std::filesystem::current_path(here);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(printed2.str(), "--plain: \"בוקר\", 1 line, 2 words to find, no category marks\n");
+    EXPECT_EQ(errors2.str(), "kestomar-text: cannot read --: No such file or directory\n");
 }
 
 TEST(Check, LineLongerThanTheLoaderReadsIsWarnedAbout) {

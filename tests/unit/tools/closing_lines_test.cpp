@@ -98,7 +98,7 @@ TEST(ClosingLines, TheThirdLineShowsWhereTheWarningsSayItShows) {
 
     // The workshop's words for the same warning, in both languages.
     const std::string table =
-        test::readFile(std::string(KESTOMAR_SOURCE_DIR) + "/web/site/shared/messages.js");
+        test::readFile(std::string(KESTOMAR_SOURCE_DIR) + "/web/site/workshop/messages.js");
     const std::size_t at = table.find("'check.warn.coveredClosing'");
     ASSERT_NE(at, std::string::npos);
     const std::string entry = table.substr(at, table.find("\n  },", at) - at);

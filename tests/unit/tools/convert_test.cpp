@@ -274,7 +274,7 @@ TEST(Commands, HelpAndVersionAreAnsweredOnStandardOutputWithZero) {
     }
 }
 
-TEST(Commands, ConvertSaysSoAndEndsWithOneWhenTheGameWouldRefuseWhatItWrote) {
+TEST(Commands, ConvertWritesNothingTheGameWouldRefuseAndSaysSo) {
     struct Case {
         const char* what;
         std::string source;
@@ -284,8 +284,9 @@ TEST(Commands, ConvertSaysSoAndEndsWithOneWhenTheGameWouldRefuseWhatItWrote) {
     };
     const Case cases[] = {
         {"a passage the game takes", "כותרת\nטוב[]\n", "good.txt", 0, ""},
-        {"a word without its group", "כותרת\nהילד הלך.\n", "bad.txt", 1,
-         "is written, but the game refuses it"},
+        {"a word without its group", "כותרת\nהילד הלך.\n", "bad.txt", 1, "nothing written to"},
+        {"a game file the game refuses", "title\r\n" + cp862(".םולש") + "\r\n", "bad.game", 1,
+         "nothing written to"},
         {"no word to find: taken, with a warning", "כותרת\n- .\n", "empty.txt", 0,
          "warning: no word to find"},
         {"a screen file is not loaded as a passage", "שלום\n", "scr1", 0, ""},
@@ -297,7 +298,11 @@ TEST(Commands, ConvertSaysSoAndEndsWithOneWhenTheGameWouldRefuseWhatItWrote) {
         const std::string out = (dir.path() / c.outName).string();
         std::ostringstream printed, errors;
         EXPECT_EQ(runKestomarText({"convert", in.string(), out}, printed, errors), c.exitCode);
-        EXPECT_TRUE(std::filesystem::exists(out));
+        // What is refused is not written, and nothing else is left beside it.
+        EXPECT_EQ(std::filesystem::exists(out), c.exitCode == 0);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                                std::filesystem::directory_iterator()),
+                  c.exitCode == 0 ? 2 : 1);
         if (*c.said == 0) {
             EXPECT_EQ(errors.str(), "");
         } else {

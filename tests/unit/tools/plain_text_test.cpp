@@ -45,7 +45,19 @@ TEST(PlainText, EachPastedCharacterBecomesWhatTheGameShowsAndIsCounted) {
          "שלום 12",
          {{"direction", 4}}},
         {"dashes and no-break spaces", "א – ב\u00A0ג", "א - ב ג", {{"dashes", 1}, {"spaces", 1}}},
-        {"an ellipsis as three full stops", "חיכינו… וחיכינו…", "חיכינו... וחיכינו...", {{"ellipsis", 2}}},
+        {"an ellipsis as three full stops",
+         "חיכינו… וחיכינו…",
+         "חיכינו... וחיכינו...",
+         {{"ellipsis", 2}}},
+        {"meteg and the upper and lower dots go with the niqqud",
+         "הָֽאָדָם \u05C4ו\u05C5",
+         "האדם ו",
+         {{"niqqud", 6}}},
+        {"sof pasuq as a colon", "הָאָֽרֶץ׃", "הארץ:", {{"niqqud", 4}, {"sofpasuq", 1}}},
+        {"paseq and nun hafukha dropped",
+         "וַיֹּאמֶר ׀ אֱלֹהִים ׆",
+         "ויאמר  אלהים ",
+         {{"niqqud", 7}, {"scribal", 2}}},
         {"a plain text is left as it is", "טוב[] רע[].\n^^^\n", "טוב[] רע[].\n^^^\n", {}},
     };
     for (const Case& c : cases) {
@@ -87,6 +99,26 @@ TEST(PlainOption, CheckAndConvertTakeAPastedTextAndSayWhatChanged) {
     EXPECT_NE(converted.out.find("plain: "), std::string::npos);
     const ToolRun again = run({"check", made.string()});
     EXPECT_EQ(again.code, 0) << again.out;
+}
+
+// A verse pasted from a Bible text, with every mark such a text has: the
+// tool refuses it as it stands and accepts it with --plain.
+TEST(PlainOption, APastedVerseIsAcceptedWithPlain) {
+    TempDir dir;
+    const auto verse = dir.write("verse.txt", "בראשית א א\n"
+                                              "בְּרֵאשִׁ֖ית[] בָּרָ֣א[] אֱלֹהִ֑ים[] ׀ אֵ֥ת הַשָּׁמַ֖יִם[] וְאֵ֥ת הָאָֽרֶץ[]׃ ׆\n"
+                                              "וְהָאָ֗רֶץ הָיְתָ֥ה תֹ֙הוּ֙[] וָבֹ֔הוּ[]\u05C4\u05C5׃\n");
+    const ToolRun refused = run({"check", verse.string()});
+    EXPECT_EQ(refused.code, 1);
+
+    const ToolRun checked = run({"check", "--plain", verse.string()});
+    EXPECT_EQ(checked.code, 0) << checked.out << checked.err;
+    EXPECT_NE(checked.out.find(verse.string() +
+                               ": plain: niqqud marks dropped: 38, cantillation marks dropped: 11, "
+                               "sof pasuq as \":\": 2, paseq and nun hafukha dropped: 2\n"),
+              std::string::npos)
+        << checked.out;
+    EXPECT_NE(checked.out.find("7 words to find"), std::string::npos) << checked.out;
 }
 
 TEST(ConvertCommand, AFolderThatCannotBeMadeIsNamed) {

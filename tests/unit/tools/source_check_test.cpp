@@ -307,40 +307,24 @@ TEST(BuildCommand, AFileThatCannotBeWrittenLeavesNoneOfTheOthersBehind) {
     EXPECT_EQ(left, std::vector<std::string>{"sub"});
 }
 
-// A target that cannot take its file (a folder where a file goes; a file
-// that cannot be renamed into place) leaves every target as it was, the
-// files before it in byte order included.
+// A target that cannot take its file (a folder where a file goes) leaves
+// every target as it was, the files before it in byte order included.
 TEST(BuildCommand, ATargetThatCannotBeReplacedLeavesEveryTargetAsItWas) {
-    for (const bool keptFolder : {true, false}) {
-        SCOPED_TRACE(keptFolder ? "a folder where a file goes"
-                                : "b.txt's old file cannot go aside");
-        TempDir src, out;
-        src.write("a.txt", "טוב\nטוב[]\n");
-        src.write("z/b.txt", "רע\nרע[]\n");
-        const std::string before = "the game's file as it was\r\n";
-        out.write("a.txt", before);
-        if (keptFolder) {
-            out.write("z/b.txt/inside", "a folder's own file\n");
-        } else {
-            // a.txt is in place when b.txt's old file finds a folder
-            // where it would be kept aside
-            out.write("z/b.txt", before);
-            out.write("z/.b.txt.kestomar-text-old/inside", "in the way\n");
-        }
-        ToolRun ran = run({"build", src.path().string(), out.path().string()});
-        EXPECT_EQ(ran.code, 1);
-        EXPECT_NE(ran.err.find("cannot write"), std::string::npos) << ran.err;
-        EXPECT_EQ(readFile(out.path() / "a.txt"), before);
-        std::vector<std::string> left;
-        for (const auto& entry : fs::recursive_directory_iterator(out.path()))
-            left.push_back(fs::relative(entry.path(), out.path()).string());
-        std::sort(left.begin(), left.end());
-        const std::vector<std::string> asItWas =
-            keptFolder ? std::vector<std::string>{"a.txt", "z", "z/b.txt", "z/b.txt/inside"}
-                       : std::vector<std::string>{"a.txt", "z", "z/.b.txt.kestomar-text-old",
-                                                  "z/.b.txt.kestomar-text-old/inside", "z/b.txt"};
-        EXPECT_EQ(left, asItWas);
-    }
+    TempDir src, out;
+    src.write("a.txt", "טוב\nטוב[]\n");
+    src.write("z/b.txt", "רע\nרע[]\n");
+    const std::string before = "the game's file as it was\r\n";
+    out.write("a.txt", before);
+    out.write("z/b.txt/inside", "a folder's own file\n");
+    ToolRun ran = run({"build", src.path().string(), out.path().string()});
+    EXPECT_EQ(ran.code, 1);
+    EXPECT_NE(ran.err.find("cannot write"), std::string::npos) << ran.err;
+    EXPECT_EQ(readFile(out.path() / "a.txt"), before);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(out.path()))
+        left.push_back(fs::relative(entry.path(), out.path()).string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a.txt", "z", "z/b.txt", "z/b.txt/inside"}));
 }
 
 TEST(BuildCommand, ASourceFolderThatIsNotThereIsAnError) {

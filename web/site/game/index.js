@@ -4,10 +4,11 @@
 // pupils' link, and the questions asked before a game under way is lost.
 // The game itself, its keys, sound and endings, is shared/game.js's.
 import { openGame } from '../shared/game.js';
-import { passageFiles } from '../shared/passages.js';
+import { passageFiles, shownName } from '../shared/passages.js';
 import { addMessages, applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage } from '../shared/language.js';
 import { shownInReadingOrder } from '../shared/core.js';
 import { handoverKey } from '../shared/passages.js';
+import { keepJson, pageStorage } from '../shared/storage.js';
 import { messages as ownMessages } from './messages.js';
 
 addMessages(ownMessages);
@@ -19,6 +20,7 @@ const dropHint = $('drop-hint');
 const bar = $('bar');
 const menuButton = $('menu-button');
 const startScreen = $('start');
+const startBox = $('start-screen');
 
 const state = {
   game: null, // the game on this page's stage
@@ -26,6 +28,7 @@ const state = {
   results: null, // "My results"
   platform: null, // the learning platform the page runs in, if any
   refusedFile: null, // the file a passage error named, in the module's folder
+  endingNote: null, // the place of a passage error the final page tells of
   started: false, // the start screen has been passed
   linkPassages: new Map(), // a set link's file names → {setId, passageId}
 };
@@ -37,9 +40,10 @@ function say(...shown) {
   status.replaceChildren(...shown.flatMap((m, i) => [...(i ? ['\n'] : []), text(m.key, m.params)]));
 }
 
-// True when nothing is lost by ending the run now, or the player says so.
+// True when nothing is lost by ending the run now, or the player says so;
+// the question says that the game's result so far is not kept.
 function mayEndGame(question) {
-  return !state.game.gameUnderWay() || window.confirm(text(question));
+  return !state.game.gameUnderWay() || window.confirm(`${text(question)} ${text('players.ask.notKept')}`);
 }
 
 function start(options = {}) {
@@ -50,7 +54,12 @@ function start(options = {}) {
 // The files as the next run's catalog, or the problem with them on the
 // status line.
 async function openFiles(fileList) {
-  const { files, notices } = await passageFiles(fileList, state.game.module);
+  // A zip (a set the workshop made) is told for what it is, with where it opens.
+  const zips = [];
+  const others = [];
+  for (const file of fileList) (await isZip(file) ? zips : others).push(file);
+  const { files, notices: read } = await passageFiles(others, state.game.module);
+  const notices = [...zips.map((file) => message('file.isZip', { name: shownName(file.name) })), ...read];
   if (!files.length) {
     say(...notices, message('file.noneTaken'));
     return;
@@ -60,27 +69,38 @@ async function openFiles(fileList) {
   start({ files });
 }
 
-// A passage error's report names the file: "mistake in file NAME in line".
-const passageError = /^mistake in file (.+?) in line /;
+// Whether a file begins as a zip does: its first 4 bytes, read alone.
+async function isZip(file) {
+  const head = new Uint8Array(await file.slice(0, 4).arrayBuffer());
+  return head[0] === 0x50 && head[1] === 0x4b && [0x0304, 0x0506, 0x0708].includes((head[2] << 8) | head[3]);
+}
 
 // After a passage error, the final page offers the bundled passages and the
-// file in the workshop, its mistake marked there.
-function onEnding(code, finalText) {
-  const refused = passageError.exec(finalText);
-  const name = refused && state.game.folder ? refused[1] : null;
+// file in the workshop, its mistake marked there: the game names the file
+// it refused, the line and the word with its final text. The report itself
+// is the game's, in English; the note beside it says what it means in the
+// page's language.
+function onEnding(code, finalText, shown) {
+  const refused = shown.screen === 'finalText' && shown.fileName ? shown : null;
+  const name = refused && state.game.folder ? shown.fileName : null;
   $('ending-bundled').hidden = name === null;
   $('ending-workshop').hidden = name === null;
   state.refusedFile = name;
+  state.endingNote = refused ? { name: refused.fileName, line: refused.row, word: (refused.items[0] ?? '').trim() } : null;
+  tellEndingNote();
+}
+
+function tellEndingNote() {
+  const note = $('ending-note');
+  note.hidden = !state.endingNote;
+  note.textContent = state.endingNote ? text('ending.brokenPassage', state.endingNote) : '';
 }
 
 function toWorkshop() {
   const { module, folder } = state.game;
   const bytes = module.FS.readFile(`${folder}/${state.refusedFile}`);
-  try {
-    sessionStorage.setItem(handoverKey, JSON.stringify({ name: state.refusedFile, text: shownInReadingOrder(module, bytes) }));
-  } catch {
-    // storage refused: the workshop opens as it was
-  }
+  const handed = { name: state.refusedFile, text: shownInReadingOrder(module, bytes) };
+  keepJson(handoverKey, handed, pageStorage('sessionStorage')); // not kept: the workshop opens as it was
   location.href = withLanguage('workshop.html');
 }
 
@@ -121,6 +141,13 @@ function listenToBar() {
     picker.value = '';
     if (chosen.length) openFiles(chosen);
   });
+  // My results closed, by its own button or by the bar's: the keys go back
+  // to the game (opened, its heading has them, and typing still reaches
+  // the game).
+  $('results-close').addEventListener('click', () => state.game.giveKeysBack());
+  $('my-results').addEventListener('click', () => {
+    if ($('results-panel').hidden) state.game.giveKeysBack();
+  });
   const fullScreen = $('full-screen');
   if (!document.fullscreenEnabled) fullScreen.hidden = true;
   fullScreen.addEventListener('click', () => {
@@ -155,17 +182,23 @@ function passStartScreen() {
   if (state.started) return;
   state.started = true;
   startScreen.disabled = true;
-  state.game.whenDrawn().then(() => { startScreen.hidden = true; });
+  state.game.whenDrawn().then(() => { startBox.hidden = true; });
 }
 
 // Shows the start screen; its tap or key starts the first run with the
 // options given.
 function offerStartScreen(firstRun) {
+  $('loading').hidden = true;
+  $('start-contrast-box').hidden = false;
   startScreen.hidden = false;
   startScreen.focus();
   const go = (event) => {
     if (state.started) return;
     if (event.type === 'keydown' && event.key === 'Tab') return; // Tab still moves through the page
+    // Enter or Space on another control is that control's (the bar's
+    // buttons and switches), not the start.
+    const onControl = event.target !== startScreen && event.target.closest?.('button, a, input, select, textarea, summary, label');
+    if (event.type === 'keydown' && onControl && (event.key === 'Enter' || event.key === ' ')) return;
     event.preventDefault();
     state.game.speaker.start();
     start(firstRun);
@@ -180,6 +213,11 @@ listenToSwitch();
 onLanguage(() => {
   say(...state.status);
   if (linkNotice.shown) tellAboutLink(...linkNotice.shown);
+  if (state.game) {
+    tellEndingNote();
+    // the switch was the last control: the keys go back to the game
+    state.game.giveKeysBack();
+  }
 });
 
 // The results kept on this device and the learning platform the page may
@@ -249,6 +287,7 @@ async function linkRun() {
 
 async function boot() {
   state.game = await openGame({
+    keysFromPage: true,
     onStart: (eclipse) => { eclipseSwitch.checked = eclipse; },
     onResult: (told) => {
       // Inside a platform the result also names the learner it knows: the
@@ -268,13 +307,16 @@ async function boot() {
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   window.kestomar = { ...state.game.scriptInterface(), start, ready: true };
   // A package for a learning platform brings its own set, played in the
-  // set's way, and the platform grades the set.
+  // set's way, and the platform grades the set; where the page holds no
+  // package's set, it is the ordinary page.
   const packaged = new URLSearchParams(location.search).has('scorm');
   let firstRun = {};
   if (packaged) {
-    const set = await (await import('../shared/scorm_package.js')).packagedSet();
-    if (state.platform) state.platform.follow(set.passages);
-    firstRun = { files: set.passages.map((p) => ({ name: p.file, bytes: p.bytes })), eclipse: set.eclipse };
+    const set = await (await import('../shared/scorm_package.js')).packagedSet().catch(() => ({ passages: [] }));
+    if (set.passages.length) {
+      if (state.platform) state.platform.follow(set.passages);
+      firstRun = { files: set.passages.map((p) => ({ name: p.file, bytes: p.bytes })), eclipse: set.eclipse };
+    }
   }
   if (!packaged && linkHash.test(location.hash)) firstRun = await linkRun();
   // A link pasted into this same tab changes only the fragment: the page

@@ -51,6 +51,9 @@ export const messages = {
 
   // --- the screen told as text for screen readers
   'mirror.name': { he: 'המסך בטקסט', en: 'The screen as text' },
+  'results.removed': { he: 'התוצאה של {title} נמחקה.', en: 'The result of {title} was removed.' },
+  'results.undo': { he: 'ביטול המחיקה', en: 'Undo' },
+  'results.restored': { he: 'התוצאה של {title} הוחזרה.', en: 'The result of {title} is back.' },
 
   // --- players: the game page on phones, tablets and keyboards
   'players.menu': { he: 'תפריט', en: 'Menu' },
@@ -73,5 +76,15 @@ export const messages = {
   'pupil.opened': {
     he: { one: 'הקטע מהקישור פתוח. בסוף המשחק התוצאה נשמרת ב"התוצאות שלי", ומשם שולחים אותה למורה.', other: '{n} הקטעים מהקישור פתוחים. בסוף כל משחק התוצאה נשמרת ב"התוצאות שלי", ומשם שולחים אותה למורה.' },
     en: { one: 'The passage of the link is open. When a game ends its result is kept in "My results", to be sent to your teacher from there.', other: 'The {n} passages of the link are open. When a game ends its result is kept in "My results", to be sent to your teacher from there.' },
+  },
+  'players.loading': { he: 'המשחק נטען…', en: 'The game is loading…' },
+  'players.ask.notKept': { he: 'התוצאה של המשחק עד כה לא תישמר.', en: 'The result of the game so far is not kept.' },
+  'ending.brokenPassage': {
+    he: 'בקובץ {name} יש טעות בשורה {line}, במילה {word}, ולכן המשחק לא יכול לשחק בו. הדיווח המלא (באנגלית) מעל.',
+    en: 'The file {name} has a mistake in line {line}, in the word {word}, so the game cannot play it. The full report is above.',
+  },
+  'file.isZip': {
+    he: '{name}: זה קובץ zip, לא קטע. קובץ zip של קטעים נפתח בסדנת הקטעים ("פתיחת קובץ zip…"); אפשר גם לחלץ אותו ולפתוח כאן את הקבצים שבתיקייה TEXT.',
+    en: '{name}: this is a zip file, not a passage. Open a zip of passages in the passage workshop ("Open a zip…"), or unpack it and open the files of its TEXT folder here.',
   },
 };

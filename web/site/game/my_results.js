@@ -1,9 +1,9 @@
 // "My results" on the game page: the games this browser kept, newest first,
-// each removable; downloaded as a table, or sent to the teacher as a link
+// each removable (the last one removed given back by Undo); downloaded as a table, or sent to the teacher as a link
 // (copied, or through the system's share sheet where there is one).
 import { download } from '../shared/download.js';
 import { text } from '../shared/language.js';
-import { ResultStore, resultLinkOf, resultOf, resultsCsv } from '../shared/results.js';
+import { ResultStore, resultLinkOf, resultOf, resultsCsv, visibleName } from '../shared/results.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -21,6 +21,9 @@ export class MyResults {
     $('results-csv').addEventListener('click', () => this.downloadCsv());
     $('results-send').addEventListener('click', () => this.send());
     $('results-copy').addEventListener('click', () => this.copy());
+    this.undo = $('results-undo');
+    this.removed = null; // the result last removed, until it is given back
+    this.undo.addEventListener('click', () => this.restore());
   }
 
   // Keeps what a game came to; says so when the browser would not keep it.
@@ -63,7 +66,7 @@ export class MyResults {
     const title = document.createElement('bdi');
     title.textContent = r.title; // from a file: text, never markup
     const players = r.players.map((p) => {
-      const typed = p.name || text('results.noName');
+      const typed = p.name ? visibleName(p.name) : text('results.noName');
       const name = p.computer ? text('results.computer') : r.learner ? `${typed} (${r.learner})` : typed;
       return text('results.player', { name, found: p.found, total: r.wordsToFind, percentage: p.percentage, words: p.boughtWords, letters: p.boughtLetters });
     });
@@ -74,11 +77,29 @@ export class MyResults {
     remove.setAttribute('aria-label', text('results.removeOne', { title: r.title }));
     remove.addEventListener('click', () => {
       this.selected.delete(r.id);
-      if (!this.store.remove(r.id)) this.say('results.notKept');
+      if (!this.store.remove(r.id)) {
+        this.say('results.notKept');
+      } else {
+        this.removed = r;
+        this.say('results.removed', { title: r.title });
+        this.undo.hidden = false;
+      }
       this.render();
+      this.undo.focus(); // the removed row's button is gone: the focus stays by it
     });
     li.append(tick, what, remove);
     return li;
+  }
+
+  // The result last removed, kept again in its place (newest first).
+  restore() {
+    const r = this.removed;
+    if (!r) return;
+    this.removed = null;
+    this.undo.hidden = true;
+    if (this.store.add(r)) this.say('results.restored', { title: r.title }); else this.say('results.notKept');
+    this.render();
+    $('results-heading').focus();
   }
 
   chosen() {

@@ -96,3 +96,11 @@ export function endsPassage(line) {
 export function passageEndIndex(lines) {
   return lines.findIndex((line, i) => i > 0 && endsPassage(line));
 }
+
+// A line of the screen (its cells' characters from the left) in reading
+// order, laid out by the core's FriBidi: a line of the game's screens reads
+// from the right; byFirstLetter, a line of a final text, from the left when
+// its first letter is Latin.
+export function readingOrderOf(module, line, byFirstLetter = false) {
+  return withBytes(module, encoder.encode(line), (at, n) => module.UTF8ToString(module._kestomarReadingOrder(at, n, byFirstLetter ? 1 : 0)));
+}

@@ -8,24 +8,31 @@
 // A page that plays gives its stage these ids: #stage (the box the screen
 // fills), #screen (the canvas), #phone-keys (the game's keyboard: a field
 // over the screen's input line, the control that has the focus while the
-// game takes keys), #keys (the key buttons), #mute, and #ending with
-// #final-text and #new-run; #caps-lock, when the page has it, is shown
-// while Caps Lock is on.
+// game takes keys), #keys (the key buttons, put away on the final page),
+// #mute, and #ending with #final-text and #new-run; #caps-lock, when the
+// page has it, is shown while Caps Lock is on. After any of the page's own
+// controls (mute, high contrast) the keys go back to the game's field.
 import { Screen } from './screen.js';
 import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
-import { keysOfTap, screenKind } from './taps.js';
+import { keysOfTap, buyingStep } from './taps.js';
 import { Speaker } from './speaker.js';
-import { glyphsOf, playRun } from './core.js';
-import { colourBlink } from './constants.js';
+import { glyphsOf, playRun, readingOrderOf } from './core.js';
+import { colourBlink, screenRows } from './constants.js';
 import { Mirror } from './mirror.js';
+import { keepText, readText } from './storage.js';
+import { text } from './language.js';
 
 const contrastKey = 'kestomar.contrast';
-function stored(key) {
-  try { return localStorage.getItem(key); } catch { return null; }
-}
-function keep(key, value) {
-  try { localStorage.setItem(key, value); } catch { /* not kept: it holds for this page */ }
-}
+
+// What the game says it shows (web_device.cpp): the screen by name, what
+// it waits for there (a key, a timed wait of waitMs, or nothing), and the
+// screen's own figures: the menu's items (screen order) with the bar's item
+// chosen at row, column and width; the player typing or on turn; the word
+// under the buying cursor; the refused file's name of a final text; the
+// words to find and the report's columns.
+const nothingShown = Object.freeze({
+  screen: 'none', waiting: 'nothing', waitMs: 0, items: [], chosen: -1, row: 0, column: 0, width: 0, fileName: '', wordsToFind: 0, report: [],
+});
 
 const fontName = 'KestomarMono'; // page.css's font of the screen
 export const fontFamily = `${fontName}, monospace`;
@@ -34,10 +41,13 @@ export const fontFamily = `${fontName}, monospace`;
 // loaded. onStart(eclipse) is told the mode of every run that starts;
 // onResult(result) what each game came to, as its report is shown (the
 // report's figures, the passage's file bytes, the time the game took);
-// onEnding(code, text) each ending shown.
-export async function openGame({ onStart = () => {}, onResult = () => {}, onEnding = () => {} } = {}) {
+// onEnding(code, text) each ending shown. keysFromPage: the game also
+// takes the keys typed while no control has the focus (the game's page,
+// where the game is all there is to type into).
+export async function openGame({ onStart = () => {}, onResult = () => {}, onEnding = () => {}, keysFromPage = false } = {}) {
   const game = new Game(onStart, onResult);
   game.onEnding = onEnding;
+  game.keysFromPage = keysFromPage;
   await game.loaded;
   return game;
 }
@@ -67,17 +77,23 @@ class Game {
     // the key events waiting for the game, and the game's one wait
     this.keyQueue = [];
     this.keyWaiter = null; // resolves the game's wait for a key
+    this.seeking = false; // a tap is taking the buying cursor to a word
+    this.keyPolled = false; // the game asked for a waiting key before the timed wait it is in
     this.sleepWaiter = null; // ends the game's sleep early when the run is abandoned
     this.abandoning = false;
     // the runs
     this.running = null; // the promise of the run in progress
-    this.runNumber = 0;
+    this.runNumber = 0; // the folders of opened passages made so far
+    this.runsBegun = 0;
     this.folder = ''; // the folder of the passages the player opened; empty: the bundled ones
     this.eclipse = false; // the mode of the last run
     this.finalPieces = []; // the final text of the run, as the module hands it over
     this.menuSeen = false; // the passage menu has been shown in this run
     this.composing = false; // a composition of the system keyboard is under way
     this.drawnWaiters = []; // resolved when the screen next shows a character
+    // the page's state of the game: what the game shows, and who follows it
+    this.state = { shown: nothingShown, listeners: [] };
+    this.keysFromPage = false; // keys typed outside any control are the game's too
 
     this.listen();
     this.loaded = this.load();
@@ -97,7 +113,7 @@ class Game {
     this.askForWorker();
     this.screen.setHighContrast(this.highContrast);
     const mirror = document.getElementById('mirror');
-    if (mirror) this.mirror = new Mirror(mirror, () => this.screen.contents());
+    if (mirror) this.mirror = new Mirror(mirror, () => this.screen.contents(), () => this.state.shown, (line, byFirstLetter) => readingOrderOf(this.module, line, byFirstLetter));
     // With a phone's keyboard up the page is as high as what is left in
     // sight (the visual viewport), and the screen fits into that.
     if (window.visualViewport) {
@@ -125,29 +141,39 @@ class Game {
   // --- the device the module calls (web_device.cpp)
   device() {
     return {
-      present: (cells, columns, cursorColumn, cursorRow, cursorVisible) => {
+      present: (cells, columns, cursorColumn, cursorRow, cursorVisible, waiting, waitMs, described) => {
         this.screen.present(cells, columns, cursorColumn, cursorRow, cursorVisible);
+        if (waiting !== 'timed') this.keyPolled = false;
+        this.setShown({ ...(described ?? this.state.shown), waiting, waitMs });
         if (this.mirror) this.mirror.changed();
         // A phone's keyboard comes up only where the game reads a line.
         const mode = cursorVisible ? 'text' : 'none';
         if (this.phoneKeys.inputMode !== mode) this.phoneKeys.inputMode = mode;
-        if (!this.menuSeen && screenKind(this.screen.contents()) === 'menu') this.menuSeen = true;
+        if (!this.menuSeen && this.state.shown.screen === 'menu') this.menuSeen = true;
         if (this.drawnWaiters.length && this.showsCharacter(cells)) {
           for (const resolve of this.drawnWaiters.splice(0)) resolve();
         }
       },
-      keyWaiting: () => this.abandoning || this.keyQueue.length > 0,
+      shown: (described) => this.setShown({ ...described, waiting: 'nothing', waitMs: 0 }),
+      keyWaiting: () => {
+        this.keyPolled = true;
+        return this.abandoning || this.keyQueue.length > 0;
+      },
       nextKey: () => {
         if (this.abandoning) return -1;
         if (this.keyQueue.length) return this.keyQueue.shift();
-        return new Promise((resolve) => { this.keyWaiter = resolve; });
+        const key = new Promise((resolve) => { this.keyWaiter = resolve; });
+        this.tellListeners(); // the game now waits, with no key at hand
+        return key;
       },
       sleep: (ms) => {
         if (this.abandoning) return 1;
-        return new Promise((resolve) => {
-          const timer = setTimeout(() => { this.sleepWaiter = null; resolve(0); }, ms);
+        const slept = new Promise((resolve) => {
+          const timer = setTimeout(() => { this.sleepWaiter = null; this.keyPolled = false; resolve(0); }, ms);
           this.sleepWaiter = () => { clearTimeout(timer); this.sleepWaiter = null; resolve(1); };
         });
+        if (this.keyPolled) this.tellListeners(); // a wait a key may cut short
+        return slept;
       },
       soundOn: (hz) => this.speaker.on(hz),
       soundOff: () => this.speaker.off(),
@@ -167,6 +193,57 @@ class Game {
         this.onResult({ ...result, bytes, seconds: Math.round((ended - this.gameStartedAt) / 1000), date: new Date(ended).toISOString() });
       },
     };
+  }
+
+  // --- what the game shows, and who follows it
+
+  setShown(shown) {
+    this.state.shown = shown;
+    this.tellListeners();
+  }
+
+  tellListeners() {
+    for (const listener of [...this.state.listeners]) listener(this.state.shown);
+  }
+
+  // Calls listener(shown) after each picture and each wait of the game
+  // begins; returns the call that stops it.
+  follow(listener) {
+    this.state.listeners.push(listener);
+    return () => { this.state.listeners = this.state.listeners.filter((l) => l !== listener); };
+  }
+
+  // True while the game waits for a key (not for a time) and no key waits
+  // for it: on the given screen when one is named.
+  waitsForKey(screen = null) {
+    return this.keyWaiter !== null && this.state.shown.waiting === 'key' && (screen === null || this.state.shown.screen === screen);
+  }
+
+  // True while a key pressed now is taken at once: the game waits for a
+  // key, or it asked for one before the timed wait it is in (a pause that a
+  // key cuts short), and no key is at hand.
+  takesKey() {
+    if (this.keyQueue.length) return false;
+    return this.waitsForKey() || (this.sleepWaiter !== null && this.keyPolled);
+  }
+
+  // Resolves with what is shown once holds() is true, looked at after each
+  // picture and as each wait begins.
+  whenShown(holds) {
+    if (holds()) return Promise.resolve(this.state.shown);
+    return new Promise((resolve) => {
+      const stop = this.follow((shown) => {
+        if (!holds()) return;
+        stop();
+        resolve(shown);
+      });
+    });
+  }
+
+  // Resolves with what is shown once the game waits for a key on the
+  // screen (any screen when none is named).
+  whenWaiting(screen = null) {
+    return this.whenShown(() => this.waitsForKey(screen));
   }
 
   pushKeys(events) {
@@ -196,6 +273,7 @@ class Game {
   async stop() {
     await this.abandonRun();
     this.ending.hidden = true;
+    document.body.classList.remove('ended');
   }
 
   // Ends the run in progress, if any, at its next wait.
@@ -222,8 +300,11 @@ class Game {
     this.onStart(eclipse);
     this.finalPieces = [];
     this.ending.hidden = true;
+    document.body.classList.remove('ended');
     this.keyQueue.length = 0;
     this.menuSeen = false;
+    this.setShown(nothingShown);
+    ++this.runsBegun;
     this.focusGame();
     const run = playRun(this.module, eclipse, this.folder).then((code) => {
       if (this.running === run) this.running = null;
@@ -239,7 +320,7 @@ class Game {
   // its attribute in.
   paintFinalText() {
     for (const piece of this.finalText.children) {
-      const colours = this.highContrast && this.screen ? this.screen.colours(Number(piece.dataset.attribute)) : null;
+      const colours = this.screen ? this.screen.colours(Number(piece.dataset.attribute)) : null;
       piece.style.color = colours ? colours.foreground : '';
       piece.style.background = colours ? colours.background : '';
     }
@@ -251,16 +332,17 @@ class Game {
       // A file name is isolated, so that its own direction never turns the
       // text round it (its direction marks the module has made visible).
       const span = document.createElement(isName ? 'bdi' : 'span');
-      span.className = `fg${attribute & 15} bg${(attribute >> 4) & 7}${attribute & colourBlink ? ' blink' : ''}`;
+      if (attribute & colourBlink) span.className = 'blink';
       span.dataset.attribute = String(attribute);
       span.textContent = text; // shown as text, never as markup
       this.finalText.append(span);
     }
     this.paintFinalText();
     this.ending.hidden = false;
+    document.body.classList.add('ended');
     this.ending.dataset.exitCode = String(code);
     if (this.mirror) this.mirror.showFinalText(this.finalText.textContent);
-    this.onEnding(code, this.finalText.textContent);
+    this.onEnding(code, this.finalText.textContent, this.state.shown);
     this.newRun.focus();
   }
 
@@ -281,20 +363,37 @@ class Game {
   // nothing).
   gameUnderWay() {
     if (!this.running || !this.ending.hidden || !this.menuSeen) return false;
-    return screenKind(this.screen.contents()) !== 'menu';
+    return this.state.shown.screen !== 'menu';
   }
 
-  // --- the keyboard: the game takes keys only while its field has the focus
+  // --- the keyboard: the game takes keys while its field has the focus,
+  // and on a page that says so while no control has it (a control hidden
+  // or removed leaves the focus on the page's body)
   gameHasFocus(target) {
-    return target === this.phoneKeys;
+    if (target === this.phoneKeys) return true;
+    if (!this.keysFromPage) return false;
+    return !(target.closest && target.closest('input, button, select, textarea, a[href], summary, label, [contenteditable]'));
   }
 
   focusGame() {
     this.phoneKeys.focus({ preventScroll: true });
   }
 
+  // After a page control: the game's field takes the keys again while a
+  // run shows its screen; on the final page its first button has them.
+  giveKeysBack() {
+    if (!this.ending.hidden) this.newRun.focus();
+    else if (this.running) this.focusGame();
+  }
+
+  // Caps Lock's hint over the guess line: a status, so it is also said;
+  // its words are put in when it shows, so that a screen reader hears them.
   showCapsLock(event) {
-    if (this.capsLock && event.getModifierState) this.capsLock.hidden = !event.getModifierState('CapsLock');
+    if (!this.capsLock || !event.getModifierState) return;
+    const on = event.getModifierState('CapsLock');
+    if (on === !this.capsLock.hidden) return;
+    this.capsLock.hidden = !on;
+    this.capsLock.textContent = on ? text('players.capsLock') : '';
   }
 
   // A tap on the screen: the keys it stands for where the game is (taps.js).
@@ -303,9 +402,9 @@ class Game {
     const box = this.canvas.getBoundingClientRect();
     const contents = this.screen.contents();
     const column = Math.floor(((event.clientX - box.left) / box.width) * contents.columns) + 1;
-    const row = Math.floor(((event.clientY - box.top) / box.height) * 25) + 1;
-    if (column < 1 || row < 1 || column > contents.columns || row > 25) return;
-    const keys = keysOfTap(contents, column, row);
+    const row = Math.floor(((event.clientY - box.top) / box.height) * screenRows) + 1;
+    if (column < 1 || row < 1 || column > contents.columns || row > screenRows) return;
+    const keys = keysOfTap(this.state.shown, contents, column, row);
     if (keys === 'keyboard') {
       // focused again, so that a keyboard put away comes back up
       this.phoneKeys.blur();
@@ -314,9 +413,39 @@ class Game {
     }
     this.focusGame();
     if (!keys) return;
+    if (keys.seek) {
+      this.seekWord(keys.seek);
+      return;
+    }
     // "any key" only where the game waits: a tap never queues keys for later
     if (keys.length === 1 && keys[0] === ' ' && !this.keyWaiter && !this.sleepWaiter) return;
     for (const key of keys) this.pushKeys(eventsOfNamedKey(key) || eventsOfText(key));
+  }
+
+  // Takes the buying cursor to a word tapped, one arrow at a time as the
+  // game describes where the cursor has gone, and buys it there. A word
+  // the cursor never reaches (solved, or not a word) is left: the cursor
+  // stops when it comes back to a word it has been on.
+  async seekWord(word) {
+    if (this.seeking) return;
+    this.seeking = true;
+    try {
+      const seen = new Set();
+      for (;;) {
+        const shown = this.state.shown;
+        if (shown.screen !== 'buying' || !this.waitsForKey('buying')) return;
+        const key = buyingStep(shown, word);
+        if (key !== 'Enter') {
+          if (seen.has(shown.chosen)) return;
+          seen.add(shown.chosen);
+        }
+        this.pushKeys(eventsOfNamedKey(key));
+        if (key === 'Enter') return;
+        await this.whenShown(() => this.state.shown.screen !== 'buying' || (this.state.shown !== shown && this.waitsForKey()));
+      }
+    } finally {
+      this.seeking = false;
+    }
   }
 
   listen() {
@@ -390,22 +519,30 @@ class Game {
       });
     }
 
-    // The high-contrast switch, on the pages that have one, kept in storage.
-    this.contrast = document.getElementById('contrast');
-    this.highContrast = stored(contrastKey) === 'on';
-    if (this.contrast) {
-      this.contrast.checked = this.highContrast;
-      this.contrast.addEventListener('change', () => {
-        this.highContrast = this.contrast.checked;
-        keep(contrastKey, this.highContrast ? 'on' : 'off');
+    // The high-contrast switches (the bar's, the start screen's), on the
+    // pages that have them, kept in storage. Until a choice is kept the
+    // system's own wish decides: more contrast, or forced colours.
+    this.contrastSwitches = ['contrast', 'start-contrast'].map((id) => document.getElementById(id)).filter(Boolean);
+    const choice = readText(contrastKey);
+    const wished = window.matchMedia && matchMedia('(prefers-contrast: more), (forced-colors: active)').matches;
+    this.highContrast = choice === null ? Boolean(wished) : choice === 'on';
+    for (const box of this.contrastSwitches) {
+      box.checked = this.highContrast;
+      box.addEventListener('change', () => {
+        this.highContrast = box.checked;
+        for (const other of this.contrastSwitches) other.checked = box.checked;
+        keepText(contrastKey, this.highContrast ? 'on' : 'off'); // not kept: it holds for this page
         if (this.screen) this.screen.setHighContrast(this.highContrast);
         this.paintFinalText();
-        this.canvas.focus();
+        if (box.id === 'contrast') this.giveKeysBack();
       });
     }
 
     this.mute.checked = this.speaker.muted;
-    this.mute.addEventListener('change', () => this.speaker.setMuted(this.mute.checked));
+    this.mute.addEventListener('change', () => {
+      this.speaker.setMuted(this.mute.checked);
+      this.giveKeysBack();
+    });
     this.newRun.addEventListener('click', () => this.start());
   }
 
@@ -418,6 +555,16 @@ class Game {
       ended: () => (this.ending.hidden ? null : { code: Number(this.ending.dataset.exitCode), text: this.finalText.textContent }),
       // True while the game waits for a key (and not for a time).
       waitingForKey: () => this.keyWaiter !== null,
+      // What the game says it shows (nothingShown above), and a promise of
+      // it once the game waits for a key on the named screen.
+      shown: () => structuredClone(this.state.shown),
+      whenWaiting: (screen) => this.whenWaiting(screen ?? null).then((shown) => structuredClone(shown)),
+      // True while a key pressed now is taken at once (a wait for a key, or
+      // a pause a key cuts short), and a promise of shown() once one is.
+      takesKey: () => this.takesKey(),
+      whenTakingKey: () => this.whenShown(() => this.takesKey()).then((shown) => structuredClone(shown)),
+      // The runs begun since the page opened.
+      runs: () => this.runsBegun,
       // The colours a cell of the attribute is painted in now.
       colours: (attribute) => this.screen.colours(attribute),
       gameUnderWay: () => this.gameUnderWay(),

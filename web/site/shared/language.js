@@ -12,7 +12,9 @@
 //                              keeps the language ({lang} in the name: the
 //                              page of the language itself)
 //   data-language-switch       the button that changes the language
+import * as core from './constants.js';
 import { messages as shared } from './messages.js';
+import { keepText, readText } from './storage.js';
 
 export const languages = ['he', 'en'];
 const storageKey = 'kestomar.language';
@@ -24,12 +26,8 @@ function fromAddress(search) {
 }
 
 function fromStorage() {
-  try {
-    const kept = localStorage.getItem(storageKey);
-    return languages.includes(kept) ? kept : null;
-  } catch {
-    return null; // storage refused (private mode, a sandboxed frame)
-  }
+  const kept = readText(storageKey);
+  return languages.includes(kept) ? kept : null;
 }
 
 // The first of the browser's preferred languages that is Hebrew or English
@@ -76,10 +74,30 @@ export function message(key, params = {}) {
   return { key, params };
 }
 
+// The numbers and marks of the core any text may name without being given
+// them ({boardColumns}, {guessLimit}, {nounMark}, ...): the core's own
+// values (constants.js), so that a limit a text tells is the one the game
+// keeps. The category marks are named by what they mark, in the order of
+// the display options.
+const categoryNames = ['noun', 'verb', 'adjective', 'name', 'number'];
+export const coreParams = Object.freeze({
+  boardColumns: core.boardColumns,
+  boardLines: core.boardLines,
+  lineSlots: core.lineSlots,
+  lineLimit: core.lineLimit,
+  guessLimit: core.guessLimit,
+  titleShown: core.titleShown,
+  closingLineShown: core.closingLineWidth,
+  alwaysMark: core.alwaysShownMark,
+  ...Object.fromEntries(categoryNames.map((name, n) => [`${name}Mark`, core.categoryMarks[n]])),
+});
+
 // The text of key in the page's language, its parameters filled in (a
-// parameter made by message() is worded in the same language). An unknown
-// key is a fault of the page: it throws, so that tests find it.
-export function text(key, params = {}, lang = current) {
+// parameter made by message() is worded in the same language; one not
+// given may be one of coreParams). An unknown key is a fault of the page:
+// it throws, so that tests find it.
+export function text(key, given = {}, lang = current) {
+  const params = { ...coreParams, ...given };
   const entry = table[key];
   if (!entry) throw new Error(`no message "${key}"`);
   let value = entry[lang];
@@ -151,11 +169,7 @@ export function applyLanguage(lang = current) {
 
 export function setLanguage(lang) {
   if (!languages.includes(lang)) return;
-  try {
-    localStorage.setItem(storageKey, lang);
-  } catch {
-    // not kept: the switch still holds for this page
-  }
+  keepText(storageKey, lang); // not kept: the switch still holds for this page
   // An address that names the language names the new one, so that a
   // reload keeps the choice.
   const address = new URL(location.href);

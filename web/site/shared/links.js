@@ -7,13 +7,13 @@
 // A set link and a pupils' link open the game page, where results are
 // kept; a teacher's link of one passage opens the workshop. The link
 // keeps the language of the page that made it.
+import { linkLimit, passageLimit } from './constants.js';
 import { language } from './language.js';
 import { LinkError, packed, unpacked } from './packing.js';
 import { levels, ways, wayOf } from './passage_set.js';
 
 export { LinkError };
-export const linkLimit = 8000; // characters of address a link may take
-export const passageLimit = 65536; // bytes a link's passage (or set) may unpack to
+export { linkLimit, passageLimit };
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 

@@ -18,7 +18,7 @@ import * as words from './constants.js';
 export const messages = {
   // --- shared by both pages
   'language.switch': { he: 'English', en: 'עברית' },
-  'language.switch.name': { he: 'Switch to English', en: 'מעבר לעברית' },
+  'language.switch.name': { he: 'Switch to English', en: 'מעבר לשפה עברית' },
   'eclipse': { he: 'מצב ליקוי', en: 'Eclipse mode' },
   'mute': { he: 'השתקה', en: 'Mute' },
   'screen.name': { he: 'מסך המשחק', en: 'game screen' },
@@ -69,12 +69,12 @@ export const messages = {
   // --- files from any editor: what "Open passages…" found in each file
   'file.converted': { he: '{name}: הומר מקידוד {encoding}', en: '{name}: converted from {encoding}' },
   'file.leftOut': {
-    he: '{name}: שורה {first} בקובץ הושמטה: בלוח יש מקום ל־20 שורות',
-    en: '{name}: file line {first} left out: a board takes 20 lines',
+    he: '{name}: שורה {first} בקובץ הושמטה: בלוח יש מקום ל־{boardLines} שורות',
+    en: '{name}: file line {first} left out: a board takes {boardLines} lines',
   },
   'file.leftOutMany': {
-    he: '{name}: השורות {first} עד {last} בקובץ הושמטו: בלוח יש מקום ל־20 שורות',
-    en: '{name}: file lines {first} to {last} left out: a board takes 20 lines',
+    he: '{name}: השורות {first} עד {last} בקובץ הושמטו: בלוח יש מקום ל־{boardLines} שורות',
+    en: '{name}: file lines {first} to {last} left out: a board takes {boardLines} lines',
   },
   'file.empty': { he: '{name}: הקובץ ריק: אין בו כותרת ואין קטע', en: `{name}: ${words.refusedEmpty}` },
   'file.binary': {
@@ -113,6 +113,23 @@ export const messages = {
   'mirror.firstLetter': {
     he: { one: '[אות ראשונה {letter}, אות אחת]', other: '[אות ראשונה {letter}, {n} אותיות]' },
     en: { one: '[first letter {letter}, 1 letter]', other: '[first letter {letter}, {n} letters]' },
+  },
+  'keys.does.F1': { he: 'הוראות', en: 'Instructions' },
+  'keys.does.F2': { he: 'הצצה בקטע', en: 'Look at the passage' },
+  'keys.does.F3': { he: 'קניית אות', en: 'Buy a letter' },
+  'keys.does.F4': { he: 'קניית מילה', en: 'Buy a word' },
+  'keys.does.F10': { he: 'יציאה מהתוכנית', en: 'Leave the program' },
+  'keys.does.Escape': { he: 'יציאה / חזרה', en: 'Leave / back' },
+  'mirror.cursor': { he: 'הסמן על: {word}', en: 'The cursor is on: {word}' },
+  'mirror.cursorRandom': { he: '(מקומו הראשון של הסמן נבחר באקראי)', en: '(the cursor\'s first place is drawn at random)' },
+  'mirror.uncovered': {
+    he: { one: 'נחשפה מילה אחת: {words}.', other: 'נחשפו {n} מילים: {words}.' },
+    en: { one: 'Uncovered 1 word: {words}.', other: 'Uncovered {n} words: {words}.' },
+  },
+  'mirror.computer': { he: 'המחשב', en: 'The computer' },
+  'mirror.report': {
+    he: '{name}: מילים שפוענחו נכון {found} מתוך {total} ({share}), ניחושים נכונים {correct}, ניחושים שגויים {wrong}, מילים שנקנו {words}, אותיות שנקנו {letters}, הצצות בקטע {views}.',
+    en: '{name}: words solved correctly {found} of {total} ({share}), right guesses {correct}, wrong guesses {wrong}, words bought {words}, letters bought {letters}, looks at the passage {views}.',
   },
   'file.noneTaken': { he: 'אף קובץ לא נפתח', en: 'no passage file opened' },
 
@@ -191,4 +208,5 @@ export const messages = {
     en: '{name}: the file is larger than 1 MB and was not opened; a passage is a small file.',
   },
   'link.tooLong': { he: 'הקישור ארוך מכל קישור של קטע', en: 'it is longer than any link of a passage' },
+  'class.linkTooMany': { he: 'בקישור יש {n} תוצאות, יותר מ-{limit} שקישור אחד יכול לשאת', en: 'the link carries {n} results, more than the {limit} one link can' },
 };

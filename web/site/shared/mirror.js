@@ -1,37 +1,41 @@
 // The screen told as text for screen readers: a hidden copy of what the
-// canvas shows, in reading order (right to left), rebuilt from the cells
-// after the frames the game presents. On the game screen: the title line,
+// canvas shows, in reading order (right to left, as the core's layout gives
+// it), rebuilt after the frames the game presents from the cells and from
+// what the game says the screen is. On the game screen: the title line,
 // the board's lines (a hidden word as "hidden, N letters", a bought first
 // letter said), the guess line and the keys line, the guess line's changes
 // spoken by a polite live region; on the passage menu: its titles as a list
 // with the bar's place; on every other screen (the intro, the report, the
-// goodbye screen) its lines. The keys stay the game's; the mirror only tells.
+// goodbye screen) its lines. The live region also says the word under the
+// buying cursor (and, as the choice opens, that its first place is drawn at
+// random), the words a guess or a purchase uncovers, and the report's
+// figures by the report's own columns. The keys stay the game's; the mirror
+// only tells.
 import { text, onLanguage } from './language.js';
 
-// Runs read from the left: Latin letters and digits, with what joins them;
-// on the board, a run of x is a hidden word, which reads as the Hebrew
-// around it.
-const ltrRun = /%?[A-Za-z0-9](?:[A-Za-z0-9 .,:%+\-/']*[A-Za-z0-9])?/g;
-const ltrRunBesideMasks = /%?[A-Za-wyz0-9](?:[A-Za-wyz0-9 .,:%+\-/']*[A-Za-wyz0-9])?/g;
-const mirrored = { '(': ')', ')': '(', '[': ']', ']': '[', '{': '}', '}': '{', '<': '>', '>': '<' };
-
-// A screen line (cells left to right, as the game stores Hebrew) in reading
-// order: the line read from the right, its brackets turned back, and the
-// runs of Latin letters and digits read from the left within it.
 // Frames and shades (box drawing, blocks) are no words and are left out,
 // and blanks between words count once.
-export function readingOrder(cells, { masks = false } = {}) {
-  const reversed = [...cells.replace(/[\u2500-\u259f]/g, ' ').trim().replace(/ {2,}/g, ' ')].reverse().map((c) => mirrored[c] ?? c).join('');
-  return reversed.replace(masks ? ltrRunBesideMasks : ltrRun, (run) => [...run].reverse().map((c) => mirrored[c] ?? c).join(''));
+const clean = (line) => line.replace(/[\u2500-\u259f]/g, ' ').trim().replace(/ {2,}/g, ' ');
+// On the board a run of x is a hidden word, which reads as the Hebrew
+// around it: laid out as a Hebrew sign the code page has not (so no cell
+// shows it) and told as x again.
+const maskStandIn = '\u05f3';
+
+// A screen line (cells left to right, as the game stores Hebrew) in reading
+// order, laid out by order(line, byFirstLetter) (core.js's readingOrderOf on
+// the page's module): the line read from the right, its brackets turned back,
+// its runs of Latin letters and digits read from the left within it.
+export function readingOrder(cells, order, { masks = false } = {}) {
+  const line = clean(cells);
+  if (!masks) return order(line, false);
+  return order(line.replaceAll('x', maskStandIn), false).replaceAll(maskStandIn, 'x');
 }
 
-// A line of a final text: one that begins with a Latin letter reads from
-// the left (the game's own English, as "mistake in file ..."), its Hebrew
-// runs read from the right within it; any other line as a screen line.
-export function finalLineInReadingOrder(line) {
-  const clean = line.replace(/[\u2500-\u259f]/g, ' ').trim().replace(/ {2,}/g, ' ');
-  if (!/^[A-Za-z]/.test(clean)) return readingOrder(clean);
-  return clean.replace(/[\u05d0-\u05ea](?:[\u05d0-\u05ea ]*[\u05d0-\u05ea])?/g, (run) => [...run].reverse().join(''));
+// A line of a final text: one whose first letter is Latin reads from the
+// left (the game's own English, as "mistake in file ..."), its Hebrew runs
+// read from the right within it; any other line as a screen line.
+export function finalLineInReadingOrder(line, order) {
+  return order(clean(line), true);
 }
 
 // A board line in reading order with its hidden words told.
@@ -41,53 +45,100 @@ export function boardLineWords(line) {
     .replace(/x+/g, (run) => text('mirror.hidden', { n: run.length }));
 }
 
-const isRule = (t) => /^=+$/.test(t.trim());
-// The passage menu's heading as its cells hold it ("choose a passage :").
-const menuHeading = ': עטק רחב';
+// The screens that show the game's board: its title line, the board's
+// lines, the guess line and the keys line.
+const boardScreens = new Set(['names', 'guessLine', 'buying', 'computerTurn', 'quitPrompt', 'finalBoard']);
 
-// What a screen holds, as {kind, ...}: 'game', 'menu' or 'lines'.
-export function describeScreen(screen) {
+// What a screen holds, as {kind, ...}: 'game', 'menu' or 'lines'; shown is
+// what the game says the screen is (game.js), order lays lines out.
+// The run of cells that are not blank around a column of a line (from 1).
+function wordAround(cells, column) {
+  let first = column - 1;
+  let last = column - 1;
+  while (first > 0 && cells[first - 1] !== ' ') --first;
+  while (last < cells.length - 1 && cells[last + 1] !== ' ') ++last;
+  return cells.slice(first, last + 1);
+}
+
+// The words uncovered between two pictures of the board (lines of cells):
+// where a hidden word's x gave way to letters and none is left, the word
+// now there (a bought first letter leaves the rest of its word hidden).
+export function uncoveredWords(before, after) {
+  const words = [];
+  after.forEach((cells, r) => {
+    const old = before[r] ?? '';
+    const starts = new Set();
+    for (let i = 0; i < cells.length; ++i) {
+      if (old[i] !== 'x' || cells[i] === 'x' || cells[i] === ' ') continue;
+      let first = i;
+      while (first > 0 && cells[first - 1] !== ' ') --first;
+      if (starts.has(first)) continue;
+      starts.add(first);
+      const word = wordAround(cells, i + 1);
+      if (!word.includes('x')) words.push(word);
+    }
+  });
+  return words;
+}
+
+// The report's figures, one sentence a player, under the report's names.
+export function reportSentences(shown, order) {
+  return shown.report.map((c) => text('mirror.report', {
+    name: c.computer ? text('mirror.computer') : readingOrder(c.name, order),
+    found: c.found,
+    total: shown.wordsToFind,
+    share: c.percentage,
+    correct: c.correctGuesses,
+    wrong: c.wrongGuesses,
+    words: c.boughtWords,
+    letters: c.boughtLetters,
+    views: c.passageViews,
+  }));
+}
+
+export function describeScreen(screen, shown, order) {
   const texts = screen.rows.map((r) => r.text);
-  const framed = screen.columns === 40 && isRule(texts[1]) && texts[22].startsWith('=====');
-  if (framed && texts[0].includes(menuHeading)) {
-    // The menu: titles on the rows between the rules, the bar the row
-    // painted unlike the others.
-    const rows = [];
-    for (let r = 2; r < 22; ++r) if (texts[r].trim()) rows.push(r);
-    const attributeOf = (r) => screen.rows[r].attributes[20];
-    const counts = new Map();
-    for (const r of rows) counts.set(attributeOf(r), (counts.get(attributeOf(r)) ?? 0) + 1);
-    const usual = [...counts.entries()].sort((a, b) => b[1] - a[1])[0]?.[0];
+  const line = (t, options) => readingOrder(t, order, options);
+  if (shown.screen === 'menu') {
+    // The menu: its titles as the game lists them, the bar's title chosen.
     return {
       kind: 'menu',
-      heading: readingOrder(texts[0]),
-      items: rows.map((r) => ({ text: readingOrder(texts[r]), current: rows.length > 1 && attributeOf(r) !== usual })),
-      footer: texts.slice(22).map(readingOrder).filter(Boolean),
+      heading: line(texts[0]),
+      items: shown.items.map((item, i) => ({ text: line(item), current: i === shown.chosen })),
+      footer: texts.slice(22).map((t) => line(t)).filter(Boolean),
     };
   }
-  if (framed && isRule(texts[22])) {
+  if (boardScreens.has(shown.screen) && screen.columns === 40) {
     return {
       kind: 'game',
-      heading: readingOrder(texts[0]),
-      board: texts.slice(2, 22).map((t) => readingOrder(t, { masks: true })).filter(Boolean).map(boardLineWords),
-      guess: readingOrder(texts[23]),
-      footer: readingOrder(texts[24]),
+      heading: line(texts[0]),
+      board: texts.slice(2, 22).map((t) => line(t, { masks: true })).filter(Boolean).map(boardLineWords),
+      guess: line(texts[23]),
+      footer: line(texts[24]),
+      // buying: the word the cursor is on, as the board tells it
+      cursor: shown.screen === 'buying' && shown.row > 0 ? boardLineWords(line(wordAround(texts[shown.row - 1], shown.column), { masks: true })) : '',
     };
   }
-  return { kind: 'lines', lines: texts.map(readingOrder).filter(Boolean) };
+  return { kind: 'lines', lines: texts.map((t) => line(t)).filter(Boolean) };
 }
 
 export class Mirror {
   // root: the element that holds the mirror; contents(): the screen as
-  // window.kestomar.screen() gives it.
-  constructor(root, contents) {
+  // window.kestomar.screen() gives it; shown(): what the game says it shows;
+  // order(line, byFirstLetter): a line in reading order.
+  constructor(root, contents, shown, order) {
     this.root = root;
     this.contents = contents;
+    this.shown = shown;
+    this.order = order;
     this.view = root.querySelector('.mirror-screen');
     this.news = root.querySelector('.mirror-news');
     this.timer = 0;
     this.lastShown = '';
     this.lastSpoken = '';
+    this.lastScreen = 'none'; // the screen of the last update
+    this.lastBoard = null; // the board's lines of cells at the last update of a game screen
+    this.uncovered = ''; // the words uncovered, said until the next guess is asked for
     onLanguage(() => { this.lastShown = ''; this.update(); });
   }
 
@@ -98,8 +149,12 @@ export class Mirror {
   }
 
   update() {
-    const described = describeScreen(this.contents());
+    const contents = this.contents();
+    const shown = this.shown();
+    const described = describeScreen(contents, shown, this.order);
+    const news = this.newsOf(contents, shown, described);
     const key = JSON.stringify(described);
+    if (news) this.speak(news);
     if (key === this.lastShown) return;
     this.lastShown = key;
     const el = (tag, content, attributes = {}) => {
@@ -125,18 +180,49 @@ export class Mirror {
       const board = el('ol', '', { 'aria-label': text('mirror.board') });
       for (const line of described.board) board.append(el('li', line));
       parts.push(board, el('p', described.guess), el('p', described.footer));
-      this.speak(described.guess);
+      if (!news) this.speak(described.guess);
     } else {
       for (const line of described.lines) parts.push(el('p', line));
     }
     this.view.replaceChildren(...parts);
   }
 
+  // What the live region says of this picture beyond the guess line: the
+  // buying cursor's word, the words uncovered, the report; '' for nothing.
+  newsOf(contents, shown, described) {
+    const order = (cells) => readingOrder(cells, this.order);
+    let news = '';
+    const board = contents.rows.slice(2, 22).map((r) => r.text);
+    if (described.kind === 'game') {
+      const words = this.lastBoard ? uncoveredWords(this.lastBoard, board).map(order) : [];
+      if (words.length) this.uncovered = text('mirror.uncovered', { n: words.length, words: words.join(', ') });
+      this.lastBoard = board;
+      if (shown.screen === 'buying') {
+        const cursor = text('mirror.cursor', { word: described.cursor });
+        news = news ? `${news} ${cursor}` : cursor;
+        if (this.lastScreen !== 'buying') news += ` ${text('mirror.cursorRandom')}`;
+      } else if (this.uncovered) {
+        // said with the guess lines until the game waits for the next guess
+        news = `${this.uncovered} ${described.guess}`;
+        if (shown.screen === 'guessLine' && shown.waiting === 'key') this.uncovered = '';
+      }
+    } else if (shown.screen === 'report' && shown.report.length) {
+      news = reportSentences(shown, this.order).join(' ');
+    }
+    if (shown.screen !== 'none') this.lastScreen = shown.screen;
+    if (shown.screen === 'menu') this.lastBoard = null;
+    return news;
+  }
+
   // An ending's final text (the goodbye screen, a passage error's report),
   // which the page shows as stored, told line by line in reading order.
   showFinalText(finalText) {
+    // A rebuild from the cells still pending would tell the last screen
+    // over the final text.
+    clearTimeout(this.timer);
+    this.timer = 0;
     this.lastShown = '';
-    const lines = finalText.split(/\r?\n/).map(finalLineInReadingOrder).filter(Boolean);
+    const lines = finalText.split(/\r?\n/).map((line) => finalLineInReadingOrder(line, this.order)).filter(Boolean);
     this.view.replaceChildren(...lines.map((line) => {
       const p = document.createElement('p');
       p.textContent = line;

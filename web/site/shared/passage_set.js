@@ -3,6 +3,7 @@
 // game's menu shows them (by level, then as the teacher placed them). The
 // game files and the zip of a set are named from here, so the game, the
 // download and the zip agree on every name.
+import { forget, keepJson, keepText, readJson } from './storage.js';
 
 export const setKey = 'kestomar.workshop.set';
 export const levels = [1, 2, 3]; // first readers, middle, advanced
@@ -77,13 +78,6 @@ export const passageKey = (id) => `${passagePrefix}${id}`;
 export const isSetKey = (key) => key === null || key === indexKey || key === deletedKey || key.startsWith(passagePrefix);
 export const isDeletedKey = (key) => key === deletedKey;
 
-function readJson(storage, key) {
-  try {
-    return JSON.parse(storage.getItem(key) ?? 'null');
-  } catch {
-    return null;
-  }
-}
 
 // A passage as kept ({id, level, text, history}), or null for anything else.
 function passageOf(kept) {
@@ -120,22 +114,22 @@ export class PassageSet {
     this.indexRev = 0; // the list's revision as this tab last read or wrote it
     this.indexKept = null; // the list as last kept, to write it only when it changes
     this.said = []; // what saving and merging met, for the page to tell: [{kind, ...}]
-    const index = readJson(storage, indexKey);
+    const index = readJson(indexKey, null, storage);
     if (index && Array.isArray(index.order)) {
       this.readIndex(index);
       for (const id of index.order) {
-        const kept = readJson(storage, passageKey(id));
+        const kept = readJson(passageKey(id), null, storage);
         const passage = passageOf(kept);
         if (!passage) continue;
         this.passages.push(passage);
         this.seen.set(passage.id, Number(kept.rev) || 0);
       }
       this.indexKept = this.indexText();
-      this.currentId = readJson(storage, currentKey);
+      this.currentId = readJson(currentKey, null, storage);
     } else {
       this.migrate();
     }
-    this.deleted = deletedOf(readJson(storage, deletedKey));
+    this.deleted = deletedOf(readJson(deletedKey, null, storage));
     if (!this.passages.length) this.passages.push(this.made(firstText));
     for (const p of this.passages) if (!this.seen.has(p.id)) this.dirty.add(p.id);
     if (!this.passages.some((p) => p.id === this.currentId)) this.currentId = this.passages[0].id;
@@ -146,18 +140,14 @@ export class PassageSet {
   // The set kept under one key (kestomar.workshop.set), taken over and
   // removed once every passage of it is kept under its own.
   migrate() {
-    const kept = readJson(this.storage, setKey);
+    const kept = readJson(setKey, null, this.storage);
     if (!kept || !Array.isArray(kept.passages)) return;
     this.passages = kept.passages.map(passageOf).filter(Boolean);
     for (const p of this.passages) this.dirty.add(p.id);
     this.currentId = kept.currentId;
     this.readIndex(kept);
     if (this.save()) {
-      try {
-        this.storage.removeItem(setKey);
-      } catch {
-        // kept under both: the new keys are read first
-      }
+      forget(setKey, this.storage); // else kept under both: the new keys are read first
     }
   }
 
@@ -183,13 +173,9 @@ export class PassageSet {
   save() {
     let ok = true;
     const write = (key, value) => {
-      try {
-        this.storage.setItem(key, value);
-        return true;
-      } catch {
-        ok = false; // a full or forbidden storage: the page says so
-        return false;
-      }
+      const kept = keepText(key, value, this.storage);
+      if (!kept) ok = false; // a full or forbidden storage: the page says so
+      return kept;
     };
     for (const id of [...this.dirty]) {
       const passage = this.passages.find((p) => p.id === id);
@@ -197,7 +183,7 @@ export class PassageSet {
         this.dirty.delete(id);
         continue;
       }
-      const kept = readJson(this.storage, passageKey(id));
+      const kept = readJson(passageKey(id), null, this.storage);
       const keptRev = Number(kept?.rev) || 0;
       if (kept && keptRev > (this.seen.get(id) ?? 0)) {
         const theirs = passageOf(kept);
@@ -229,15 +215,11 @@ export class PassageSet {
     }
     for (const id of [...this.seen.keys()]) {
       if (this.passages.some((p) => p.id === id)) continue;
-      try {
-        this.storage.removeItem(passageKey(id));
-      } catch {
-        // a storage that refuses: the list, kept without it, is what counts
-      }
+      forget(passageKey(id), this.storage); // a storage that refuses: the list, kept without it, is what counts
       this.seen.delete(id);
     }
     if (this.indexText() !== this.indexKept) {
-      const kept = readJson(this.storage, indexKey);
+      const kept = readJson(indexKey, null, this.storage);
       if (kept && Array.isArray(kept.order) && (Number(kept.rev) || 0) > this.indexRev) this.mergeIndex(kept);
       const text = this.indexText();
       if (write(indexKey, JSON.stringify({ ...JSON.parse(text), rev: this.indexRev + 1 }))) {
@@ -279,7 +261,7 @@ export class PassageSet {
     for (const id of kept.order) {
       let passage = byId.get(id);
       if (!passage) {
-        const stored = readJson(this.storage, passageKey(id));
+        const stored = readJson(passageKey(id), null, this.storage);
         passage = passageOf(stored);
         if (!passage) continue;
         this.seen.set(id, Number(stored.rev) || 0);
@@ -289,7 +271,7 @@ export class PassageSet {
     const listed = new Set(merged.map((p) => p.id));
     ours.forEach((p, i) => {
       if (listed.has(p.id)) return;
-      if (this.seen.has(p.id) && !this.dirty.has(p.id) && readJson(this.storage, passageKey(p.id)) === null) {
+      if (this.seen.has(p.id) && !this.dirty.has(p.id) && readJson(passageKey(p.id), null, this.storage) === null) {
         // deleted in the other tab, which removes its key before the list
         this.seen.delete(p.id);
         if (p.id === this.currentId) this.said.push({ kind: 'goneElsewhere', title: titleOf(p.text) });
@@ -322,14 +304,14 @@ export class PassageSet {
       this.indexKept = null;
       for (const p of this.passages) this.dirty.add(p.id);
     } else if (key === deletedKey) {
-      this.deleted = deletedOf(readJson(this.storage, deletedKey));
+      this.deleted = deletedOf(readJson(deletedKey, null, this.storage));
     } else if (key === indexKey) {
-      const kept = readJson(this.storage, indexKey);
+      const kept = readJson(indexKey, null, this.storage);
       if (kept && Array.isArray(kept.order) && (Number(kept.rev) || 0) > this.indexRev) this.mergeIndex(kept);
     } else if (key.startsWith(passagePrefix)) {
       const id = key.slice(passagePrefix.length);
       const passage = this.passages.find((p) => p.id === id);
-      const kept = readJson(this.storage, key);
+      const kept = readJson(key, null, this.storage);
       const rev = Number(kept?.rev) || 0;
       const theirs = passageOf(kept);
       if (passage && theirs && rev > (this.seen.get(id) ?? 0)) {
@@ -494,13 +476,9 @@ export class PassageSet {
   // Changes the kept list of deleted passages as it stands in the storage
   // (another tab may have changed it), the last ten kept.
   keepDeleted(change) {
-    const list = change(deletedOf(readJson(this.storage, deletedKey))).slice(-deletedKept);
+    const list = change(deletedOf(readJson(deletedKey, null, this.storage))).slice(-deletedKept);
     this.deleted = list;
-    try {
-      this.storage.setItem(deletedKey, JSON.stringify(list));
-    } catch {
-      this.keptOk = false; // this tab still holds the list
-    }
+    if (!keepJson(deletedKey, list, this.storage)) this.keptOk = false; // this tab still holds the list
   }
 
   // Puts a deleted passage back where it was (the last deleted when no

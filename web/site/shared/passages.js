@@ -6,6 +6,7 @@
 // shown as markup.
 import { openPassageFile } from './core.js';
 import { hasMessage, message } from './language.js';
+import { limits } from './limits.js';
 
 // Where the game page leaves a refused passage for the workshop to open.
 export const handoverKey = 'kestomar.workshop.handover';
@@ -13,7 +14,7 @@ export const handoverKey = 'kestomar.workshop.handover';
 // The largest file either page opens: a passage is 20 lines of 80
 // characters, so anything near this is not one, and a bigger file is
 // refused by its size before a byte of it is read.
-export const fileLimit = 1 << 20;
+export const fileLimit = limits.file;
 
 // Control characters, C1 controls and the marks that turn the reading
 // direction: a name from a file shows each as U+FFFD.

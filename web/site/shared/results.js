@@ -7,43 +7,26 @@
 // the teacher's set keeps (setId, passageId), and every result names this
 // browser by a random identity of its own (browser), so that two pupils
 // who type the same name are told apart.
+import { resultLimit, resultLinkLimit } from './constants.js';
 import { text as wordOf } from './language.js';
+import { keepJson, keepText, pageStorage, readJson, readText } from './storage.js';
 import { LinkError, checkText, packed, unpacked } from './packing.js';
+import { limits } from './limits.js';
 
 const storageKey = 'kestomar.results';
 const browserKey = 'kestomar.browser';
 const resultVersion = 1;
-const resultLimit = 65536; // bytes a result link may unpack to
-const resultLinkLimit = 32000; // characters of the longest result link worth reading
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
-
-// The page's local storage, or null where the browser refuses it: reading
-// localStorage itself throws there, before any of its methods is called.
-function pageStorage() {
-  try {
-    return globalThis.localStorage ?? null;
-  } catch {
-    return null;
-  }
-}
 
 // This browser's identity: random, made once and kept; a browser that
 // keeps nothing makes one for the page.
 let browserMade = null;
 export function browserId(storage = pageStorage()) {
-  try {
-    const kept = storage.getItem(browserKey);
-    if (kept && /^b[a-z0-9]{8,24}$/.test(kept)) return kept;
-  } catch {
-    // storage refused: the page's own identity below
-  }
+  const kept = readText(browserKey, storage);
+  if (kept && /^b[a-z0-9]{8,24}$/.test(kept)) return kept;
   browserMade ??= `b${Math.random().toString(36).slice(2, 10)}${Date.now().toString(36)}`;
-  try {
-    storage.setItem(browserKey, browserMade);
-  } catch {
-    // not kept: it holds for this page
-  }
+  keepText(browserKey, browserMade, storage); // not kept: it holds for this page
   return browserMade;
 }
 
@@ -75,24 +58,16 @@ export class ResultStore {
     this.storage = storage;
   }
 
-  // Newest first; an unreadable store is empty.
+  // Newest first, at most the results a store keeps; an unreadable store
+  // is empty.
   list() {
-    try {
-      const kept = JSON.parse(this.storage.getItem(this.key) ?? '[]');
-      return Array.isArray(kept) ? kept.filter(isResult) : [];
-    } catch {
-      return [];
-    }
+    const kept = readJson(this.key, [], this.storage);
+    return Array.isArray(kept) ? kept.slice(0, limits.resultsKept).filter(isResult) : [];
   }
 
   // True when kept; a full or forbidden storage keeps nothing and says so.
   save(results) {
-    try {
-      this.storage.setItem(this.key, JSON.stringify(results));
-      return true;
-    } catch {
-      return false;
-    }
+    return keepJson(this.key, results, this.storage);
   }
 
   add(result) {
@@ -115,7 +90,7 @@ const count = (v) => Number.isInteger(v) && v >= 0 && v <= 100000;
 const identity = (v) => typeof v === 'string' && /^[A-Za-z0-9_-]{1,40}$/.test(v);
 
 function isPlayer(p) {
-  return p && typeof p === 'object' && text(p.name, 40) && typeof p.computer === 'boolean' &&
+  return p && typeof p === 'object' && text(p.name, limits.name) && typeof p.computer === 'boolean' &&
     count(p.found) && text(p.percentage, 5) && /^\d{1,3}%$/.test(p.percentage) &&
     count(p.boughtWords) && count(p.boughtLetters) && count(p.passageViews);
 }
@@ -157,6 +132,16 @@ function negativeCount(r) {
   return counts.some((v) => typeof v === 'number' && v < 0);
 }
 
+// Controls, direction marks and zero-width characters: a name from a
+// result shows each as U+FFFD, as a file's name does.
+const hiddenInNames = /[\u0000-\u001f\u007f-\u009f\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u2069\ufeff]/g;
+
+// A pupil's name with what would hide it or turn it around made visible:
+// with no direction marks of its own it cannot turn the text around it.
+export function visibleName(name) {
+  return String(name).replace(hiddenInNames, '\ufffd');
+}
+
 // --- as a table for spreadsheets
 const csvColumns = ['date', 'name', 'passage', 'mode', 'found', 'wordsToFind', 'percentage', 'boughtWords', 'boughtLetters', 'passageViews', 'seconds', 'learner'];
 
@@ -169,8 +154,9 @@ export function localTime(iso) {
 
 function csvField(value) {
   const s = String(value);
-  // A leading = + - @ would be taken for a formula by a spreadsheet.
-  const safe = /^[=+\-@]/.test(s) ? `'${s}` : s;
+  // A leading = + - @ would be taken for a formula by a spreadsheet, also
+  // after blanks it trims or a tab it takes for a separator.
+  const safe = /^[ \t\r\n]*[=+\-@]/.test(s) ? `'${s}` : s;
   return /[",\r\n]/.test(safe) ? `"${safe.replace(/"/g, '""')}"` : safe;
 }
 
@@ -197,6 +183,8 @@ export async function resultLinkOf(results) {
   const payload = encoder.encode(JSON.stringify({ v: resultVersion, results }));
   const url = new URL('workshop.html', location.href);
   url.search = '';
+  // the workshop opens in the language the results were sent in
+  url.searchParams.set('lang', document.documentElement.lang);
   url.hash = `result=${await packed(payload)}`;
   return url.href;
 }
@@ -212,6 +200,11 @@ export async function resultsOfLink(code) {
   }
   if (!carried || carried.v !== resultVersion) throw new LinkError('link.otherVersion');
   if (!Array.isArray(carried.results)) throw new LinkError('link.noResults');
+  if (carried.results.length > limits.resultsPerLink) {
+    const error = new LinkError('class.linkTooMany');
+    error.params = { n: carried.results.length, limit: limits.resultsPerLink };
+    throw error;
+  }
   if (carried.results.some((r) => r && Array.isArray(r.players) && negativeCount(r))) throw new LinkError('class.impossible.negative');
   if (!carried.results.every(isResult)) throw new LinkError('link.noResults');
   for (const r of carried.results) {

@@ -105,7 +105,8 @@ export async function packagedSet() {
   const listed = Array.isArray(description.passages) ? description.passages : [];
   const passages = [];
   for (const p of listed) {
-    if (!p || typeof p.file !== 'string' || !/^[\w.-]{1,64}$/.test(p.file)) continue; // a file name, never a path
+    // a file name, never a path (nor ".." or ".", which name folders)
+    if (!p || typeof p.file !== 'string' || !/^[\w-][\w.-]{0,63}$/.test(p.file)) continue;
     if (typeof p.id !== 'string' || !p.id || passages.some((q) => q.id === p.id)) continue;
     const file = await fetch(`${packagePassageFolder}/${p.file}`);
     if (!file.ok) continue;

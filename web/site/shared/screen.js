@@ -2,13 +2,11 @@
 // palette, blinking cells and the cursor. Only the cells that changed since
 // the last frame are painted again; box drawing and the block shades are
 // drawn as shapes, so frames join without gaps at any size.
-import { cellArrayBytes, colourBlink, screenRows } from './constants.js';
+import { boardColumns, cellArrayBytes, colourBlink, screenColumns, screenRows, vgaPalette as rgbs } from './constants.js';
 
-// The sixteen colours of the VGA text mode, by PC colour number.
-export const vgaPalette = [
-  '#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500', '#aaaaaa',
-  '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff',
-];
+// The sixteen colours of the VGA text mode, by PC colour number, as CSS
+// colours.
+export const vgaPalette = rgbs.map((rgb) => `#${rgb.toString(16).padStart(6, '0')}`);
 
 // The high-contrast painting: the same screens with dark backgrounds and
 // light text (every background at a fifth of its light, black lifted to a
@@ -59,7 +57,7 @@ export class Screen {
     this.context = canvas.getContext('2d', { alpha: false });
     this.glyphs = glyphs.map((code) => String.fromCodePoint(code));
     this.fontFamily = fontFamily;
-    this.columns = 40;
+    this.columns = boardColumns; // the game starts in its screen's mode
     this.cells = new Uint8Array(cellArrayBytes); // what the game presented last
     this.shown = new Uint8Array(cellArrayBytes); // what the canvas shows
     this.cursor = { column: 1, row: 1, visible: false };
@@ -129,11 +127,11 @@ export class Screen {
     const ratio = window.devicePixelRatio || 1;
     const maxWidth = Math.floor(width * ratio);
     const maxHeight = Math.floor(height * ratio);
-    let cellWidth = Math.max(1, Math.floor(maxWidth / 80));
+    let cellWidth = Math.max(1, Math.floor(maxWidth / screenColumns));
     let cellHeight = Math.max(1, Math.min(Math.floor(maxHeight / screenRows), Math.floor((cellWidth * 12) / 5)));
     for (let h = cellHeight; h >= 1; --h) {
       const w = Math.round((h * 5) / 12);
-      if (w >= 1 && w * 80 <= maxWidth && Math.abs((w * 12) / (h * 5) - 1) <= 0.03) {
+      if (w >= 1 && w * screenColumns <= maxWidth && Math.abs((w * 12) / (h * 5) - 1) <= 0.03) {
         cellWidth = w;
         cellHeight = h;
         break;
@@ -141,11 +139,11 @@ export class Screen {
     }
     this.cellWidth = cellWidth;
     this.cellHeight = cellHeight;
-    this.canvas.width = cellWidth * 80;
+    this.canvas.width = cellWidth * screenColumns;
     this.canvas.height = cellHeight * screenRows;
     // A phone's narrow box that whole pixels fill badly (at a low pixel
     // ratio) gets the picture stretched, smoothly, to fill it.
-    const cssWidth = (cellWidth * 80) / ratio;
+    const cssWidth = (cellWidth * screenColumns) / ratio;
     const cssHeight = (cellHeight * screenRows) / ratio;
     const fill = Math.min(width / cssWidth, height / cssHeight);
     const stretch = width < 720 && fill > 1.1 ? fill : 1;
@@ -193,7 +191,7 @@ export class Screen {
     const ctx = this.context;
     const column = n % this.columns;
     const row = Math.floor(n / this.columns);
-    const width = this.cellWidth * (80 / this.columns);
+    const width = this.cellWidth * (screenColumns / this.columns);
     const height = this.cellHeight;
     const x = column * width;
     const y = row * height;
@@ -235,6 +233,9 @@ export class Screen {
     ctx.font = `${fontPx}px ${this.fontFamily}`;
     ctx.textBaseline = 'alphabetic';
     ctx.textAlign = 'left';
+    // The canvas takes the page's direction; a cell's glyph is drawn as it
+    // is, never turned as a right-to-left run would turn a bracket.
+    ctx.direction = 'ltr';
     ctx.save();
     ctx.beginPath();
     ctx.rect(x, y, width, height);
@@ -310,7 +311,7 @@ export class Screen {
     }
     if (on) {
       const n = (row - 1) * this.columns + (column - 1);
-      const width = this.cellWidth * (80 / this.columns);
+      const width = this.cellWidth * (screenColumns / this.columns);
       const height = this.cellHeight;
       this.context.fillStyle = this.colours(this.cells[n * 2 + 1]).foreground;
       const lines = Math.max(1, Math.round((height * 2) / 16));

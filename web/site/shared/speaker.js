@@ -4,6 +4,7 @@
 // level change. A browser lets a page make sound only after a gesture, so
 // the audio starts at the first key or click; the mute switch is remembered
 // from one visit to the next. A hidden page is silent.
+import { keepText, readText } from './storage.js';
 
 const rampSeconds = 0.004; // a few milliseconds, so a tone starts and stops without a click
 const toneLevel = 0.15;
@@ -19,11 +20,7 @@ export class Speaker {
     this.gain = null;
     this.hz = 0; // the tone the game has on, 0 for none
     this.hidden = false;
-    try {
-      this.muted = localStorage.getItem(muteKey) === '1';
-    } catch {
-      this.muted = false;
-    }
+    this.muted = readText(muteKey) === '1';
   }
 
   // Starts the audio; called from a gesture.
@@ -47,11 +44,7 @@ export class Speaker {
 
   setMuted(muted) {
     this.muted = muted;
-    try {
-      localStorage.setItem(muteKey, muted ? '1' : '0');
-    } catch {
-      // a page without storage forgets the switch
-    }
+    keepText(muteKey, muted ? '1' : '0'); // a page without storage forgets the switch
     if (this.gain) this.level(muted || !this.hz ? 0 : toneLevel);
   }
 

@@ -1,53 +1,28 @@
-// What a tap on the screen means to the game, read from the cells it shows:
-// each tap becomes a key the game already reads there. The screens that
-// offer choices are told apart by their own fixed texts:
+// What a tap on the screen means to the game, by what the game says it
+// shows (game.js's shown): each tap becomes a key the game already reads
+// there.
 //   the passage menu: a tap on a title moves the bar there (arrow keys),
 //     a tap on the bar's title chooses it (Enter), the page labels of the
 //     bottom line turn the page (PgUp, PgDn);
-//   the preview question: its two answer letters (f for yes, k for no);
+//   the preview question: its two answer letters, the blinking ones;
 //   the mode choice: the rows of its three modes (1, 2, 3);
 //   the quit prompt: its three key names (Esc, F1, F10);
 //   the word display options: taps mean nothing there;
+//   the buying choice (a word or a first letter to buy): a tap on a word
+//     chooses it, the cursor moved there by the arrows and Enter (game.js
+//     steps the cursor one arrow at a time, by the description of where it
+//     stands, until it is on the word tapped);
 // while an input line shows its cursor the tap brings up the system
 // keyboard; anywhere else the game waits for any key, and a tap is one.
+import { colourBlink } from './constants.js';
 
-const menuHeading = ' : עטק רחב';
-const menuBarAttribute = 0x0f;
-const previewQuestion = 'קחשמה ינפל עטקה תא תוארל';
-const previewAnswers = [['כ', 'f'], ['ל', 'k']];
-const quitQuestion = 'קחשל וא קחשמהמ תאצל';
 const quitKeys = ['Esc', 'F10', 'F1']; // F10 before F1: "F1" is inside "F10"
 const quitKeyNames = { Esc: 'Escape', F1: 'F1', F10: 'F10' };
-const optionsHeading = ':םילמה תגצה תרוצ תא רחב';
 const modeRow = /- ([123])\s*$/;
-const firstTitleRow = 3;
-const lastTitleRow = 21;
-const pageLine = 23;
+const pageLine = 23; // the menu's line of page labels
+const questionRows = [24, 25];
 
 const rowText = (screen, row) => screen.rows[row - 1].text;
-
-// The kind of screen: 'menu', 'question', 'mode', 'quit', 'options',
-// 'input' or 'other'.
-export function screenKind(screen) {
-  const bottom = rowText(screen, 24) + rowText(screen, 25);
-  if (bottom.includes(previewQuestion)) return 'question';
-  if (bottom.includes(quitQuestion)) return 'quit';
-  if (rowText(screen, 1).includes(menuHeading)) {
-    return menuBar(screen) ? 'menu' : 'other'; // no bar: the passage is loading
-  }
-  if (rowText(screen, 6).includes(optionsHeading)) return 'options';
-  if (modeRows(screen).size === 3) return 'mode';
-  if (screen.cursor.visible) return 'input';
-  return 'other';
-}
-
-// The menu's bar: the screen row it is on, or 0.
-function menuBar(screen) {
-  for (let row = firstTitleRow; row <= lastTitleRow; ++row) {
-    if (screen.rows[row - 1].attributes[1] === menuBarAttribute) return row;
-  }
-  return 0;
-}
 
 // The mode choice's rows: mode digit by screen row.
 function modeRows(screen) {
@@ -69,29 +44,35 @@ function nearestRow(rows, row) {
   return best;
 }
 
-function menuTap(screen, column, row) {
-  const bar = menuBar(screen);
+// The titles stand one a row, the bar's title (chosen) on the bar's row.
+function menuTap(shown, screen, column, row) {
   if (row === pageLine || row === pageLine - 1) {
     const line = rowText(screen, pageLine);
-    if (column <= 20 && line.includes('PgUp')) return ['PageUp'];
-    if (column > 20 && line.includes('PgDn')) return ['PageDown'];
+    if (column <= screen.columns / 2 && line.includes('PgUp')) return ['PageUp'];
+    if (column > screen.columns / 2 && line.includes('PgDn')) return ['PageDown'];
     return null;
   }
-  if (row < firstTitleRow || row > lastTitleRow || column < 2 || column > 39) return null;
-  if (rowText(screen, row).slice(1, 39).trim() === '') return null; // no title on that row
-  if (row === bar) return ['Enter'];
-  const step = row > bar ? 'ArrowDown' : 'ArrowUp';
-  return Array(Math.abs(row - bar)).fill(step);
+  const first = shown.row - shown.chosen;
+  const item = row - first;
+  if (item < 0 || item >= shown.items.length || column < shown.column || column >= shown.column + shown.width) return null;
+  if (shown.items[item].trim() === '') return null; // no title on that row
+  if (item === shown.chosen) return ['Enter'];
+  const step = item > shown.chosen ? 'ArrowDown' : 'ArrowUp';
+  return Array(Math.abs(item - shown.chosen)).fill(step);
 }
 
-// The answer whose letter is nearest the tap on the question's rows.
+// The answer whose letter (one of the blinking cells of the question's
+// lines) is nearest the tap: the letter is the key that answers.
 function questionTap(screen, column, row) {
-  if (row < 24) return null;
-  const line = rowText(screen, 25);
+  if (!questionRows.includes(row)) return null;
   let best = null;
-  for (const [letter, key] of previewAnswers) {
-    const at = line.indexOf(letter) + 1; // its screen column
-    if (at > 0 && (!best || Math.abs(at - column) < Math.abs(best.at - column))) best = { at, key };
+  for (const r of questionRows) {
+    const { text, attributes } = screen.rows[r - 1];
+    for (let i = 0; i < text.length; ++i) {
+      if (!(attributes[i] & colourBlink) || text[i] === ' ') continue;
+      const at = i + 1; // its screen column
+      if (!best || Math.abs(at - column) < Math.abs(best.at - column)) best = { at, key: text[i] };
+    }
   }
   return best && Math.abs(best.at - column) <= 4 ? [best.key] : null;
 }
@@ -111,20 +92,48 @@ function quitTap(screen, column, row) {
   return null;
 }
 
-// The keys a tap at a cell (column and row from 1) stands for: a list of
-// key names or characters; 'keyboard' for the system keyboard; or null.
-export function keysOfTap(screen, column, row) {
-  switch (screenKind(screen)) {
-    case 'menu': return menuTap(screen, column, row);
-    case 'question': return questionTap(screen, column, row);
-    case 'quit': return quitTap(screen, column, row);
-    case 'mode': {
+// The cells of the word (a run of cells that are not blank) at a cell of
+// the screen, as { row, first, last } (columns from 1); null on a blank.
+export function wordAtCell(screen, column, row) {
+  const text = rowText(screen, row);
+  if ((text[column - 1] ?? ' ') === ' ') return null;
+  let first = column;
+  let last = column;
+  while (first > 1 && text[first - 2] !== ' ') --first;
+  while (last < text.length && text[last] !== ' ') ++last;
+  return { row, first, last };
+}
+
+// The arrow key that takes the buying cursor (where shown says it stands)
+// towards the word, 'Enter' when it is on the word. The board's lines go
+// down the screen; along a line the next word is to the left (ArrowLeft).
+export function buyingStep(shown, word) {
+  if (shown.row > word.row) return 'ArrowUp';
+  if (shown.row < word.row) return 'ArrowDown';
+  if (shown.column > word.last) return 'ArrowLeft';
+  if (shown.column + shown.width - 1 < word.first) return 'ArrowRight';
+  return 'Enter';
+}
+
+// The keys a tap at a cell (column and row from 1) stands for, where the
+// game shows shown on screen (window.kestomar.screen()): a list of key
+// names or characters; 'keyboard' for the system keyboard; { seek: word }
+// for the buying cursor to be taken to a word (wordAtCell); or null.
+export function keysOfTap(shown, screen, column, row) {
+  switch (shown.screen) {
+    case 'menu': return menuTap(shown, screen, column, row);
+    case 'previewQuestion': return questionTap(screen, column, row);
+    case 'quitPrompt': return quitTap(screen, column, row);
+    case 'modeChoice': {
       const rows = modeRows(screen);
       const hit = nearestRow(rows.keys(), row);
       return hit ? [rows.get(hit)] : null;
     }
-    case 'options': return null;
-    case 'input': return 'keyboard';
-    default: return [' '];
+    case 'displayOptions': return null;
+    case 'buying': {
+      const word = wordAtCell(screen, column, row);
+      return word ? { seek: word } : null;
+    }
+    default: return screen.cursor.visible ? 'keyboard' : [' '];
   }
 }

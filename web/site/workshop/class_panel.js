@@ -6,23 +6,18 @@
 // and printing worksheets. Titles reach the page only as text nodes.
 import { checkPassage } from '../shared/core.js';
 import { fillPage, message, onLanguage, text } from '../shared/language.js';
-import { unplaceable } from '../shared/passages.js';
+import { shownName, unplaceable } from '../shared/passages.js';
+import { limits, sizeText } from '../shared/limits.js';
 import { linkLimit, setLinkOf } from '../shared/links.js';
 import { fillWorksheets } from './print.js';
 import { PassageSet, eclipseOf, isDeletedKey, isSetKey, levels, safeFileName, titleOf } from '../shared/passage_set.js';
 import { passagesOfZip, zipOfSet } from './zip.js';
+import { pageOwnStorage, pageStorage } from '../shared/storage.js';
 
 const $ = (id) => document.getElementById(id);
 
-function storage() {
-  try {
-    return window.localStorage;
-  } catch {
-    // Storage refused: a set that lives as long as the page.
-    const kept = new Map();
-    return { getItem: (k) => kept.get(k) ?? null, setItem: (k, v) => kept.set(k, String(v)), removeItem: (k) => kept.delete(k), lasting: false };
-  }
-}
+// Storage refused: a set that lives as long as the page.
+const storage = () => pageStorage() ?? pageOwnStorage();
 
 function timeOf(at) {
   return new Date(at).toLocaleString(document.documentElement.lang || undefined, { dateStyle: 'short', timeStyle: 'short' });
@@ -430,18 +425,33 @@ export class ClassPanel {
   // A zip's passages join the set at the end of their levels: nothing the
   // teacher has is replaced.
   async openZip(file) {
+    const { name } = file;
+    // Refused by its size before a byte of it is read.
+    if (file.size > limits.zip) {
+      this.editor.say(message('zip.tooLarge', { name, size: sizeText(limits.zip) }));
+      return;
+    }
     let bytes;
     try {
       bytes = new Uint8Array(await file.arrayBuffer());
     } catch {
-      this.editor.say(message('zip.broken', { name: file.name }));
+      this.editor.say(message('zip.broken', { name }));
       return;
     }
-    const { passages, problem } = passagesOfZip(bytes, (game) => this.page.shownInReadingOrder(game));
-    if (problem) {
-      this.editor.say(message(problem, { name: file.name }));
+    const blank = this.set.passages.length === 1 && this.set.passages[0].text.trim() === '';
+    const room = limits.passagesPerSet - (blank ? 0 : this.set.passages.length);
+    const opened = passagesOfZip(bytes, (game) => this.page.shownInReadingOrder(game), Math.max(0, room));
+    if (opened.problem) {
+      this.editor.say(message(opened.problem, { name, ...opened.params }));
       return;
     }
+    const { passages } = opened;
+    // What the zip held beyond the limits, told after what was added.
+    const beyond = [
+      ...(opened.tooLarge.length ? [message('zip.someTooLarge', { n: opened.tooLarge.length, size: sizeText(limits.zipEntry), names: opened.tooLarge.slice(0, 5).map(shownName).join(', ') })] : []),
+      ...(opened.leftOver ? [message('zip.someLeftOver', { n: opened.leftOver, limit: limits.passagesPerSet })] : []),
+    ];
+    const say = (shown, ...offer) => this.editor.say(beyond.length ? [shown, ...beyond] : shown, ...offer);
     // Passages the set holds already (the same zip opened again) are left
     // out, and the teacher can still add them again.
     const held = new Set(this.set.passages.map((p) => p.text));
@@ -449,16 +459,16 @@ export class ClassPanel {
     const again = passages.length - fresh.length;
     const addAgain = () => {
       this.addPassages(passages.filter((p) => held.has(p.text)));
-      this.editor.say(message('keep.zip.addedAgain', { n: again, name: file.name }));
+      say(message('keep.zip.addedAgain', { n: again, name }));
     };
     if (!again) {
       this.addPassages(passages);
-      this.editor.say(message('set.from.zip', { n: passages.length, name: file.name }));
+      say(message('set.from.zip', { n: passages.length, name }));
     } else if (!fresh.length) {
-      this.editor.say(message('keep.zip.allHeld', { n: again, name: file.name }), 'keep.zip.addAgain', addAgain);
+      say(message('keep.zip.allHeld', { n: again, name }), 'keep.zip.addAgain', addAgain);
     } else {
       this.addPassages(fresh);
-      this.editor.say(message('keep.zip.someHeld', { n: fresh.length, held: again, name: file.name }), 'keep.zip.addAgain', addAgain);
+      say(message('keep.zip.someHeld', { n: fresh.length, held: again, name }), 'keep.zip.addAgain', addAgain);
     }
   }
 

@@ -10,9 +10,18 @@
 import { download } from '../shared/download.js';
 import { text } from '../shared/language.js';
 import { checkText } from '../shared/packing.js';
-import { ResultStore, resultLinkCodes, resultsCsv, resultsOfLink } from '../shared/results.js';
+import { limits } from '../shared/limits.js';
+import { ResultStore, resultLinkCodes, resultsCsv, resultsOfLink, visibleName } from '../shared/results.js';
 
 const $ = (id) => document.getElementById(id);
+const collator = new Intl.Collator('he');
+
+// What a result says, apart from the mark of a conflict: two results of one
+// identity that say the same are one result read twice.
+function contentOf(r) {
+  const { conflict, ...said } = r;
+  return JSON.stringify(said);
+}
 
 // The results of one pupil on one passage: their best share counts.
 function better(a, b) {
@@ -37,6 +46,11 @@ export class ClassResults {
       this.render();
     });
     $('class-clear').addEventListener('click', () => this.clear());
+    // What part of a large table is drawn.
+    this.part = document.createElement('p');
+    this.part.id = 'class-part';
+    this.part.hidden = true;
+    $('class-table').before(this.part);
   }
 
   toggle(open = this.view.hidden) {
@@ -50,8 +64,10 @@ export class ClassResults {
     this.notice.textContent = key ? text(key, params) : '';
   }
 
-  // Reads every result link in a text; keeps the good ones, says how many
-  // were refused and why the first was.
+  // Reads every result link in a text; keeps the good ones up to the
+  // table's limit, says how many were refused and why the first was. A
+  // result of an identity already kept that says something else is kept
+  // too, marked as a conflict: an identity never displaces another result.
   async read(pasted) {
     const codes = resultLinkCodes(pasted);
     if (codes.length === 0) {
@@ -59,16 +75,27 @@ export class ClassResults {
       return;
     }
     const kept = this.store.list();
-    const known = new Set(kept.map((r) => r.id));
+    const known = new Map(); // identity → what its results say
+    for (const r of kept) known.set(r.id, [...(known.get(r.id) ?? []), contentOf(r)]);
     let added = 0;
     let refused = 0;
+    let conflicts = 0;
+    let notAdded = 0;
     let why = '';
     for (const code of codes) {
       try {
         for (const r of await resultsOfLink(code)) {
-          if (known.has(r.id)) continue;
-          known.add(r.id);
-          kept.push(r);
+          const said = contentOf(r);
+          const before = known.get(r.id);
+          if (before?.includes(said)) continue;
+          if (kept.length >= limits.resultsKept) {
+            notAdded += 1;
+            continue;
+          }
+          const { conflict, ...result } = r;
+          if (before) conflicts += 1;
+          known.set(r.id, [...(before ?? []), said]);
+          kept.push(before ? { ...result, conflict: true } : result);
           added += 1;
         }
       } catch (e) {
@@ -76,6 +103,10 @@ export class ClassResults {
         why ||= e.reason ? text(e.reason, e.params) : e.message;
       }
     }
+    const also = [
+      ...(conflicts ? [text('class.conflicts', { n: conflicts })] : []),
+      ...(notAdded ? [text('class.keptFull', { n: notAdded, limit: limits.resultsKept })] : []),
+    ];
     if (!this.store.save(kept)) {
       this.say('class.notKept');
     } else if (refused) {
@@ -83,7 +114,24 @@ export class ClassResults {
     } else {
       this.say('class.read', { n: added });
     }
+    if (also.length) this.notice.append(' ', also.join(' '));
     this.render();
+  }
+
+  // A result link that came with the page or through its address: its
+  // results are added only when the teacher says so.
+  offer(address) {
+    this.toggle(true);
+    this.say('class.offer');
+    const answer = (key, then) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = text(key);
+      button.addEventListener('click', then);
+      return button;
+    };
+    this.notice.append(' ', answer('class.offer.add', () => this.read(address)), ' ',
+      answer('class.offer.leave', () => this.say('class.offer.left')));
   }
 
   readPasted() {
@@ -126,7 +174,7 @@ export class ClassResults {
       const check = passage ? checkText(passage.bytes) : r.check;
       columns.set(key, { key, title: passage ? passage.title : r.title, known: Boolean(passage), passage, check, changed: Boolean(passage) && r.check !== check });
     }
-    return [...columns.values()].sort((a, b) => a.title.localeCompare(b.title, 'he'));
+    return [...columns.values()].sort((a, b) => collator.compare(a.title, b.title));
   }
 
   // The pupils of the results: a name typed and the browser it was typed
@@ -140,9 +188,9 @@ export class ClassResults {
     return [...keys.entries()].map(([key, name]) => {
       const n = (seen.get(name) ?? 0) + 1;
       seen.set(name, n);
-      const typed = name || text('results.noName');
+      const typed = name ? visibleName(name) : text('results.noName');
       return { key, name, label: n === 1 ? typed : text('class.samePupilName', { name: typed, n }) };
-    }).sort((a, b) => a.name.localeCompare(b.name, 'he') || a.label.localeCompare(b.label, 'he'));
+    }).sort((a, b) => collator.compare(a.name, b.name) || collator.compare(a.label, b.label));
   }
 
   render() {
@@ -151,22 +199,34 @@ export class ClassResults {
     $('class-empty').hidden = results.length > 0;
     table.hidden = results.length === 0;
     $('class-csv').disabled = results.length === 0;
+    this.part.hidden = true;
     if (!results.length) return;
     const passages = this.passages(results);
     const pupils = this.pupils(results);
     const best = new Map(); // "pupil\npassage key" → the best result
+    const disputed = new Set(results.filter((r) => r.conflict).map((r) => r.id));
+    const conflicted = new Set(); // the cells a result of a disputed identity is in
     for (const r of results) {
       for (const player of r.players) {
         if (player.computer) continue;
         const at = `${pupilOf(r, player)}\n${columnOf(r)}`;
         best.set(at, better(best.get(at), { result: r, player }));
+        if (disputed.has(r.id)) conflicted.add(at);
       }
     }
-    const rows = this.rowsArePupils ? pupils : passages;
-    const columns = this.rowsArePupils ? passages : pupils;
+    // A table of any size is drawn within a frame or two: as many rows and
+    // columns as that allows, the rest told and in the CSV.
+    const allRows = this.rowsArePupils ? pupils : passages;
+    const allColumns = this.rowsArePupils ? passages : pupils;
+    const rows = allRows.slice(0, limits.tableRows);
+    const columns = allColumns.slice(0, limits.tableColumns);
+    const { part } = this;
+    part.hidden = rows.length === allRows.length && columns.length === allColumns.length;
+    part.textContent = part.hidden ? '' : text('class.partShown', { rows: rows.length, allRows: allRows.length, columns: columns.length, allColumns: allColumns.length });
     const cellOf = (row, column) => {
       const [pupil, passage] = this.rowsArePupils ? [row, column] : [column, row];
-      return best.get(`${pupil.key}\n${passage.key}`);
+      const at = `${pupil.key}\n${passage.key}`;
+      return best.has(at) ? { ...best.get(at), conflict: conflicted.has(at) } : undefined;
     };
     const heading = (item) => {
       const th = document.createElement('th');
@@ -199,6 +259,12 @@ export class ClassResults {
         if (found) {
           const p = found.player;
           td.textContent = text('class.cell', { percentage: p.percentage, words: p.boughtWords, letters: p.boughtLetters });
+          if (found.conflict) {
+            const mark = document.createElement('small');
+            mark.className = 'conflict';
+            mark.textContent = ` (${text('class.conflictMark')})`;
+            td.append(mark);
+          }
         }
         tr.append(td);
       }

@@ -14,6 +14,7 @@ import {
   withAnswer, withJoined, withUnitShown, wordUnitsOf,
 } from './hiding.js';
 import { characterName, unplaceable } from '../shared/passages.js';
+import { keepJson, keepText, readJson, readText } from '../shared/storage.js';
 
 const $ = (id) => document.getElementById(id);
 const storeKey = 'kestomar.workshop.text';
@@ -21,7 +22,7 @@ const previousKey = 'kestomar.workshop.previous';
 const replacedKey = 'kestomar.workshop.replaced'; // the texts Open, a link or a set replaced
 const replacedKept = 8;
 const words = (key, params) => text(key, params);
-const boardColumns = 40; // the game screen's mode
+const { boardColumns } = constants; // the game screen's mode
 const boardTopRow = 3; // the board's first line, under the title and its rule
 
 // The loader's messages the workshop explains, by the name of each
@@ -35,25 +36,11 @@ function hintOf(gameMessage) {
   return name ? `hint.${name}` : null;
 }
 
-// --- keeping the text
-// True only when the storage holds the text afterwards: a full or
-// forbidden storage keeps nothing (the text area still has it).
-function store(key, text) {
-  try {
-    localStorage.setItem(key, text);
-    return localStorage.getItem(key) === text;
-  } catch {
-    return false;
-  }
-}
-
+// --- keeping the text (a full or forbidden storage keeps nothing: the
+// text area still has it)
 function replacedTexts() {
-  try {
-    const list = JSON.parse(stored(replacedKey) ?? '[]');
-    return Array.isArray(list) ? list.filter((e) => typeof e?.text === 'string' && typeof e?.time === 'number') : [];
-  } catch {
-    return [];
-  }
+  const list = readJson(replacedKey, []);
+  return Array.isArray(list) ? list.filter((e) => typeof e?.text === 'string' && typeof e?.time === 'number') : [];
 }
 
 function timeOf(ms) {
@@ -61,13 +48,6 @@ function timeOf(ms) {
     { hour: '2-digit', minute: '2-digit', day: 'numeric', month: 'short' });
 }
 
-function stored(key) {
-  try {
-    return localStorage.getItem(key);
-  } catch {
-    return null;
-  }
-}
 
 // A word of the passage inside a text of the page, isolated (first-strong
 // isolate .. pop) so that its direction never turns the text around it.
@@ -123,7 +103,7 @@ export class Editor {
     });
 
     this.shownNotice = null; // the notice and its button, to word them again
-    this.source.value = stored(storeKey) ?? '';
+    this.source.value = readText(storeKey) ?? '';
     this.source.addEventListener('input', () => this.update());
     this.source.addEventListener('scroll', () => this.followScroll());
     this.kept = true; // whether the storage keeps the text
@@ -167,7 +147,7 @@ export class Editor {
     if (before === text) return;
     if (before.trim() !== '') {
       this.keepReplaced(before);
-      store(previousKey, before);
+      keepText(previousKey, before);
     }
     this.source.value = text;
     this.update();
@@ -179,7 +159,7 @@ export class Editor {
   keepReplaced(text) {
     const list = replacedTexts().filter((e) => e.text !== text);
     list.unshift({ text, time: Date.now() });
-    const ok = store(replacedKey, JSON.stringify(list.slice(0, replacedKept)));
+    const ok = keepJson(replacedKey, list.slice(0, replacedKept));
     this.showHistory();
     return ok;
   }
@@ -210,7 +190,7 @@ export class Editor {
     this.say(message('tabs.changed'), 'tabs.take', () => {
       this.replaceText(text, message('tabs.taken'));
     }, 'tabs.keep', () => {
-      this.keptOk(store(storeKey, this.source.value));
+      this.keptOk(keepText(storeKey, this.source.value));
       this.say(null);
     });
   }
@@ -438,7 +418,7 @@ export class Editor {
   // Checks the text and shows the outcome; called on every change.
   update() {
     const text = this.source.value;
-    this.keptOk(store(storeKey, text));
+    this.keptOk(keepText(storeKey, text));
     // The first step stays in sight while there is nothing yet to lay out.
     const layout = $('layout');
     const offered = !layout.hidden;
@@ -574,7 +554,7 @@ export class Editor {
     const before = this.source.value;
     if (before.trim() !== '' && before !== laid) {
       this.keepReplaced(before);
-      store(previousKey, before);
+      keepText(previousKey, before);
     }
     this.source.value = laid;
     this.source.scrollTop = 0;

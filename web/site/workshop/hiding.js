@@ -7,14 +7,16 @@
 // Texts in reading order.
 import { endsPassage, passageEndIndex, withLineFeeds } from '../shared/core.js';
 
-const boardColumns = 40; // a board line's columns: words, blanks, marks
-const lineSlots = 17; // items of a board line
-const fileLineLimit = 80; // characters of a file line the game reads
-const guessLimit = 15; // letters a guess holds
-const titleShown = 20; // characters of the title the game screen shows
+// The board line's columns (words, blanks, marks) and items, the
+// characters of a file line the game reads, the letters a guess holds, the
+// characters of the title the game screen shows, and the mark that shows a
+// word from the start: the core's own.
+import {
+  alwaysShownMark as shownMark, boardColumns, guessLimit, lineLimit as fileLineLimit, lineSlots, titleShown,
+} from '../shared/constants.js';
+
 const letter = /[\u05D0-\u05EA]/;
 const wordCharacter = /[\u05D0-\u05EA0-9]/; // what the game builds words of
-const shownMark = '&';
 
 // Whether the passage lines (between the title and "^^^") hold no group:
 // a text still to be laid out.

@@ -34,8 +34,8 @@ export const messages = {
   // --- the workshop: how a passage is written (the legend)
   'legend.title': { he: 'איך כותבים קטע', en: 'How a passage is written' },
   'legend.lines': {
-    he: 'שורה 1 היא הכותרת; אחריה שורה לכל שורה של הלוח (40 עמודות, עד 20 שורות); שורה עם {end} מסיימת את הטקסט; שתי השורות שאחריה מוצגות בדוח שבסוף המשחק.',
-    en: 'Line 1 is the title; then one line per board line (40 columns, at most 20 lines); a line with {end} ends the text; the report at the end of the game shows the two lines after it.',
+    he: 'שורה 1 היא הכותרת; אחריה שורה לכל שורה של הלוח ({boardColumns} עמודות, עד {boardLines} שורות); שורה עם {end} מסיימת את הטקסט; שתי השורות שאחריה מוצגות בדוח שבסוף המשחק.',
+    en: 'Line 1 is the title; then one line per board line ({boardColumns} columns, at most {boardLines} lines); a line with {end} ends the text; the report at the end of the game shows the two lines after it.',
   },
   'legend.group': {
     he: 'אחרי כל מילה באה קבוצת התשובות שלה: {group}, או {none} כשאין.',
@@ -61,11 +61,11 @@ export const messages = {
 
   // --- the workshop: what each of the loader's messages means, and the mend
   'hint.wordTooWide': {
-    he: 'המילה, עם הרווחים שלפניה, לא נכנסת במה שנשאר מ־40 העמודות של שורת הלוח: צריך להתחיל שורה חדשה לפניה',
+    he: 'המילה, עם הרווחים שלפניה, לא נכנסת במה שנשאר מ־{boardColumns} העמודות של שורת הלוח: צריך להתחיל שורה חדשה לפניה',
     en: words.mendWordTooWide,
   },
   'hint.markTooWide': {
-    he: 'הסימן, עם הרווחים שלפניו, לא נכנס במה שנשאר מ־40 העמודות של שורת הלוח: צריך להתחיל שורה חדשה לפניו',
+    he: 'הסימן, עם הרווחים שלפניו, לא נכנס במה שנשאר מ־{boardColumns} העמודות של שורת הלוח: צריך להתחיל שורה חדשה לפניו',
     en: words.mendMarkTooWide,
   },
   'hint.groupMissing': {
@@ -85,7 +85,7 @@ export const messages = {
     en: words.mendMissingBracket,
   },
   'hint.tooManyItems': {
-    he: 'יותר מ־17 פריטים בשורה אחת של הלוח (מילים, אותיות שימוש מופרדות, מירכאות בתוך מילים, סימנים): צריך להתחיל שורה חדשה',
+    he: 'יותר מ־{lineSlots} פריטים בשורה אחת של הלוח (מילים, אותיות שימוש מופרדות, מירכאות בתוך מילים, סימנים): צריך להתחיל שורה חדשה',
     en: words.mendTooManyItems,
   },
   'hint.tooManyParts': {
@@ -164,24 +164,24 @@ export const messages = {
   // --- the workshop's checks: what the game passes over, the mistakes in
   // plain words, pasted characters, the text kept and put back
   'check.warn.longLine': {
-    he: { one: 'השורה ארוכה מדי ({n} תווים): המשחק קורא 80 תווים, והתחלת השורה המסומנת אובדת. המשיכו בשורה הבאה שמתחילה ב־@.', other: 'השורה ארוכה מדי ({n} תווים): המשחק קורא 80 תווים, והתחלת השורה המסומנת אובדת. המשיכו בשורה הבאה שמתחילה ב־@.' },
-    en: { one: 'The line is too long ({n} characters): the game reads 80, and the marked start of the line is lost. Carry the rest on the next line, begun with @.', other: 'The line is too long ({n} characters): the game reads 80, and the marked start of the line is lost. Carry the rest on the next line, begun with @.' },
+    he: { one: 'השורה ארוכה מדי ({n} תווים): המשחק קורא {lineLimit} תווים, והתחלת השורה המסומנת אובדת. המשיכו בשורה הבאה שמתחילה ב־@.', other: 'השורה ארוכה מדי ({n} תווים): המשחק קורא {lineLimit} תווים, והתחלת השורה המסומנת אובדת. המשיכו בשורה הבאה שמתחילה ב־@.' },
+    en: { one: 'The line is too long ({n} characters): the game reads {lineLimit}, and the marked start of the line is lost. Carry the rest on the next line, begun with @.', other: 'The line is too long ({n} characters): the game reads {lineLimit}, and the marked start of the line is lost. Carry the rest on the next line, begun with @.' },
   },
   'check.warn.longTitle': {
-    he: { one: 'הכותרת ארוכה ({n} תווים): במסך המשחק רואים רק את 20 התווים הראשונים, והמסומן נחתך.', other: 'הכותרת ארוכה ({n} תווים): במסך המשחק רואים רק את 20 התווים הראשונים, והמסומן נחתך.' },
-    en: { one: 'The title is long ({n} characters): the game screen shows its first 20, and the marked part is cut.', other: 'The title is long ({n} characters): the game screen shows its first 20, and the marked part is cut.' },
+    he: { one: 'הכותרת ארוכה ({n} תווים): במסך המשחק רואים רק את {titleShown} התווים הראשונים, והמסומן נחתך.', other: 'הכותרת ארוכה ({n} תווים): במסך המשחק רואים רק את {titleShown} התווים הראשונים, והמסומן נחתך.' },
+    en: { one: 'The title is long ({n} characters): the game screen shows its first {titleShown}, and the marked part is cut.', other: 'The title is long ({n} characters): the game screen shows its first {titleShown}, and the marked part is cut.' },
   },
   'check.warn.unreadLines': {
-    he: { one: 'בלוח יש 20 שורות: השורה הזאת אינה נקראת במשחק. קצרו את הקטע או חלקו אותו לשניים.', two: 'בלוח יש 20 שורות: שתי השורות מכאן ואילך אינן נקראות במשחק. קצרו את הקטע או חלקו אותו לשניים.', other: 'בלוח יש 20 שורות: {n} השורות מכאן ואילך אינן נקראות במשחק. קצרו את הקטע או חלקו אותו לשניים.' },
-    en: { one: 'The board has 20 lines: the game does not read this line. Shorten the passage or make it two.', other: 'The board has 20 lines: the game does not read the {n} lines from here on. Shorten the passage or make it two.' },
+    he: { one: 'בלוח יש {boardLines} שורות: השורה הזאת אינה נקראת במשחק. קצרו את הקטע או חלקו אותו לשניים.', two: 'בלוח יש {boardLines} שורות: שתי השורות מכאן ואילך אינן נקראות במשחק. קצרו את הקטע או חלקו אותו לשניים.', other: 'בלוח יש {boardLines} שורות: {n} השורות מכאן ואילך אינן נקראות במשחק. קצרו את הקטע או חלקו אותו לשניים.' },
+    en: { one: 'The board has {boardLines} lines: the game does not read this line. Shorten the passage or make it two.', other: 'The board has {boardLines} lines: the game does not read the {n} lines from here on. Shorten the passage or make it two.' },
   },
   'check.warn.hiddenClosing': {
     he: { one: 'שורת סיום {n}: הדוח בסוף המשחק כותב רק את שלוש השורות הראשונות אחרי ^^^ (את השלישית בחלקה), ואת זאת לא יראו.', other: 'שורת סיום {n}: הדוח בסוף המשחק כותב רק את שלוש השורות הראשונות אחרי ^^^ (את השלישית בחלקה), ואת זאת לא יראו.' },
     en: { one: 'Closing line {n}: the report at the end of the game writes only the first three lines after ^^^ (the third in part); this one is never seen.', other: 'Closing line {n}: the report at the end of the game writes only the first three lines after ^^^ (the third in part); this one is never seen.' },
   },
   'check.warn.longClosing': {
-    he: { one: 'שורת הסיום ארוכה ({n} תווים): הדוח מראה 37 תווים, והמסומן נחתך.', other: 'שורת הסיום ארוכה ({n} תווים): הדוח מראה 37 תווים, והמסומן נחתך.' },
-    en: { one: 'The closing line is long ({n} characters): the report shows 37, and the marked part is cut.', other: 'The closing line is long ({n} characters): the report shows 37, and the marked part is cut.' },
+    he: { one: 'שורת הסיום ארוכה ({n} תווים): הדוח מראה {closingLineShown} תווים, והמסומן נחתך.', other: 'שורת הסיום ארוכה ({n} תווים): הדוח מראה {closingLineShown} תווים, והמסומן נחתך.' },
+    en: { one: 'The closing line is long ({n} characters): the report shows {closingLineShown}, and the marked part is cut.', other: 'The closing line is long ({n} characters): the report shows {closingLineShown}, and the marked part is cut.' },
   },
   'check.warn.noWord': {
     he: 'אין בקטע מילה לניחוש: המשחק יראה את כל הקטע ולא יישאר מה לנחש. כתבו אחרי מילה את קבוצת התשובות שלה, כמו "מילה[]".',
@@ -192,8 +192,8 @@ export const messages = {
     en: 'The word "{text}" at the end of the line has no answer group, so the board leaves it out. Write [] after it (or its answers).',
   },
   'check.warn.longAnswer': {
-    he: { one: 'בתשובה "{text}" יש {n} אותיות, ובניחוש יש לכל היותר 15: אי אפשר להקליד אותה. קצרו אותה או מחקו אותה.', other: 'בתשובה "{text}" יש {n} אותיות, ובניחוש יש לכל היותר 15: אי אפשר להקליד אותה. קצרו אותה או מחקו אותה.' },
-    en: { one: 'The answer "{text}" has {n} letters and a guess holds 15 at most: no player can type it. Shorten it or leave it out.', other: 'The answer "{text}" has {n} letters and a guess holds 15 at most: no player can type it. Shorten it or leave it out.' },
+    he: { one: 'בתשובה "{text}" יש {n} אותיות, ובניחוש יש לכל היותר {guessLimit}: אי אפשר להקליד אותה. קצרו אותה או מחקו אותה.', other: 'בתשובה "{text}" יש {n} אותיות, ובניחוש יש לכל היותר {guessLimit}: אי אפשר להקליד אותה. קצרו אותה או מחקו אותה.' },
+    en: { one: 'The answer "{text}" has {n} letters and a guess holds {guessLimit} at most: no player can type it. Shorten it or leave it out.', other: 'The answer "{text}" has {n} letters and a guess holds {guessLimit} at most: no player can type it. Shorten it or leave it out.' },
   },
   'check.report': { he: 'מה שהמשחק עצמו אומר: ההודעה שלו והדוח שלו (בו שורות הלוח נספרות)', en: 'The game\'s own words: its message and its report (it counts the board\'s lines)' },
   'check.gameSays': { he: 'הודעת המשחק:', en: 'The game says:' },
@@ -292,12 +292,12 @@ export const messages = {
   'sheet.refused': { he: 'בלי דף עבודה (המשחק לא מקבל את הקטע): {titles}', en: 'No worksheet (the game refuses the passage): {titles}' },
   'preview.eclipse': { he: 'תצוגה במצב ליקוי', en: 'Preview in eclipse mode' },
   'preview.category': { he: 'מילים גלויות:', en: 'words shown:' },
-  'preview.category.none': { he: 'רק מילים עם &', en: 'only the & words' },
-  'preview.category.nouns': { he: 'שמות עצם (~)', en: 'nouns (~)' },
-  'preview.category.verbs': { he: 'פעלים (^)', en: 'verbs (^)' },
-  'preview.category.adjectives': { he: 'שמות תואר (*)', en: 'adjectives (*)' },
-  'preview.category.names': { he: 'שמות (#)', en: 'names (#)' },
-  'preview.category.numbers': { he: 'מספרים (=)', en: 'numbers (=)' },
+  'preview.category.none': { he: 'רק מילים עם {alwaysMark}', en: 'only the {alwaysMark} words' },
+  'preview.category.nouns': { he: 'שמות עצם ({nounMark})', en: 'nouns ({nounMark})' },
+  'preview.category.verbs': { he: 'פעלים ({verbMark})', en: 'verbs ({verbMark})' },
+  'preview.category.adjectives': { he: 'שמות תואר ({adjectiveMark})', en: 'adjectives ({adjectiveMark})' },
+  'preview.category.names': { he: 'שמות ({nameMark})', en: 'names ({nameMark})' },
+  'preview.category.numbers': { he: 'מספרים ({numberMark})', en: 'numbers ({numberMark})' },
 
   // --- the classroom path: the set's way to play, pupils' links, results
   'way.label': { he: 'איך משחקים בקטעים:', en: 'How the set is played:' },
@@ -344,12 +344,12 @@ export const messages = {
   'legend.code.none': { he: 'ספר[]', en: 'ספר[]' },
   'legend.code.at': { he: '@', en: '@' },
   'legend.code.split': { he: 'והבית[{}{}{}]', en: 'והבית[{}{}{}]' },
-  'legend.code.noun': { he: '~', en: '~' },
-  'legend.code.verb': { he: '^', en: '^' },
-  'legend.code.adjective': { he: '*', en: '*' },
-  'legend.code.name': { he: '#', en: '#' },
-  'legend.code.number': { he: '=', en: '=' },
-  'legend.code.always': { he: '&', en: '&' },
+  'legend.code.noun': { he: '{nounMark}', en: '{nounMark}' },
+  'legend.code.verb': { he: '{verbMark}', en: '{verbMark}' },
+  'legend.code.adjective': { he: '{adjectiveMark}', en: '{adjectiveMark}' },
+  'legend.code.name': { he: '{nameMark}', en: '{nameMark}' },
+  'legend.code.number': { he: '{numberMark}', en: '{numberMark}' },
+  'legend.code.always': { he: '{alwaysMark}', en: '{alwaysMark}' },
 
   // --- keeping the teacher's work: deleted passages, other tabs, a full storage, a zip opened again
   'keep.deleted': { he: { one: 'קטע שנמחק (1)', other: 'קטעים שנמחקו ({n})' }, en: { one: 'Deleted passages (1)', other: 'Deleted passages ({n})' } },
@@ -393,8 +393,8 @@ export const messages = {
   'refused.atLine': { he: 'המשחק לא יקבל את הקטע: צריך לתקן את שורה {line}', en: 'The game refuses this passage: line {line} needs mending' },
   'refused.noLine': { he: 'המשחק לא יקבל את הקטע', en: 'The game refuses this passage' },
   'refused.cut': {
-    he: 'הודעת המשחק (למטה) היא על מה שנשאר מהשורה אחרי שנחתכה ל־80 תווים: תקנו קודם את האורך.',
-    en: 'The game\'s message (below) is about what is left of the line once cut to 80 characters: mend the length first.',
+    he: 'הודעת המשחק (למטה) היא על מה שנשאר מהשורה אחרי שנחתכה ל־{lineLimit} תווים: תקנו קודם את האורך.',
+    en: 'The game\'s message (below) is about what is left of the line once cut to {lineLimit} characters: mend the length first.',
   },
   'hint.plainText': {
     he: 'זה טקסט רגיל, עדיין בלי קבוצות תשובות. לחצו על "{button}" (מתחת לטקסט) כדי לתת לכל מילה את הקבוצה שלה, ואחר כך לחצו על מילים בלוח כדי להסתיר אותן.',
@@ -448,4 +448,20 @@ export const messages = {
     he: 'סדנת הקטעים נפתחת רק בלשונית משלה: פתחו אותה כאן.',
     en: 'The passage workshop opens only in a tab of its own: open it here.',
   },
+  'plain.kind.sofpasuq': { he: 'סוף פסוק (׃) הפך ל־":": {n}', en: 'sof pasuq as ":": {n}' },
+  'plain.kind.scribal': { he: 'פסק ונו"ן הפוכה הושמטו: {n}', en: 'paseq and nun hafukha dropped: {n}' },
+  'zip.tooLarge': { he: 'הקובץ {name} גדול מ-{size}, הגודל המרבי של קובץ zip של קטעים, ולא נפתח; שום דבר לא השתנה.', en: '{name} is larger than {size}, the most a zip of passages can be, and was not opened; nothing was changed.' },
+  'zip.tooManyEntries': { he: 'בקובץ {name} יש {n} רשומות, יותר מ-{limit} שיש בקובץ zip של קטעים, והוא לא נפתח; שום דבר לא השתנה.', en: '{name} lists {n} entries, more than the {limit} a zip of passages holds, and was not opened; nothing was changed.' },
+  'zip.allTooLarge': { he: 'כל הקטעים בקובץ {name} גדולים מ-{size}, הגודל המרבי של קטע; שום דבר לא השתנה.', en: 'Every passage in {name} is larger than {size}, the most a passage can be; nothing was changed.' },
+  'zip.someTooLarge': { he: 'הושמטו {n} קבצים הגדולים מ-{size}, הגודל המרבי של קטע: {names}.', en: '{n} files larger than {size}, the most a passage can be, were left out: {names}.' },
+  'zip.someLeftOver': { he: 'הושמטו {n} קטעים: ברשימה יש מקום ל-{limit} קטעים.', en: '{n} passages were left out: a set holds at most {limit} passages.' },
+  'zip.setFull': { he: 'ברשימה כבר יש {limit} קטעים, המספר המרבי; שום קטע מהקובץ {name} לא נוסף.', en: 'The set already holds {limit} passages, the most it can; no passage of {name} was added.' },
+  'class.keptFull': { he: 'הטבלה שומרת עד {limit} תוצאות, ו-{n} תוצאות לא נוספו. הורידו את הטבלה כ-CSV ומחקו אותה כדי להוסיף עוד.', en: 'The table keeps at most {limit} results; {n} were not added. Download it as CSV and clear it to add more.' },
+  'class.conflicts': { he: '{n} תוצאות נושאות זיהוי של תוצאה שכבר בטבלה, אבל תוכנן שונה: שתיהן נשמרו, וזו שהגיעה אחר כך מסומנת "סתירה".', en: '{n} results carry the identity of a result already in the table but say something else: both are kept, the later one marked "conflict".' },
+  'class.conflictMark': { he: 'סתירה', en: 'conflict' },
+  'class.offer': { he: 'נפתח כאן קישור תוצאות. להוסיף את התוצאות שבו לטבלת הכיתה?', en: 'A result link was opened here. Add its results to the class\'s table?' },
+  'class.offer.add': { he: 'הוספת התוצאות', en: 'Add the results' },
+  'class.offer.leave': { he: 'לא להוסיף', en: 'Leave them out' },
+  'class.offer.left': { he: 'התוצאות שבקישור לא נוספו.', en: 'The link\'s results were not added.' },
+  'class.partShown': { he: 'מוצגות {rows} מתוך {allRows} השורות ו-{columns} מתוך {allColumns} העמודות; קובץ ה-CSV מכיל את כולן.', en: 'Shown: {rows} of {allRows} rows and {columns} of {allColumns} columns; the CSV holds them all.' },
 };

@@ -18,6 +18,7 @@ import { LinkError, linkLimit, linkOf, linkOfHash, setOfLink, textOfLink } from 
 import { ClassPanel } from './class_panel.js';
 import { eclipseOf, fileNameOf, safeFileName, titleOf } from '../shared/passage_set.js';
 import { framedByAnotherSite, showOnlyOwnTabLink } from './own_tab.js';
+import { forget, pageStorage, readJson } from '../shared/storage.js';
 import { messages as ownMessages } from './messages.js';
 
 addMessages(ownMessages);
@@ -215,13 +216,9 @@ function hideLink() {
 
 // A passage the game page refused, handed over to be mended here.
 function openHandover() {
-  let handed = null;
-  try {
-    handed = JSON.parse(sessionStorage.getItem(handoverKey));
-    sessionStorage.removeItem(handoverKey);
-  } catch {
-    return;
-  }
+  const tab = pageStorage('sessionStorage');
+  const handed = readJson(handoverKey, null, tab);
+  forget(handoverKey, tab);
   if (handed && typeof handed.text === 'string') {
     state.editor.replaceText(handed.text.replace(/\n$/, ''), message('workshop.fromGame', { name: String(handed.name) }));
   }
@@ -318,13 +315,13 @@ function listen() {
   });
 }
 
-// A pupil's result link opened here goes into the class's results.
-async function openResultLink() {
+// A pupil's result link opened here is offered to the class's results: a
+// page that opens or changes this one's address adds nothing by itself.
+function openResultLink() {
   if (!location.hash.startsWith('#result=')) return;
   const address = location.href;
   history.replaceState(null, '', location.pathname + location.search);
-  state.results.toggle(true);
-  await state.results.read(address);
+  state.results.offer(address);
 }
 
 // --- start-up
@@ -363,7 +360,7 @@ async function boot() {
   openHandover();
   const link = linkOfHash(location.hash);
   if (link !== null) await openLink(link);
-  await openResultLink();
+  openResultLink();
   // A link pasted into this same tab changes only the fragment.
   window.addEventListener('hashchange', () => {
     const next = linkOfHash(location.hash);
