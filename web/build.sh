@@ -29,7 +29,10 @@ done
 sources+=("$root/tools/bidi_text.cpp" "$root/tools/file_recognition.cpp" "$root/web/web_device.cpp" "$root/web/web_main.cpp")
 # the workshop: the passage checked and drawn as it is typed
 sources+=("$root/tools/source_check.cpp" "$root/tools/plain_text.cpp" "$root/web/workshop_entry.cpp")
-flags=(-std=c++20 -Os -fexceptions -Wall -Wextra -Wpedantic -I"$root" -isystem "$fribidi/lib")
+# Small before fast: the game waits for keys, and a pupil's phone fetches
+# every byte before the first frame. Link-time optimisation lets the
+# linker drop and fold across the objects.
+flags=(-std=c++20 -Oz -flto -fexceptions -Wall -Wextra -Wpedantic -I"$root" -isystem "$fribidi/lib")
 # Objects compiled with other flags are compiled again.
 if [ "$(cat "$obj/flags" 2>/dev/null)" != "${flags[*]}" ]; then
   find "$obj" -maxdepth 1 -name '*.o' -delete
@@ -73,7 +76,7 @@ no_waits+='"kestomarWorkshop*","kestomarConvert*","kestomarOpenFile","kestomarFi
 link() {
   local name=$1 exports=$2
   shift 2
-  em++ -Os -fexceptions "$@" "$fribidi/lib/.libs/libfribidi.a" -o "$out/$name.js" \
+  em++ -Oz -flto -fexceptions "$@" "$fribidi/lib/.libs/libfribidi.a" -o "$out/$name.js" \
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 "-sASYNCIFY_REMOVE=[$no_waits]" \
     -sMODULARIZE=1 -sEXPORT_NAME=createKestomar --extern-post-js "$root/web/start_core.js" \
     -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc \
