@@ -9,6 +9,7 @@ import { addMessages, applyLanguage, listenToSwitch, message, onLanguage, text, 
 import { shownInReadingOrder } from '../shared/core.js';
 import { handoverKey } from '../shared/passages.js';
 import { keepJson, pageStorage } from '../shared/storage.js';
+import { pageState } from '../shared/page_state.js';
 import { messages as ownMessages } from './messages.js';
 
 addMessages(ownMessages);
@@ -22,23 +23,32 @@ const menuButton = $('menu-button');
 const startScreen = $('start');
 const startBox = $('start-screen');
 
-const state = {
+// The page's state (shared/page_state.js); the game keeps its eclipse mode
+// and its contrast here too.
+const state = pageState({
   game: null, // the game on this page's stage
-  status: [], // the messages on the status line, worded again when the language changes
+  language: null, // the page's language, as its texts are worded
+  status: [], // the messages on the status line
+  linkNotice: [], // the messages of a link's opening, above the game
+  menuOpen: false, // the bar's menu (a small screen's) is open
+  resultsOpen: false, // "My results" is open
   results: null, // "My results"
   platform: null, // the learning platform the page runs in, if any
   refusedFile: null, // the file a passage error named, in the module's folder
   endingNote: null, // the place of a passage error the final page tells of
   started: false, // the start screen has been passed
   linkPassages: new Map(), // a set link's file names → {setId, passageId}
-};
+});
 const linkNotice = $('link-notice');
 
 function say(...shown) {
-  state.status = shown;
-  // One text a message, each on a line of its own.
-  status.replaceChildren(...shown.flatMap((m, i) => [...(i ? ['\n'] : []), text(m.key, m.params)]));
+  state.update({ status: shown });
 }
+
+// One text a message, each on a line of its own, in the page's language.
+state.listen(['status', 'language'], () => {
+  status.replaceChildren(...state.status.flatMap((m, i) => [...(i ? ['\n'] : []), text(m.key, m.params)]));
+});
 
 // True when nothing is lost by ending the run now, or the player says so;
 // the question says that the game's result so far is not kept.
@@ -48,7 +58,7 @@ function mayEndGame(question) {
 
 function start(options = {}) {
   passStartScreen();
-  return state.game.start({ eclipse: eclipseSwitch.checked, ...options });
+  return state.game.start({ eclipse: state.eclipse, ...options });
 }
 
 // The files as the next run's catalog, or the problem with them on the
@@ -82,19 +92,21 @@ async function isZip(file) {
 // page's language.
 function onEnding(code, finalText, shown) {
   const refused = shown.screen === 'finalText' && shown.fileName ? shown : null;
-  const name = refused && state.game.folder ? shown.fileName : null;
-  $('ending-bundled').hidden = name === null;
-  $('ending-workshop').hidden = name === null;
-  state.refusedFile = name;
-  state.endingNote = refused ? { name: refused.fileName, line: refused.row, word: (refused.items[0] ?? '').trim() } : null;
-  tellEndingNote();
+  state.update({
+    refusedFile: refused && state.game.folder ? shown.fileName : null,
+    endingNote: refused ? { name: refused.fileName, line: refused.row, word: (refused.items[0] ?? '').trim() } : null,
+  });
 }
 
-function tellEndingNote() {
+state.listen(['refusedFile'], () => {
+  $('ending-bundled').hidden = state.refusedFile === null;
+  $('ending-workshop').hidden = state.refusedFile === null;
+});
+state.listen(['endingNote', 'language'], () => {
   const note = $('ending-note');
   note.hidden = !state.endingNote;
   note.textContent = state.endingNote ? text('ending.brokenPassage', state.endingNote) : '';
-}
+});
 
 function toWorkshop() {
   const { module, folder } = state.game;
@@ -108,25 +120,32 @@ function toWorkshop() {
 // by its button, it gives the keys back to the game, unless the choice
 // opened something of its own (the results, the language).
 function foldMenu(open, giveKeysBack = true) {
-  const wasOpen = bar.classList.contains('open');
-  bar.classList.toggle('open', open);
-  menuButton.setAttribute('aria-expanded', String(open));
+  const wasOpen = state.menuOpen;
+  state.update({ menuOpen: open });
   if (giveKeysBack && wasOpen && !open && getComputedStyle(menuButton).display !== 'none') state.game.focusGame();
 }
+
+state.listen(['menuOpen'], () => {
+  bar.classList.toggle('open', state.menuOpen);
+  menuButton.setAttribute('aria-expanded', String(state.menuOpen));
+});
+const showEclipse = () => { eclipseSwitch.checked = Boolean(state.eclipse); };
+state.listen(['eclipse'], showEclipse);
 
 function listenToBar() {
   $('ending-bundled').addEventListener('click', () => start({ bundled: true }));
   $('ending-workshop').addEventListener('click', toWorkshop);
-  menuButton.addEventListener('click', () => foldMenu(!bar.classList.contains('open')));
+  menuButton.addEventListener('click', () => foldMenu(!state.menuOpen));
   // a choice made in the menu folds it away again
   $('controls').addEventListener('click', (event) => {
     if (event.target.closest('button, a, input')) foldMenu(false, !event.target.closest('#my-results, #language'));
   });
   eclipseSwitch.addEventListener('change', () => {
     if (!mayEndGame('players.ask.eclipse')) {
-      eclipseSwitch.checked = !eclipseSwitch.checked;
+      showEclipse(); // the mode stays as it was, and the switch shows it again
       return;
     }
+    state.update({ eclipse: eclipseSwitch.checked });
     start();
   });
   $('bundled').addEventListener('click', () => {
@@ -141,13 +160,15 @@ function listenToBar() {
     picker.value = '';
     if (chosen.length) openFiles(chosen);
   });
-  // My results closed, by its own button or by the bar's: the keys go back
-  // to the game (opened, its heading has them, and typing still reaches
-  // the game).
-  $('results-close').addEventListener('click', () => state.game.giveKeysBack());
-  $('my-results').addEventListener('click', () => {
-    if ($('results-panel').hidden) state.game.giveKeysBack();
-  });
+  // My results opened or closed, by its own button or by the bar's; closed,
+  // the keys go back to the game (opened, its heading has them, and typing
+  // still reaches the game).
+  const showResults = (open) => {
+    state.update({ resultsOpen: open });
+    if (!open) state.game.giveKeysBack();
+  };
+  $('results-close').addEventListener('click', () => showResults(false));
+  $('my-results').addEventListener('click', () => showResults(!state.resultsOpen));
   const fullScreen = $('full-screen');
   if (!document.fullscreenEnabled) fullScreen.hidden = true;
   fullScreen.addEventListener('click', () => {
@@ -180,7 +201,7 @@ function listenToDrops() {
 // first frame, so they do not sound over a black page.
 function passStartScreen() {
   if (state.started) return;
-  state.started = true;
+  state.update({ started: true });
   startScreen.disabled = true;
   state.game.whenDrawn().then(() => { startBox.hidden = true; });
 }
@@ -208,17 +229,13 @@ function offerStartScreen(firstRun) {
 }
 
 // The words first, before the game has loaded.
+onLanguage((lang) => {
+  state.update({ language: lang });
+  // the switch was the last control: the keys go back to the game
+  if (state.game) state.game.giveKeysBack();
+});
 applyLanguage();
 listenToSwitch();
-onLanguage(() => {
-  say(...state.status);
-  if (linkNotice.shown) tellAboutLink(...linkNotice.shown);
-  if (state.game) {
-    tellEndingNote();
-    // the switch was the last control: the keys go back to the game
-    state.game.giveKeysBack();
-  }
-});
 
 // The results kept on this device and the learning platform the page may
 // be inside: their modules are fetched once the game is loaded, so that on
@@ -226,16 +243,19 @@ onLanguage(() => {
 // after they are there, and the page is ready only with them.
 async function keepResults() {
   const [{ MyResults }, { LearningPlatform }] = await Promise.all([import('./my_results.js'), import('./scorm.js')]);
-  state.results = new MyResults();
-  state.platform = LearningPlatform.find();
+  state.update({ results: new MyResults(), platform: LearningPlatform.find() });
+  state.listen(['resultsOpen'], () => state.results.toggle(state.resultsOpen));
 }
 
 // What a link's opening says, above the game, where it is seen.
 function tellAboutLink(...shown) {
-  linkNotice.replaceChildren(...shown.flatMap((m, i) => [...(i ? [' '] : []), text(m.key, m.params)]));
-  linkNotice.hidden = shown.length === 0;
-  linkNotice.shown = shown;
+  state.update({ linkNotice: shown });
 }
+
+state.listen(['linkNotice', 'language'], () => {
+  linkNotice.replaceChildren(...state.linkNotice.flatMap((m, i) => [...(i ? [' '] : []), text(m.key, m.params)]));
+  linkNotice.hidden = state.linkNotice.length === 0;
+});
 
 // A set link or a pupils' link ("#set=", "#pupil&set=", and the older
 // "#passage=" ones): the set's passages as the first run's catalog, in the
@@ -279,33 +299,33 @@ async function linkRun() {
   }
   if (!files.length) return damaged('link.notSet');
   const eclipse = eclipseOf(set.way);
-  eclipseSwitch.checked = eclipse;
+  state.update({ eclipse });
   tellAboutLink(message('pupil.opened', { n: files.length }),
     ...(refused.length ? [message('pupil.someLeftOut', { n: refused.length, titles: refused.join(', ') })] : []));
   return { files, eclipse };
 }
 
 async function boot() {
-  state.game = await openGame({
+  state.update({ game: await openGame({
+    state,
     keysFromPage: true,
-    onStart: (eclipse) => { eclipseSwitch.checked = eclipse; },
     onResult: (told) => {
       // Inside a platform the result also names the learner it knows: the
       // game's own name line stays as the player typed it.
       // A game of a link's passage names the set's passage it played.
-      const named = { ...told, eclipse: state.game.eclipse, ...(state.linkPassages.get(told.fileName) ?? {}) };
+      const named = { ...told, eclipse: state.eclipse, ...(state.linkPassages.get(told.fileName) ?? {}) };
       const result = state.platform ? { ...named, learner: state.platform.learnerName } : named;
       state.results.keep(result);
       if (state.platform) state.platform.report(result);
     },
     onEnding,
-  });
+  }) });
   await keepResults();
   listenToBar();
   listenToDrops();
-  if (new URLSearchParams(location.search).has('E')) eclipseSwitch.checked = true;
+  if (new URLSearchParams(location.search).has('E')) state.update({ eclipse: true });
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
-  window.kestomar = { ...state.game.scriptInterface(), start, ready: true };
+  window.kestomar = { ...state.game.scriptInterface(), start, state, ready: true };
   // A package for a learning platform brings its own set, played in the
   // set's way, and the platform grades the set; where the page holds no
   // package's set, it is the ordinary page.

@@ -16,8 +16,6 @@ export class MyResults {
     this.linkBox = $('results-link-box');
     this.link = $('results-link');
     this.selected = new Set(); // the results ticked for sending; none: all
-    $('my-results').addEventListener('click', () => this.toggle());
-    $('results-close').addEventListener('click', () => this.toggle(false));
     $('results-csv').addEventListener('click', () => this.downloadCsv());
     $('results-send').addEventListener('click', () => this.send());
     $('results-copy').addEventListener('click', () => this.copy());
@@ -32,7 +30,9 @@ export class MyResults {
     if (!this.panel.hidden) this.render();
   }
 
-  toggle(open = this.panel.hidden) {
+  // Shows the panel open or closed (the page's state says which: its
+  // buttons, the bar's and the panel's own, are the page's).
+  toggle(open) {
     this.panel.hidden = !open;
     $('my-results').setAttribute('aria-expanded', String(open));
     if (open) {

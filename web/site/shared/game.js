@@ -12,6 +12,11 @@
 // #mute, and #ending with #final-text and #new-run; #caps-lock, when the
 // page has it, is shown while Caps Lock is on. After any of the page's own
 // controls (mute, high contrast) the keys go back to the game's field.
+//
+// The game keeps its part of the page's state (shared/page_state.js) in
+// the page's state object: `eclipse`, the mode of the run playing (or of
+// the next, as the page's switch shows it), and `contrast`, whether the
+// high-contrast painting is on.
 import { Screen } from './screen.js';
 import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
 import { keysOfTap, buyingStep } from './taps.js';
@@ -21,6 +26,7 @@ import { colourBlink, screenRows } from './constants.js';
 import { Mirror } from './mirror.js';
 import { keepText, readText } from './storage.js';
 import { text } from './language.js';
+import { pageState } from './page_state.js';
 
 const contrastKey = 'kestomar.contrast';
 
@@ -38,14 +44,14 @@ const fontName = 'KestomarMono'; // page.css's font of the screen
 export const fontFamily = `${fontName}, monospace`;
 
 // Opens the game on the page's stage, once the font and the module are
-// loaded. onStart(eclipse) is told the mode of every run that starts;
-// onResult(result) what each game came to, as its report is shown (the
+// loaded. state is the page's state (shared/page_state.js), which the
+// game keeps its eclipse mode and its contrast in; onResult(result) what each game came to, as its report is shown (the
 // report's figures, the passage's file bytes, the time the game took);
 // onEnding(code, text) each ending shown. keysFromPage: the game also
 // takes the keys typed while no control has the focus (the game's page,
 // where the game is all there is to type into).
-export async function openGame({ onStart = () => {}, onResult = () => {}, onEnding = () => {}, keysFromPage = false } = {}) {
-  const game = new Game(onStart, onResult);
+export async function openGame({ state = pageState(), onResult = () => {}, onEnding = () => {}, keysFromPage = false } = {}) {
+  const game = new Game(state, onResult);
   game.onEnding = onEnding;
   game.keysFromPage = keysFromPage;
   await game.loaded;
@@ -53,7 +59,7 @@ export async function openGame({ onStart = () => {}, onResult = () => {}, onEndi
 }
 
 class Game {
-  constructor(onStart, onResult) {
+  constructor(page, onResult) {
     const $ = (id) => document.getElementById(id);
     this.stage = $('stage');
     this.canvas = $('screen');
@@ -64,7 +70,7 @@ class Game {
     this.finalText = $('final-text');
     this.newRun = $('new-run');
     this.capsLock = $('caps-lock');
-    this.onStart = onStart;
+    this.page = page; // the page's state
     this.onResult = onResult;
     this.gameStartedAt = 0; // when the game screen of the game under way was drawn
     this.onEnding = () => {};
@@ -86,7 +92,6 @@ class Game {
     this.runNumber = 0; // the folders of opened passages made so far
     this.runsBegun = 0;
     this.folder = ''; // the folder of the passages the player opened; empty: the bundled ones
-    this.eclipse = false; // the mode of the last run
     this.finalPieces = []; // the final text of the run, as the module hands it over
     this.menuSeen = false; // the passage menu has been shown in this run
     this.composing = false; // a composition of the system keyboard is under way
@@ -111,7 +116,7 @@ class Game {
     fit();
     new ResizeObserver(fit).observe(this.stage);
     this.askForWorker();
-    this.screen.setHighContrast(this.highContrast);
+    this.screen.setHighContrast(this.page.contrast);
     const mirror = document.getElementById('mirror');
     if (mirror) this.mirror = new Mirror(mirror, () => this.screen.contents(), () => this.state.shown, (line, byFirstLetter) => readingOrderOf(this.module, line, byFirstLetter));
     // With a phone's keyboard up the page is as high as what is left in
@@ -287,7 +292,7 @@ class Game {
     this.abandoning = false;
   }
 
-  async beginRun({ eclipse = this.eclipse, files = null, bundled = false }) {
+  async beginRun({ eclipse = this.page.eclipse, files = null, bundled = false }) {
     await this.abandonRun();
     if (files) {
       this.folder = `/own/${++this.runNumber}`;
@@ -296,8 +301,7 @@ class Game {
     } else if (bundled) {
       this.folder = '';
     }
-    this.eclipse = eclipse;
-    this.onStart(eclipse);
+    this.page.update({ eclipse });
     this.finalPieces = [];
     this.ending.hidden = true;
     document.body.classList.remove('ended');
@@ -522,18 +526,19 @@ class Game {
     // The high-contrast switches (the bar's, the start screen's), on the
     // pages that have them, kept in storage. Until a choice is kept the
     // system's own wish decides: more contrast, or forced colours.
-    this.contrastSwitches = ['contrast', 'start-contrast'].map((id) => document.getElementById(id)).filter(Boolean);
+    const contrastSwitches = ['contrast', 'start-contrast'].map((id) => document.getElementById(id)).filter(Boolean);
     const choice = readText(contrastKey);
     const wished = window.matchMedia && matchMedia('(prefers-contrast: more), (forced-colors: active)').matches;
-    this.highContrast = choice === null ? Boolean(wished) : choice === 'on';
-    for (const box of this.contrastSwitches) {
-      box.checked = this.highContrast;
+    this.page.update({ eclipse: Boolean(this.page.eclipse), contrast: choice === null ? Boolean(wished) : choice === 'on' });
+    this.page.listen(['contrast'], () => {
+      for (const box of contrastSwitches) box.checked = this.page.contrast;
+      if (this.screen) this.screen.setHighContrast(this.page.contrast);
+      this.paintFinalText();
+    });
+    for (const box of contrastSwitches) {
       box.addEventListener('change', () => {
-        this.highContrast = box.checked;
-        for (const other of this.contrastSwitches) other.checked = box.checked;
-        keepText(contrastKey, this.highContrast ? 'on' : 'off'); // not kept: it holds for this page
-        if (this.screen) this.screen.setHighContrast(this.highContrast);
-        this.paintFinalText();
+        this.page.update({ contrast: box.checked });
+        keepText(contrastKey, this.page.contrast ? 'on' : 'off'); // not kept: it holds for this page
         if (box.id === 'contrast') this.giveKeysBack();
       });
     }

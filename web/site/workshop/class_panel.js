@@ -24,16 +24,24 @@ function timeOf(at) {
 }
 
 export class ClassPanel {
-  // page: { editor, module, gameFileOf(text), download(name, bytes, type),
-  //         playFiles(files), shownInReadingOrder(bytes) }
+  // page: { state, editor, module, gameFileOf(text), download(name, bytes, type),
+  //         playFiles(files), shownInReadingOrder(bytes) }; the page's
+  //         state holds the way shown and the preview's mode
   constructor(page) {
     this.page = page;
+    this.state = page.state;
     this.editor = page.editor;
     this.set = new PassageSet(storage(), this.editor.text);
     this.list = $('passage-list');
     fillPage($('passages'));
     fillPage($('preview-mode'));
     this.showWay();
+    this.state.listen(['way', 'previewEclipse', 'previewCategory'], () => {
+      $('set-way').value = this.state.way;
+      $('preview-eclipse').checked = this.state.previewEclipse;
+      $('preview-category').disabled = !this.state.previewEclipse;
+      $('preview-category').value = String(this.state.previewCategory);
+    });
     if (this.editor.text !== this.set.current.text) this.editor.showText(this.set.current.text);
     this.editor.changed = (typed) => {
       if (typed !== this.set.current.text) {
@@ -141,7 +149,7 @@ export class ClassPanel {
     this.list.replaceChildren(...items);
     // A passage that comes to show a word changes the way the set is played
     // when the teacher has not chosen one: the board follows it.
-    if (this.set.way !== this.wayShown) this.showWay();
+    if (this.set.way !== this.state.way) this.showWay();
     // A set with no text yet has nothing to play either way: the choice
     // comes with the first words, as the hiding tools do.
     $('set-way-box').hidden = this.set.passages.every((p) => p.text.trim() === '');
@@ -283,9 +291,7 @@ export class ClassPanel {
 
     // The board as eclipse mode shows it: the "&" words, and one category.
     const eclipse = () => {
-      $('preview-category').disabled = !$('preview-eclipse').checked;
-      this.editor.eclipseShown = $('preview-eclipse').checked ? Number($('preview-category').value) : -1;
-      this.editor.update();
+      this.state.update({ previewEclipse: $('preview-eclipse').checked, previewCategory: Number($('preview-category').value) });
     };
     $('preview-eclipse').addEventListener('change', eclipse);
     $('preview-category').addEventListener('change', eclipse);
@@ -315,14 +321,10 @@ export class ClassPanel {
     return eclipseOf(this.set.way);
   }
 
-  // The way shown beside the list, and the board previewed in it.
+  // The set's way as the page's state, shown beside the list, and the
+  // board previewed in it.
   showWay() {
-    this.wayShown = this.set.way;
-    $('set-way').value = this.set.way;
-    $('preview-eclipse').checked = this.eclipse;
-    $('preview-category').disabled = !this.eclipse;
-    this.editor.eclipseShown = this.eclipse ? Number($('preview-category').value) : -1;
-    this.editor.update();
+    this.state.update({ way: this.set.way, previewEclipse: this.eclipse });
   }
 
   // --- the set as game files: [{name, source, game}], or a problem

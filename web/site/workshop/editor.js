@@ -70,7 +70,9 @@ function codeUnitsOf(line, points) {
 }
 
 export class Editor {
-  constructor(module) {
+  // state: the page's state (shared/page_state.js), whose previewEclipse
+  // and previewCategory say how the board is previewed.
+  constructor(module, state) {
     this.module = module;
     this.source = $('source');
     this.gutter = $('gutter');
@@ -85,7 +87,7 @@ export class Editor {
     this.checkMs = 0; // how long the module took over it, for the benchmark
     this.updated = null; // told the time of the frame after each update
     this.changed = null; // told the text after each update (the set keeps it)
-    this.eclipseShown = -1; // the board as played; 0 to 5: as eclipse mode shows it (shared/core.js)
+    this.state = state; // the page's: the preview's mode is in it
 
     const fitBoard = () => {
       const width = Math.min(this.preview.clientWidth, 720);
@@ -116,7 +118,8 @@ export class Editor {
     this.listenForHiding();
     this.labelHiding();
     this.showHistory();
-    this.update();
+    // The board checked now, and again in each mode the preview is put in.
+    state.listen(['previewEclipse', 'previewCategory'], () => this.update());
     onLanguage(() => {
       this.show(this.lastCheck);
       this.sayAgain();
@@ -424,7 +427,7 @@ export class Editor {
     const offered = !layout.hidden;
     layout.hidden = !(text.trim() === '' || isPlainText(text));
     const began = performance.now();
-    const result = checkPassage(this.module, text, this.eclipseShown);
+    const result = checkPassage(this.module, text, this.eclipseShown());
     this.checkMs = performance.now() - began;
     this.lastCheck = result;
     if (result.accepted) this.board.present(checkedScreen(this.module), boardColumns, 1, 1, false);
@@ -670,6 +673,12 @@ export class Editor {
   }
 
   // The editor's interface for scripts (the browser tests, the benchmark).
+  // The board as played (-1), or as eclipse mode shows it with one
+  // category (0 to 5, shared/core.js).
+  eclipseShown() {
+    return this.state.previewEclipse ? this.state.previewCategory : -1;
+  }
+
   scriptInterface() {
     return {
       board: () => this.board.contents(),

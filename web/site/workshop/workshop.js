@@ -19,6 +19,7 @@ import { ClassPanel } from './class_panel.js';
 import { eclipseOf, fileNameOf, safeFileName, titleOf } from '../shared/passage_set.js';
 import { framedByAnotherSite, showOnlyOwnTabLink } from './own_tab.js';
 import { forget, pageStorage, readJson } from '../shared/storage.js';
+import { pageState } from '../shared/page_state.js';
 import { messages as ownMessages } from './messages.js';
 
 addMessages(ownMessages);
@@ -27,13 +28,19 @@ const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
 const strictUtf8 = new TextDecoder('utf-8', { fatal: true });
 
-const state = {
+// The page's state (shared/page_state.js); the game keeps its eclipse mode
+// and its contrast here too.
+const state = pageState({
   game: null, // the game on this page's stage
   editor: null, // the text and its preview
   results: null, // the class's results
   fromLink: null, // what a link brought while it plays: {text} or {passages}
   panel: null, // the set of passages for a class
-};
+  playing: false, // the game is on the page, in place of the workshop
+  way: null, // the way to play the set, as the set's list shows it
+  previewEclipse: false, // the preview shows the board as eclipse mode does
+  previewCategory: 0, // the category the eclipse preview shows (shared/core.js)
+});
 
 function gameFileOf(text) {
   return convertText(state.game.module, encoder.encode(text));
@@ -41,15 +48,19 @@ function gameFileOf(text) {
 
 // --- playing the passage on this page
 function playing() {
-  return document.body.classList.contains('playing');
+  return state.playing;
 }
 
 function showPlay(play) {
-  document.body.classList.toggle('playing', play);
-  $('stage').hidden = !play;
-  $('keys').hidden = !play;
-  if (play) window.dispatchEvent(new Event('resize'));
+  state.update({ playing: play });
 }
+
+state.listen(['playing'], (changed) => {
+  document.body.classList.toggle('playing', state.playing);
+  $('stage').hidden = !state.playing;
+  $('keys').hidden = !state.playing;
+  if (state.playing && changed.has('playing')) window.dispatchEvent(new Event('resize'));
+});
 
 function play(text, eclipse, trial = false) {
   const converted = gameFileOf(text);
@@ -77,10 +88,11 @@ async function backToWorkshop() {
 
 // Leaves the passage a link brought, if one plays.
 function forgetLink() {
-  state.fromLink = null;
-  $('to-workshop').hidden = true;
-  document.body.classList.remove('pupil');
+  state.update({ fromLink: null });
 }
+
+// What a link brought goes into the workshop by a button of the bar.
+state.listen(['fromLink'], () => { $('to-workshop').hidden = state.fromLink === null; });
 
 // --- downloads and opening files
 // What the game refuses a file for that the workshop takes all the same:
@@ -155,9 +167,7 @@ async function openLink({ kind, pupil, fragment }) {
     state.editor.say(message('workshop.linkDamaged', { why }));
     return;
   }
-  document.body.classList.toggle('pupil', pupil);
-  state.fromLink = brought;
-  $('to-workshop').hidden = pupil;
+  state.update({ fromLink: brought });
   if (brought.text !== undefined) {
     if (!play(brought.text, false)) forgetLink();
     return;
@@ -226,7 +236,11 @@ function openHandover() {
 
 // --- the bar
 function listen() {
-  $('eclipse').addEventListener('change', () => state.game.start({ eclipse: $('eclipse').checked }));
+  state.listen(['eclipse'], () => { $('eclipse').checked = Boolean(state.eclipse); });
+  $('eclipse').addEventListener('change', () => {
+    state.update({ eclipse: $('eclipse').checked });
+    state.game.start({ eclipse: state.eclipse });
+  });
 
   $('play').addEventListener('click', () => {
     forgetLink();
@@ -334,9 +348,10 @@ async function boot() {
     showOnlyOwnTabLink();
     return;
   }
-  state.game = await openGame({ onStart: (eclipse) => { $('eclipse').checked = eclipse; } });
-  state.editor = new Editor(state.game.module);
-  state.panel = new ClassPanel({
+  state.update({ game: await openGame({ state }) });
+  state.update({ editor: new Editor(state.game.module, state) });
+  state.update({ panel: new ClassPanel({
+    state,
     editor: state.editor,
     module: state.game.module,
     gameFileOf,
@@ -346,17 +361,17 @@ async function boot() {
     showLevelLinks,
     hideLink,
     shownInReadingOrder: (bytes) => shownInReadingOrder(state.game.module, bytes),
-  });
+  }) });
   // The workshop's passages, as the results name them: the set's and each
   // passage's identity, and the game files of the set's texts.
-  state.results = new ClassResults(() => state.panel.set.passages.flatMap((p) => {
+  state.update({ results: new ClassResults(() => state.panel.set.passages.flatMap((p) => {
     const converted = gameFileOf(p.text);
     return converted.bad ? [] : [{ setId: state.panel.set.id, id: p.id, title: titleOf(p.text), bytes: converted.bytes }];
-  }));
+  })) });
   listen();
   // The page's interface for scripts (tests, benchmarks): see docs/web.md.
   const workshop = { ...state.editor.scriptInterface(), set: state.panel.scriptInterface(), ready: false };
-  window.kestomar = { ...state.game.scriptInterface(), ready: true, workshop };
+  window.kestomar = { ...state.game.scriptInterface(), state, ready: true, workshop };
   openHandover();
   const link = linkOfHash(location.hash);
   if (link !== null) await openLink(link);
