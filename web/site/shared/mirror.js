@@ -221,6 +221,8 @@ export class Mirror {
     this.lastBoard = null; // the board's lines of cells at the last update of a game screen
     this.uncovered = ''; // the words uncovered, said until the next guess is asked for
     this.lastLines = []; // the display options' lines at the last update
+    this.lastOption = ''; // what was said of the option under the cursor
+    this.timeTold = false; // the last update told the passage view's time
     onLanguage(() => { this.lastShown = ''; this.update(); });
   }
 
@@ -307,22 +309,19 @@ export class Mirror {
     } else if (shown.screen === 'report' && shown.report.length) {
       news = reportSentences(shown, this.order).join(' ');
     } else if (described.kind === 'options') {
-      // the cursor's option and its list; a line the screen adds meanwhile
-      // (the refusal of a second shown option) after it
+      // the cursor's option and its list, when either changes; a line the
+      // screen adds meanwhile (the refusal of a second shown option) after it
       const current = [...described.shown, ...described.hidden].find((o) => o.current);
       const lines = [...described.before, ...described.after];
-      if (current) {
-        const list = described.shown.includes(current) ? text('mirror.optionsShown') : text('mirror.optionsHidden');
-        news = text('mirror.option', { name: current.text, list });
-      }
-      if (this.lastScreen === 'displayOptions') {
-        const added = lines.filter((l) => !this.lastLines.includes(l));
-        if (added.length) news = [news, ...added].filter(Boolean).join(' ');
-      }
+      const where = current ? text('mirror.option', { name: current.text, list: described.shown.includes(current) ? text('mirror.optionsShown') : text('mirror.optionsHidden') }) : '';
+      const added = this.lastScreen === 'displayOptions' ? lines.filter((l) => !this.lastLines.includes(l)) : [];
+      if (added.length || where !== this.lastOption || this.lastScreen !== 'displayOptions') news = [where, ...added].filter(Boolean).join(' ');
       this.lastLines = lines;
-    } else if (described.time && this.lastScreen !== 'passageView') {
+      this.lastOption = where;
+    } else if (described.time && !this.timeTold) {
       news = described.time;
     }
+    this.timeTold = Boolean(described.time);
     if (shown.screen !== 'none') this.lastScreen = shown.screen;
     if (shown.screen === 'menu') this.lastBoard = null;
     return news;
