@@ -96,7 +96,7 @@ void tone(Console& console, std::uint16_t hz, std::uint16_t ms) {
 void waitKeyOrTimeout(Console& console, std::uint8_t count) {
     discardWaitingKeys(console);
     std::uint32_t elapsed = 0;
-    const std::uint32_t limit = static_cast<std::uint32_t>(count) * 900;
+    const std::uint32_t limit = static_cast<std::uint32_t>(count) * waitCountMs;
     while (!console.keyPressed() && elapsed < limit) {
         elapsed += 50;
         console.delayMs(50);

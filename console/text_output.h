@@ -54,8 +54,11 @@ void drawFrame(Console& console, int x1, int y1, int x2, int y2, std::uint8_t at
 
 void tone(Console& console, std::uint16_t hz, std::uint16_t ms);
 
-// Waits up to count x 900 ms in 50 ms steps; a key ends the wait early and
-// is discarded, as is anything typed before.
+// One count of waitKeyOrTimeout, in milliseconds.
+inline constexpr std::uint32_t waitCountMs = 900;
+
+// Waits up to count x waitCountMs in 50 ms steps; a key ends the wait early
+// and is discarded, as is anything typed before.
 void waitKeyOrTimeout(Console& console, std::uint8_t count);
 
 // The refusal sound: the bell character through the console.

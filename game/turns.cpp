@@ -187,7 +187,7 @@ void viewPassage(Game& game) {
     showPassageView(game);
     const ScreenDescription gameScreen = console.described();
     console.describe({.screen = ScreenKind::passageView});
-    waitKeyOrTimeout(console, 5);
+    waitKeyOrTimeout(console, passageViewWait);
     console.describe(gameScreen);
     restoreRows(console, game.gameScreenSave, 1, screenRows);
 }

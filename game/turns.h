@@ -11,6 +11,9 @@ namespace kestomar {
 
 void playOnePlayer(Game& game);
 void playTwoPlayers(Game& game);
+// How long the passage view called up in play stays, in counts of
+// waitKeyOrTimeout (any key goes back sooner).
+inline constexpr std::uint8_t passageViewWait = 5;
 void viewPassage(Game& game);
 void viewInstructions(Game& game);
 // Esc goes back to the guess line, F10 leaves the program, F1 asks for a new

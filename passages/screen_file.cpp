@@ -49,7 +49,8 @@ void showScreenFile(Console& con, const DataFolders& folders, bool eclipseMode, 
         if (line.contains("^^")) {
             // Everything after the first dividing line goes below the
             // title screen's frame; a later "^^" is shown like any text.
-            con.setWindow(4, 23, 36, 25);
+            const auto [left, top, right, bottom] = screenFileBottomWindow;
+            con.setWindow(left, top, right, bottom);
             row = 1;
             while (!file.atEnd()) {
                 writeMarked(con, 1, row, file.readLine<screenLineLimit>(), bottomColour);

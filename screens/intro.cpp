@@ -133,7 +133,8 @@ void showTitleScreen(Game& game) {
     for (int i = 1; i <= n; ++i)
         writeAt(con, (i - e) * 4 + 4, 4, word.view().substr(static_cast<std::size_t>(i - 1), 1), 0);
 
-    con.setWindow(4, 9, 37, 19);
+    const auto [left, top, right, bottom] = titleScreenWindow;
+    con.setWindow(left, top, right, bottom);
 }
 
 } // namespace kestomar

@@ -3,10 +3,17 @@
 
 #include "game/game_state.h"
 
+#include <array>
+
 namespace kestomar {
 
 void showIntro(Game& game);
-// Leaves the window inside the large frame (columns 4..37, rows 9..19).
+// The inside of the title screen's large frame as a window (left, top,
+// right, bottom): where the instructions, the mode choice and the name
+// prompts stand.
+inline constexpr std::array<int, 4> titleScreenWindow = {4, 9, 37, 19};
+
+// Leaves the window at titleScreenWindow, inside the large frame.
 void showTitleScreen(Game& game);
 
 } // namespace kestomar

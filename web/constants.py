@@ -66,6 +66,12 @@ NAMES = {
     # the display options' categories, in the order of the options
     "categoryMarks": "the category marks, option 1 first",
     "alwaysShownMark": "the mark of a word always shown",
+    # where the screens stand and how long they wait, which the screen
+    # reader's mirror tells (mirror.js)
+    "titleScreenWindow": "the inside of the title screen's frame: left, top, right, bottom",
+    "screenFileBottomWindow": "a screen file's window below the title screen's frame",
+    "waitCountMs": "milliseconds of one count of a wait a key cuts short",
+    "passageViewWait": "the counts the passage view stays in play",
     # the sizes the page takes from a link or a file
     "linkLimit": "characters of address a link may take",
     "passageLimit": "bytes a link's passage (or set) may unpack to",

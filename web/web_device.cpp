@@ -87,6 +87,9 @@ std::string describedJson(const ScreenDescription& shown) {
             .key("passageViews")
             .value(column.passageViews)
             .endObject();
+    json.endArray().key("optionsShown").beginArray();
+    for (const bool optionShown : shown.optionsShown)
+        json.value(optionShown);
     json.endArray().endObject();
     return json.text();
 }

@@ -1,9 +1,13 @@
 // The pages for players with a screen reader: the screen told as text in
 // reading order (the menu as a list with the bar's place, the board's
-// hidden words), the key buttons named in words, no violations that axe
-// finds on either page, and the high-contrast switch.
+// hidden words, the title screen's screens without its decoration, the
+// display options as two lists, no rule rows or invisible text, the
+// passage view's time), the key buttons named in words, no violations that
+// axe finds on either page, and the high-contrast switch.
+const fs = require('node:fs');
+const path = require('node:path');
 const { test, expect } = require('@playwright/test');
-const { contrast, noViolations, cp862Lines, screen, press, type, toMenu, playAlone, passTo, waitingOn, waitForText, toReport } = require('./play');
+const { contrast, noViolations, cp862Lines, screen, press, type, openGame, toMenu, playAlone, passTo, waitingOn, waitForText, toReport } = require('./play');
 
 // Lines as the cells hold them, and as the mirror tells them: a screen line
 // read from the right with its Latin runs from the left, a board line with
@@ -190,3 +194,166 @@ test('the live region names the buying cursor\'s word, a right guess\'s words an
   expect([c.found, c.correctGuesses, c.wrongGuesses, c.boughtWords]).toEqual([1, 1, 1, 1]);
   await expect(news).toHaveText(`דני: words solved correctly 1 of ${report.wordsToFind} (${c.percentage}), right guesses 1, wrong guesses 1, words bought 1, letters bought 0, looks at the passage 0.`);
 });
+
+// A screen of rows for describeScreen: each row given as its cells and
+// attributes (one for the whole row, or one a cell), the rest blank.
+const fixtureRows = [
+  { cells: '='.repeat(40), attribute: 0x70, told: false }, // the rule under a title
+  { cells: '  ---- ----  ~~~~ ', attribute: 0x70, told: false },
+  { cells: '╔════╗', attribute: 0x7f, told: false }, // a frame
+  { cells: ' = 3 = ', attribute: 0x70, told: true, as: '= 3 =' }, // a digit among the rule characters
+  { cells: ' hello ', attribute: 0x77, told: false }, // light grey on light grey
+  { cells: ' hello ', attribute: 0x70, told: true, as: 'hello' },
+  { cells: ' shown hidden ', attributes: [...Array(7).fill(0x71), ...Array(7).fill(0x77)], told: true, as: 'shown' },
+  { cells: ' blinking ', attribute: 0x8f, told: true, as: 'blinking' }, // white on black, blinking
+];
+
+test('rows of rule characters and text in its own background\'s colour are not told', async ({ page }) => {
+  await toMenu(page, { query: '?lang=en' });
+  const told = await page.evaluate(async (rows) => {
+    const m = await import('./shared/mirror.js');
+    const { readingOrderOf } = await import('./shared/core.js');
+    const order = (line, byFirstLetter) => readingOrderOf(window.kestomar.module(), line, byFirstLetter);
+    const screenRows = Array.from({ length: 25 }, (_, r) => {
+      const row = rows[r];
+      if (!row) return { text: ' '.repeat(40), attributes: Array(40).fill(0x70) };
+      const text = row.cells.padEnd(40);
+      const attributes = Array.from(text, (_, i) => row.attributes?.[i] ?? row.attribute ?? 0x70);
+      return { text, attributes };
+    });
+    return m.describeScreen({ columns: 40, rows: screenRows, cursor: { row: 1, column: 1 } }, { screen: 'report', waiting: 'key', items: [] }, order);
+  }, fixtureRows);
+  expect(told).toEqual({ kind: 'lines', lines: fixtureRows.filter((r) => r.told).map((r) => r.as) });
+});
+
+// The lines of a bundled screen file that show words (its dividing line
+// and its blank lines apart), counted from the file itself.
+function wordedLines(name) {
+  const bytes = fs.readFileSync(path.join(__dirname, '..', '..', 'data', name));
+  return bytes.toString('latin1').split(/\r\n?/).filter((l) => !l.includes('^^') && /[\x80-\x9a0-9A-Za-z]/.test(l)).length;
+}
+
+// The title word the title screen repeats around its frames, in reading
+// order, a few of its letters on a row of their own, and a letter of its
+// columns beside the frame at either end of a line.
+const titleDecoration = /תמרלוני|^[א-ת](\s+[א-ת])*$|^[א-ת] | [א-ת]$/;
+
+for (const [lang, region] of [['he', 'המסך בטקסט'], ['en', 'The screen as text']]) {
+  test(`the instructions, the mode choice and the names are told without the title screen around them (${lang})`, async ({ page }) => {
+    await openGame(page, `?lang=${lang}&seed=3`);
+    const mirror = page.getByRole('region', { name: region });
+    const told = mirror.locator('.mirror-screen p');
+    await passTo(page, 'instructions');
+    // the instructions' own lines, inside the frame and below it, and no more
+    await expect(told).toHaveCount(wordedLines('scr1'));
+    await expect(told.first()).toHaveText('הוראות המשחק');
+    await expect(told.last()).toHaveText('הקישו על מקש כלשהו');
+    for (const line of await told.allTextContents()) expect(line).not.toMatch(titleDecoration);
+
+    await passTo(page, 'menu');
+    await page.keyboard.press('Enter');
+    await waitingOn(page, 'previewQuestion');
+    await page.keyboard.press('k');
+    await waitingOn(page, 'modeChoice');
+    await expect(told).toHaveText([
+      'איך משחקים הפעם?', '1 - שחקן אחד', '2 - שני שחקנים, בתורות', '3 - שחקן מול המחשב',
+      'הקישו על הספרה המתאימה.', 'בשני שחקנים כל ניחוש מעביר את', 'התור, וגם קניית מילה שלמה.',
+    ]);
+
+    // Two players: the second prompt, drawn in the background's colour,
+    // is told once the first name is in and it is shown.
+    await page.keyboard.press('2');
+    await waitingOn(page, 'names');
+    await type(page, 'sbh');
+    await expect(mirror.locator('.mirror-news')).toHaveText(/^דני/);
+    await expect(told.first()).toHaveText('שני שחקנים');
+    await expect(told).toContainText(['שחקן ראשון, מה שמך?']);
+    await expect(told.filter({ hasText: 'שחקן שני' })).toHaveCount(0);
+    for (const line of await told.allTextContents()) expect(line).not.toMatch(titleDecoration);
+    await press(page, 'Enter');
+    await expect.poll(async () => (await page.evaluate(() => window.kestomar.shown())).chosen).toBe(2);
+    await expect(told.filter({ hasText: 'שחקן שני, עכשיו תורך:' })).toHaveCount(1);
+  });
+
+  test(`the display options are told as two lists, the cursor's option marked (${lang})`, async ({ page }) => {
+    const words = {
+      he: { shown: 'מוצגות מראש', hidden: 'מוסתרות', cursor: '(הסמן כאן)', none: 'מוצגות מראש: אין' },
+      en: { shown: 'Shown from the start', hidden: 'Hidden', cursor: '(the cursor is here)', none: 'Shown from the start: none' },
+    }[lang];
+    await toMenu(page, { query: `?E&lang=${lang}&seed=3` });
+    await page.keyboard.press('Enter');
+    await waitingOn(page, 'previewQuestion');
+    await page.keyboard.press('k');
+    await waitingOn(page, 'displayOptions');
+    const mirror = page.getByRole('region', { name: region });
+    const news = mirror.locator('.mirror-news');
+    const shownList = mirror.getByRole('list', { name: words.shown, exact: true });
+    const hiddenList = mirror.getByRole('list', { name: words.hidden, exact: true });
+    const names = ['שמות עצם', 'פעלים', 'שמות תואר', 'שמות פרטיים', 'מספרים'];
+    // every option hidden, the first under the cursor
+    await expect(hiddenList.getByRole('listitem')).toHaveText([`${names[0]} ${words.cursor}`, ...names.slice(1)]);
+    await expect(shownList).toHaveCount(0);
+    await expect(mirror.locator('.mirror-screen > p', { hasText: words.none })).toHaveCount(1);
+    await expect(news).toHaveText(`${names[0]}: ${words.hidden}`);
+    // no line of the screen holds the columns' cells, nor the title's rule of "="
+    const lines = await mirror.locator('.mirror-screen > p').allTextContents();
+    expect(lines.length).toBeGreaterThan(3);
+    for (const line of lines) {
+      for (const name of names) expect(line).not.toContain(name);
+      expect(line).not.toMatch(/^[=\s]+$/);
+    }
+
+    // the second option shown: it moves to the other list, the cursor with it
+    await page.keyboard.press('ArrowDown');
+    await waitingOn(page, 'displayOptions');
+    await page.keyboard.press('Enter');
+    await expect(shownList.getByRole('listitem')).toHaveText([`${names[1]} ${words.cursor}`]);
+    await expect(hiddenList.getByRole('listitem')).toHaveText([names[0], ...names.slice(2)]);
+    await expect(news).toHaveText(`${names[1]}: ${words.shown}`);
+    // a third shown refused: the screen's refusal follows the cursor's option
+    await waitingOn(page, 'displayOptions');
+    await page.keyboard.press('ArrowDown');
+    await waitingOn(page, 'displayOptions');
+    await page.keyboard.press('Enter');
+    await expect(news).toHaveText(`${names[2]}: ${words.hidden} אפשר לבחור רק אפשרות אחת בלבד`);
+    await expect(shownList.getByRole('listitem')).toHaveText([names[1]]);
+    await expect(hiddenList.locator('li[aria-current="true"]')).toHaveText(`${names[2]} ${words.cursor}`);
+  });
+
+  test(`the passage view in play says how long it stays, the preview does not (${lang})`, async ({ page }) => {
+    const stays = {
+      he: 'הקטע מוצג עד 4.5 שניות; כל מקש מחזיר למשחק מוקדם יותר.',
+      en: 'The passage stays up to 4.5 seconds; any key goes back to the game sooner.',
+    }[lang];
+    await toMenu(page, { query: `?lang=${lang}&seed=3` });
+    const mirror = page.getByRole('region', { name: region });
+    const told = mirror.locator('.mirror-screen p');
+    // the preview before the game waits for a key: no time told
+    await page.keyboard.press('Enter');
+    await waitingOn(page, 'previewQuestion');
+    await page.keyboard.press('f');
+    await waitingOn(page, 'modeChoice');
+    await page.keyboard.press('1');
+    await waitingOn(page, 'passageView');
+    await expect(told.first()).toHaveText('שם הקטע : הכלב שחזר (רמה א)');
+    await expect(told.filter({ hasText: stays })).toHaveCount(0);
+    await page.keyboard.press(' ');
+    await type(page, 'sbh');
+    await press(page, 'Enter');
+    await waitingOn(page, 'guessLine');
+    // F2 in play: the time first, then the passage, its rows of "=" left out
+    await page.keyboard.press('F2');
+    await expect(told.first()).toHaveText(stays);
+    await expect(mirror.locator('.mirror-news')).toHaveText(stays);
+    await expect(told.nth(1)).toHaveText('שם הקטע : הכלב שחזר (רמה א)');
+    await expect(told.last()).toHaveText('הקש מקש כלשהו כדי להמשיך');
+    const rows = (await screen(page)).rows.map((r) => r.text);
+    expect(rows[1]).toBe('='.repeat(40));
+    const boardLines = rows.slice(2, 22).filter((t) => t.trim()).length;
+    await expect(told).toHaveCount(1 + 1 + boardLines + 1);
+    for (const line of await told.allTextContents()) expect(line).not.toMatch(/=/);
+    await press(page, ' ');
+    await waitingOn(page, 'guessLine');
+    await expect(mirror.getByRole('list', { name: lang === 'he' ? 'שורות הקטע' : 'Lines of the passage' })).toBeAttached();
+  });
+}

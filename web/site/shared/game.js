@@ -35,9 +35,10 @@ const contrastKey = 'kestomar.contrast';
 // screen's own figures: the menu's items (screen order) with the bar's item
 // chosen at row, column and width; the player typing or on turn; the word
 // under the buying cursor; the refused file's name of a final text; the
-// words to find and the report's columns.
+// words to find and the report's columns; the display options' names
+// (items) with which of them are shown (optionsShown).
 const nothingShown = Object.freeze({
-  screen: 'none', waiting: 'nothing', waitMs: 0, items: [], chosen: -1, row: 0, column: 0, width: 0, fileName: '', wordsToFind: 0, report: [],
+  screen: 'none', waiting: 'nothing', waitMs: 0, items: [], chosen: -1, row: 0, column: 0, width: 0, fileName: '', wordsToFind: 0, report: [], optionsShown: [],
 });
 
 const fontName = 'KestomarMono'; // page.css's font of the screen

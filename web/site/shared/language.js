@@ -89,6 +89,7 @@ export const coreParams = Object.freeze({
   titleShown: core.titleShown,
   closingLineShown: core.closingLineWidth,
   alwaysMark: core.alwaysShownMark,
+  passageViewSeconds: (core.passageViewWait * core.waitCountMs) / 1000,
   ...Object.fromEntries(categoryNames.map((name, n) => [`${name}Mark`, core.categoryMarks[n]])),
 });
 

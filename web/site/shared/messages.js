@@ -131,6 +131,16 @@ export const messages = {
     he: '{name}: מילים שפוענחו נכון {found} מתוך {total} ({share}), ניחושים נכונים {correct}, ניחושים שגויים {wrong}, מילים שנקנו {words}, אותיות שנקנו {letters}, הצצות בקטע {views}.',
     en: '{name}: words solved correctly {found} of {total} ({share}), right guesses {correct}, wrong guesses {wrong}, words bought {words}, letters bought {letters}, looks at the passage {views}.',
   },
+  // --- the screen reader: the display options' lists, the passage view's time
+  'mirror.optionsShown': { he: 'מוצגות מראש', en: 'Shown from the start' },
+  'mirror.optionsHidden': { he: 'מוסתרות', en: 'Hidden' },
+  'mirror.optionsNone': { he: '{list}: אין', en: '{list}: none' },
+  'mirror.optionCursor': { he: '(הסמן כאן)', en: '(the cursor is here)' },
+  'mirror.option': { he: '{name}: {list}', en: '{name}: {list}' },
+  'mirror.passageViewTime': {
+    he: 'הקטע מוצג עד {passageViewSeconds} שניות; כל מקש מחזיר למשחק מוקדם יותר.',
+    en: 'The passage stays up to {passageViewSeconds} seconds; any key goes back to the game sooner.',
+  },
   'file.noneTaken': { he: 'אף קובץ לא נפתח', en: 'no passage file opened' },
 
   // --- the workshop: hiding words by clicking

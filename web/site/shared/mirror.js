@@ -5,17 +5,42 @@
 // the board's lines (a hidden word as "hidden, N letters", a bought first
 // letter said), the guess line and the keys line, the guess line's changes
 // spoken by a polite live region; on the passage menu: its titles as a list
-// with the bar's place; on every other screen (the intro, the report, the
-// goodbye screen) its lines. The live region also says the word under the
+// with the bar's place; on the screens drawn on the title screen (the
+// instructions, the mode choice, the names) the lines inside its frame and
+// below it, not the title word repeated around them; on the display options
+// the two lists of options, shown and hidden, with the cursor's option; on
+// every other screen (the intro, the passage view, the report, the goodbye
+// screen) its lines. Text in its own background's colour is not told, nor
+// is a row of rule characters (the lines of "=" under a title or around
+// the board). The live region also says the word under the
 // buying cursor (and, as the choice opens, that its first place is drawn at
 // random), the words a guess or a purchase uncovers, and the report's
-// figures by the report's own columns. The keys stay the game's; the mirror
-// only tells.
+// figures by the report's own columns, the name being typed, the display
+// option under the cursor, and how long the passage view called up in play
+// stays. The keys stay the game's; the mirror only tells.
 import { text, onLanguage } from './language.js';
+import { titleScreenWindow, screenFileBottomWindow } from './constants.js';
 
 // Frames and shades (box drawing, blocks) are no words and are left out,
 // and blanks between words count once.
 const clean = (line) => line.replace(/[\u2500-\u259f]/g, ' ').trim().replace(/ {2,}/g, ' ');
+// A row of rule characters only, as the line of "=" under a title, is a
+// frame and no words.
+const isRule = (line) => /^[-=_~*+#]+$/.test(line.replaceAll(' ', ''));
+const toBeTold = (line) => line !== '' && !isRule(line);
+
+// A row's cells as a sighted player sees them: a cell in its own
+// background's colour (as the display options' column an option has left)
+// is blank.
+export function visibleCells(row) {
+  let cells = '';
+  for (let i = 0; i < row.text.length; ++i) {
+    const a = row.attributes[i];
+    cells += (a & 15) === ((a >> 4) & 7) ? ' ' : row.text[i];
+  }
+  return cells;
+}
+
 // On the board a run of x is a hidden word, which reads as the Hebrew
 // around it: laid out as a Hebrew sign the code page has not (so no cell
 // shows it) and told as x again.
@@ -47,7 +72,15 @@ export function boardLineWords(line) {
 
 // The screens that show the game's board: its title line, the board's
 // lines, the guess line and the keys line.
-const boardScreens = new Set(['names', 'guessLine', 'buying', 'computerTurn', 'quitPrompt', 'finalBoard']);
+const boardScreens = new Set(['guessLine', 'buying', 'computerTurn', 'quitPrompt', 'finalBoard']);
+// The screens drawn on the 40-column title screen: their own text stands
+// inside its large frame and, after a screen file's dividing line, below it.
+const titleBackdropScreens = new Set(['instructions', 'modeChoice', 'names']);
+
+// The cells of a window (left, top, right, bottom, from 1), row by row.
+function windowRows(texts, [left, top, right, bottom]) {
+  return texts.slice(top - 1, bottom).map((t) => t.slice(left - 1, right));
+}
 
 // What a screen holds, as {kind, ...}: 'game', 'menu' or 'lines'; shown is
 // what the game says the screen is (game.js), order lays lines out.
@@ -96,8 +129,36 @@ export function reportSentences(shown, order) {
   }));
 }
 
+// The display options: the screen's lines above and below the options'
+// rows, and the options in two lists, shown from the start and hidden, the
+// cursor's option marked. An options' row is one that holds nothing but
+// options' names.
+function describeOptions(texts, shown, line) {
+  const names = shown.items.filter(Boolean);
+  const before = [];
+  const after = [];
+  let optionsSeen = false;
+  for (const cells of texts) {
+    const rest = names.reduce((left, name) => left.replaceAll(name, ''), cells);
+    if (rest.trim() === '' && cells.trim() !== '') {
+      optionsSeen = true;
+      continue;
+    }
+    const told = line(cells);
+    if (toBeTold(told)) (optionsSeen ? after : before).push(told);
+  }
+  const options = shown.items.map((item, i) => ({ text: line(item), current: i === shown.chosen, shown: shown.optionsShown?.[i] === true }));
+  return {
+    kind: 'options',
+    before,
+    shown: options.filter((o) => o.shown).map(({ text: t, current }) => ({ text: t, current })),
+    hidden: options.filter((o) => !o.shown).map(({ text: t, current }) => ({ text: t, current })),
+    after,
+  };
+}
+
 export function describeScreen(screen, shown, order) {
-  const texts = screen.rows.map((r) => r.text);
+  const texts = screen.rows.map(visibleCells);
   const line = (t, options) => readingOrder(t, order, options);
   if (shown.screen === 'menu') {
     // The menu: its titles as the game lists them, the bar's title chosen.
@@ -105,8 +166,22 @@ export function describeScreen(screen, shown, order) {
       kind: 'menu',
       heading: line(texts[0]),
       items: shown.items.map((item, i) => ({ text: line(item), current: i === shown.chosen })),
-      footer: texts.slice(22).map((t) => line(t)).filter(Boolean),
+      footer: texts.slice(22).map((t) => line(t)).filter(toBeTold),
     };
+  }
+  if (shown.screen === 'displayOptions' && shown.items.length) return describeOptions(texts, shown, line);
+  if (titleBackdropScreens.has(shown.screen) && screen.columns === 40) {
+    const inside = windowRows(texts, titleScreenWindow);
+    const described = {
+      kind: 'lines',
+      lines: [...inside, ...windowRows(texts, screenFileBottomWindow)].map((t) => line(t)).filter(toBeTold),
+    };
+    // the name being typed: the line of the cursor, in the frame
+    const row = screen.cursor?.row ?? 0;
+    if (shown.screen === 'names' && row >= titleScreenWindow[1] && row <= titleScreenWindow[3]) {
+      described.field = line(inside[row - titleScreenWindow[1]]);
+    }
+    return described;
   }
   if (boardScreens.has(shown.screen) && screen.columns === 40) {
     return {
@@ -119,7 +194,13 @@ export function describeScreen(screen, shown, order) {
       cursor: shown.screen === 'buying' && shown.row > 0 ? boardLineWords(line(wordAround(texts[shown.row - 1], shown.column), { masks: true })) : '',
     };
   }
-  return { kind: 'lines', lines: texts.map((t) => line(t)).filter(Boolean) };
+  const lines = texts.map((t) => line(t)).filter(toBeTold);
+  // The passage view called up in play goes back by itself after a time
+  // (the preview before the game waits for a key).
+  if (shown.screen === 'passageView' && shown.waiting === 'timed') {
+    return { kind: 'lines', time: text('mirror.passageViewTime'), lines };
+  }
+  return { kind: 'lines', lines };
 }
 
 export class Mirror {
@@ -139,6 +220,9 @@ export class Mirror {
     this.lastScreen = 'none'; // the screen of the last update
     this.lastBoard = null; // the board's lines of cells at the last update of a game screen
     this.uncovered = ''; // the words uncovered, said until the next guess is asked for
+    this.lastLines = []; // the display options' lines at the last update
+    this.lastOption = ''; // what was said of the option under the cursor
+    this.timeTold = false; // the last update told the passage view's time
     onLanguage(() => { this.lastShown = ''; this.update(); });
   }
 
@@ -181,8 +265,24 @@ export class Mirror {
       for (const line of described.board) board.append(el('li', line));
       parts.push(board, el('p', described.guess), el('p', described.footer));
       if (!news) this.speak(described.guess);
+    } else if (described.kind === 'options') {
+      for (const line of described.before) parts.push(el('p', line));
+      for (const [list, name] of [[described.shown, text('mirror.optionsShown')], [described.hidden, text('mirror.optionsHidden')]]) {
+        if (!list.length) {
+          parts.push(el('p', text('mirror.optionsNone', { list: name })));
+          continue;
+        }
+        const ul = el('ul', '', { 'aria-label': name });
+        for (const option of list) {
+          ul.append(el('li', option.current ? `${option.text} ${text('mirror.optionCursor')}` : option.text, option.current ? { 'aria-current': 'true' } : {}));
+        }
+        parts.push(ul);
+      }
+      for (const line of described.after) parts.push(el('p', line));
     } else {
+      if (described.time) parts.push(el('p', described.time));
       for (const line of described.lines) parts.push(el('p', line));
+      if (described.field && !news) this.speak(described.field);
     }
     this.view.replaceChildren(...parts);
   }
@@ -208,7 +308,20 @@ export class Mirror {
       }
     } else if (shown.screen === 'report' && shown.report.length) {
       news = reportSentences(shown, this.order).join(' ');
+    } else if (described.kind === 'options') {
+      // the cursor's option and its list, when either changes; a line the
+      // screen adds meanwhile (the refusal of a second shown option) after it
+      const current = [...described.shown, ...described.hidden].find((o) => o.current);
+      const lines = [...described.before, ...described.after];
+      const where = current ? text('mirror.option', { name: current.text, list: described.shown.includes(current) ? text('mirror.optionsShown') : text('mirror.optionsHidden') }) : '';
+      const added = this.lastScreen === 'displayOptions' ? lines.filter((l) => !this.lastLines.includes(l)) : [];
+      if (added.length || where !== this.lastOption || this.lastScreen !== 'displayOptions') news = [where, ...added].filter(Boolean).join(' ');
+      this.lastLines = lines;
+      this.lastOption = where;
+    } else if (described.time && !this.timeTold) {
+      news = described.time;
     }
+    this.timeTold = Boolean(described.time);
     if (shown.screen !== 'none') this.lastScreen = shown.screen;
     if (shown.screen === 'menu') this.lastBoard = null;
     return news;
