@@ -26,9 +26,14 @@ struct GameResult {
     std::string title;    // its title line as stored (CP862, screen order), blanks trimmed
     WordCount wordsToFind = 0;
     std::vector<PlayerResult> players; // player 1, then player 2 or the computer
+    // the passage's word counts, as the report's upper lines write them
+    int totalWords = 0;
+    int differentWords = 0;
+    int exposedWords = 0;
 };
 
-// The result of the game as the report is about to show it.
+// The result of the game as the report is about to show it; the word
+// counts are the report's own, and it fills them in.
 GameResult resultOf(const Game& game);
 
 } // namespace kestomar

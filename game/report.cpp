@@ -11,6 +11,7 @@
 #include "game/announcements.h"
 #include "game/game_files.h"
 #include "game/game_result.h"
+#include "game/report_labels.h"
 #include "passages/text_file.h"
 
 #include <array>
@@ -107,12 +108,9 @@ void showTrailer(Game& game) {
 }
 
 void showCounts(Console& console, const WordCounts& counts) {
-    const std::string total = cp862(": עטקב    םילמ    כ") + '"' + cp862("הס");
-    const std::string different = cp862(": עטקב תונוש םילמ כ") + '"' + cp862("הס");
-    const std::string exposed = cp862(": עטקב תופושח םילמ כ") + '"' + cp862("הס");
-    writeAt(console, 10, 3, total, colourBlack);
-    writeAt(console, 10, 4, different, colourBlack);
-    writeAt(console, 10, 5, exposed, colourBlack);
+    writeAt(console, 10, 3, cp862(reportTotalWordsLabel), colourBlack);
+    writeAt(console, 10, 4, cp862(reportDifferentWordsLabel), colourBlack);
+    writeAt(console, 10, 5, cp862(reportExposedWordsLabel), colourBlack);
     writeAt(console, 6, 3, field3(counts.total), colourBlack);
     writeAt(console, 6, 4, field3(counts.distinct), colourBlack);
     writeAt(console, 6, 5, field3(counts.exposed), colourBlack);
@@ -124,13 +122,12 @@ void showTableFrame(Console& console) {
         writeAt(console, 7, row, std::string_view(&frameVertical, 1), colourRed);
         writeAt(console, 34, row, std::string_view(&frameVertical, 1), colourRed);
     }
-    const std::array<std::string, 6> labels = {
-        cp862("      ןוכנ תרתפש םילמ רפסמ"), cp862("           תיעטש םילמ רפסמ"),
-        cp862("           תינקש םילמ רפסמ"), cp862(" תינקש תונושאר תויתוא רפסמ"),
-        cp862("רופיסה תא תיארש םימעפ רפסמ"), cp862("                     ךנויצ"),
+    const std::array<std::string_view, 6> labels = {
+        reportCorrectGuessesLabel, reportWrongGuessesLabel, reportBoughtWordsLabel,
+        reportBoughtLettersLabel,  reportPassageViewsLabel, reportScoreLabel,
     };
     for (std::size_t i = 0; i < labels.size(); ++i)
-        writeAt(console, 8, 10 + 2 * static_cast<int>(i), labels[i], colourBlack);
+        writeAt(console, 8, 10 + 2 * static_cast<int>(i), cp862(labels[i]), colourBlack);
 }
 
 // One player's column: the five counters on rows 10 to 18, the score on 20.
@@ -236,7 +233,13 @@ void showEndReport(Game& game) {
     }
 
     console.describe(reportDescription(game, counts));
-    if (game.hooks.reportShown) game.hooks.reportShown(resultOf(game));
+    if (game.hooks.reportShown) {
+        GameResult result = resultOf(game);
+        result.totalWords = counts.total;
+        result.differentWords = counts.distinct;
+        result.exposedWords = counts.exposed;
+        game.hooks.reportShown(result);
+    }
     waitForKey(console);
 }
 

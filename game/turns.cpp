@@ -23,9 +23,6 @@ namespace kestomar {
 
 namespace {
 
-// Each player sees the passage at most this many times a game.
-constexpr std::uint8_t passageViewLimit = 3;
-
 // Returns whether the passage was shown.
 bool askPassageView(Game& game, const TurnRules& rules) {
     PlayerCounts& counts = game.player(rules.player);

@@ -9,6 +9,9 @@
 
 namespace kestomar {
 
+// Each player sees the passage at most this many times a game.
+inline constexpr std::uint8_t passageViewLimit = 3;
+
 void playOnePlayer(Game& game);
 void playTwoPlayers(Game& game);
 // How long the passage view called up in play stays, in counts of

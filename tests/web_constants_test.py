@@ -32,6 +32,10 @@ inline constexpr std::array<std::uint32_t, 3> palette = {
 };
 inline constexpr char mark = '&';
 inline constexpr std::size_t fileLimit = 1 << 20;
+inline constexpr std::string_view countLabel = ": עטקב    םילמ    כ\\"הס";
+inline constexpr std::string_view rowLabel = "      ןוכנ תרתפש םילמ רפסמ";
+inline constexpr std::string_view numberedLabel = "2 קלח";
+inline constexpr std::string_view latinLabel = "F1 שקה";
 constexpr int notAValue = helper(3);
 void keepCount() {
     count = 7;
@@ -71,6 +75,28 @@ class ConstantsTest(unittest.TestCase):
             with self.subTest(name=name):
                 self.assertIn(f"export const {name} = {value}; // meaning ({header})\n", text)
 
+    def test_screen_order_texts_are_given_in_reading_order(self):
+        # the blanks that align the report's columns made one, the colon
+        # before its figure dropped, the abbreviation's quote kept in place
+        cases = [
+            ("countLabel", '"סה\\"כ מלים בקטע"'),
+            ("rowLabel", '"מספר מלים שפתרת נכון"'),
+        ]
+        names = [name for name, _ in cases]
+        text = constants.constants_js(self.root, {name: "meaning" for name in names}, frozenset(names))
+        for name, value in cases:
+            with self.subTest(name=name):
+                self.assertIn(f"export const {name} = {value}; // meaning (console/device.h, in reading order)\n", text)
+
+    def test_a_text_that_turning_around_would_misplace_stops_the_build(self):
+        # a number or a Latin word keeps its own order inside a Hebrew line
+        for name in ("numberedLabel", "latinLabel"):
+            with self.subTest(name=name):
+                with self.assertRaises(SystemExit) as stop:
+                    constants.constants_js(self.root, {name: "meaning"}, frozenset([name]))
+                self.assertIn(f"{name} (console/device.h)", str(stop.exception.code))
+                self.assertIn("no Hebrew text the page can read in reading order", str(stop.exception.code))
+
     def test_a_name_not_read_stops_the_build_and_is_named(self):
         (self.root / "web").mkdir()
         (self.root / "web" / "again.h").write_text("constexpr int keyEnter = 10;\n")
@@ -87,7 +113,7 @@ class ConstantsTest(unittest.TestCase):
                 self.assertIn(message, str(stop.exception.code))
 
     def test_the_tree_defines_every_value_the_page_takes(self):
-        text = constants.constants_js(ROOT, constants.NAMES)
+        text = constants.constants_js(ROOT, constants.NAMES, constants.READING_ORDER)
         for name in constants.NAMES:
             self.assertIn(f"export const {name} = ", text)
 

@@ -109,7 +109,30 @@ NAMES = {
     "refusedNoEncoding": "bytes of no known encoding",
     "refusedNoPassage": "a title and no passage",
     "noFormInCodePage": "after a character the code page lacks",
+    # the end-of-game report's names of its figures, in the order it writes
+    # them, which the kept results use as their own (messages.js)
+    "reportTotalWordsLabel": "the report's name of the passage's words",
+    "reportDifferentWordsLabel": "the report's name of the passage's different words",
+    "reportExposedWordsLabel": "the report's name of the words shown from the start",
+    "reportCorrectGuessesLabel": "the report's name of a player's right guesses",
+    "reportWrongGuessesLabel": "the report's name of a player's wrong guesses",
+    "reportBoughtWordsLabel": "the report's name of a player's bought words",
+    "reportBoughtLettersLabel": "the report's name of a player's bought first letters",
+    "reportPassageViewsLabel": "the report's name of a player's looks at the passage",
+    "reportScoreLabel": "the report's name of a player's share",
+    # the most looks at the passage a player has in a game
+    "passageViewLimit": "looks at the passage a player has in a game",
 }
+
+# The names whose value is a Hebrew text in screen order, which the page
+# takes in reading order and as a name of its own.
+READING_ORDER = {name for name in NAMES if name.startswith("report") and name.endswith("Label")}
+
+# What a text in screen order may hold to be read by turning it around:
+# Hebrew letters, blanks and the marks between them, all of which the
+# right-to-left reading puts in the reverse of their screen order. A digit
+# or a Latin letter would keep its own order within the run.
+TURNED_AROUND = re.compile(r"[\u05d0-\u05ea \":.,\-]*")
 
 OPERATORS = {
     ast.Add: operator.add,
@@ -160,9 +183,21 @@ def value_of(text, known):
     return evaluate(ast.parse(expression, mode="eval").body)
 
 
-def constants_js(root, names):
-    """The text of constants.js for the names, read from root's headers;
-    exits with every name that could not be read."""
+def reading_order(text):
+    """A screen-order Hebrew text as a page names it: in reading order, the
+    blanks that align the screen's columns made one, the colon that leads
+    to the figure dropped; None when the text holds what a plain turning
+    around would misplace."""
+    if not isinstance(text, str) or not TURNED_AROUND.fullmatch(text):
+        return None
+    words = " ".join(text[::-1].split())
+    return words.removesuffix(":").rstrip()
+
+
+def constants_js(root, names, reading=frozenset()):
+    """The text of constants.js for the names, read from root's headers,
+    those in reading given in reading order; exits with every name that
+    could not be read."""
     headers = []
     for folder in FOLDERS:
         for header in sorted((root / folder).glob("*.h")):
@@ -186,14 +221,21 @@ def constants_js(root, names):
         except (ValueError, SyntaxError):
             problems.append(f"{name} ({header}): {text} is no value the page can take")
             continue
-        lines.append(f"export const {name} = {json.dumps(known[name], ensure_ascii=False)}; // {meaning} ({header})")
+        shown = known[name]
+        if name in reading:
+            shown = reading_order(shown)
+            if shown is None:
+                problems.append(f"{name} ({header}): {text} is no Hebrew text the page can read in reading order")
+                continue
+            header += ", in reading order"
+        lines.append(f"export const {name} = {json.dumps(shown, ensure_ascii=False)}; // {meaning} ({header})")
     if problems:
         sys.exit("constants.py: " + "; ".join(problems))
     return "\n".join(lines) + "\n"
 
 
 def main():
-    pathlib.Path(sys.argv[1]).write_text(constants_js(ROOT, NAMES), encoding="utf-8")
+    pathlib.Path(sys.argv[1]).write_text(constants_js(ROOT, NAMES, READING_ORDER), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -64,6 +64,12 @@ std::string describedJson(const ScreenDescription& shown) {
         .value(shown.fileName)
         .key("wordsToFind")
         .value(shown.wordsToFind)
+        .key("totalWords")
+        .value(shown.totalWords)
+        .key("differentWords")
+        .value(shown.differentWords)
+        .key("exposedWords")
+        .value(shown.exposedWords)
         .key("report")
         .beginArray();
     for (const ReportColumn& column : shown.report)

@@ -53,6 +53,12 @@ void tellResult(const kestomar::GameResult& result) {
         .value(readingOrder(result.title))
         .key("wordsToFind")
         .value(int{result.wordsToFind})
+        .key("totalWords")
+        .value(result.totalWords)
+        .key("differentWords")
+        .value(result.differentWords)
+        .key("exposedWords")
+        .value(result.exposedWords)
         .key("players")
         .beginArray();
     for (const kestomar::PlayerResult& p : result.players) {

@@ -174,7 +174,7 @@ test('the classroom path in Hebrew: what the teacher hides is what her pupils fi
     const table = teacher.locator('#class-table');
     await expect(table.locator('tbody th')).toHaveText(['דני', 'דני (2)']);
     await expect(table.locator('thead th')).toHaveText(['תלמיד', 'הבוקר שלנו']);
-    await expect(table.locator('tbody td')).toHaveText([/^100%/, /^100%/]);
+    await expect(table.locator('tbody td')).toHaveText([/: 100%$/, /: 100%$/]);
   });
 
   await test.step('the teacher edits the passage: its results stay in its column, told as changed since', async () => {
@@ -185,7 +185,7 @@ test('the classroom path in Hebrew: what the teacher hides is what her pupils fi
     const table = teacher.locator('#class-table');
     await expect(table.locator('thead th')).toHaveText(['תלמיד', 'הבוקר שלנו (השתנה מאז)']);
     await expect(table.locator('tbody th')).toHaveText(['דני', 'דני (2)']);
-    await expect(table.locator('tbody td')).toHaveText([/^100%/, /^100%/]);
+    await expect(table.locator('tbody td')).toHaveText([/: 100%$/, /: 100%$/]);
   });
 
   await test.step('the worksheet prints the words she showed and blanks the two she hid', async () => {

@@ -137,7 +137,7 @@ test.describe('result links and the class table', () => {
       await expect(page.locator('#class-notice')).toHaveText('1 result added. 1 results carry the identity of a result already in the table but say something else: both are kept, the later one marked "conflict".');
       expect((await keptResults(page)).map((r) => r.players[0].name).sort()).toEqual(['dana', 'noa']);
       await expect(page.locator('#class-table tbody th')).toHaveText(['dana', 'noa']);
-      await expect(page.locator('#class-table tbody td')).toHaveText(['25% · words bought: 0, letters: 0 (conflict)', '100% · words bought: 0, letters: 0 (conflict)']);
+      await expect(page.locator('#class-table tbody td')).toHaveText([/your score: 25% \(conflict\)$/, /your score: 100% \(conflict\)$/]);
     });
   }
 
@@ -207,7 +207,7 @@ test.describe('pupils\' names', () => {
     await page.click(await control(page, '#my-results'));
     const items = page.locator('#results-list li');
     await expect(items).toHaveCount(names.length);
-    for (const [i, c] of names.entries()) await expect(items.nth(i)).toContainText(`${c.shown}: 1 of 4 (25%)`);
+    for (const [i, c] of names.entries()) await expect(items.nth(i)).toContainText(`${c.shown}: number of words you solved correctly: `);
   });
 
   const formulas = [' =1+1', '\t=1+1', '\r=1+1', '\n=1+1', '  +1', ' -1', '\t@SUM(A1)', '=1', '@x'];

@@ -11,6 +11,9 @@ const books = {
 
 // One game by Dani (typed s b h): the book found, a word bought (which is
 // not a word found), then Esc and F1 for the report.
+const danisFigures = 'דני: number of words you solved correctly: 1, number of words you got wrong: 0, number of words you bought: 1, '
+  + 'number of first letters you bought: 0, number of times you saw the story: 0, your score: 33%';
+const booksFigures = 'total words in the passage: 3, total different words in the passage: 3, total exposed words in the passage: 0';
 async function playOneGame(page) {
   await toMenu(page, { files: [books], query: '?seed=7&lang=en' });
   await waitForText(page, 'books', { row: 3 });
@@ -29,7 +32,7 @@ test('a pupil\'s result reaches the teacher\'s table in another browser, and the
   const items = page.locator('#results-list li');
   await expect(items).toHaveCount(1);
   await expect(items.first()).toContainText('books');
-  await expect(items.first()).toContainText('דני: 1 of 3 (33%), words bought: 1, letters bought: 0');
+  await expect(items.first()).toContainText(danisFigures);
 
   // The table: a byte-order mark, then UTF-8 rows a spreadsheet reads.
   const [csv] = await Promise.all([page.waitForEvent('download'), page.click('#results-csv')]);
@@ -39,8 +42,10 @@ test('a pupil\'s result reaches the teacher\'s table in another browser, and the
   expect(rows).toHaveLength(2);
   // Headings and the mode in the page's language; the time local, as a
   // spreadsheet reads a date.
-  expect(rows[0]).toBe('date,name,passage,mode,found,words to find,share,words bought,letters bought,passage views,seconds,learner');
-  expect(rows[1]).toMatch(/^\d{4}-\d\d-\d\d \d\d:\d\d,דני,books,one player,1,3,33%,1,0,0,\d+,$/);
+  expect(rows[0]).toBe('date,name,passage,mode,total words in the passage,total different words in the passage,total exposed words in the passage,'
+    + 'number of words you solved correctly,number of words you got wrong,number of words you bought,number of first letters you bought,'
+    + 'number of times you saw the story,your score,seconds,learner');
+  expect(rows[1]).toMatch(/^\d{4}-\d\d-\d\d \d\d:\d\d,דני,books,one player,3,3,0,1,0,1,0,0,33%,\d+,$/);
 
   await page.click('#results-send');
   // the link is packed after the click: wait for it
@@ -59,12 +64,12 @@ test('a pupil\'s result reaches the teacher\'s table in another browser, and the
   const table = desk.locator('#class-table');
   await expect(table.locator('tbody th')).toHaveText(['דני']);
   await expect(table.locator('thead th').nth(1)).toHaveText('books (not in the workshop)');
-  await expect(table.locator('tbody td')).toHaveText(['33% · words bought: 1, letters: 0']);
+  await expect(table.locator('tbody td span.figures')).toHaveText([booksFigures, danisFigures.replace('דני: ', '')]);
   // Kept: a reload shows the same table.
   await desk.reload();
   await desk.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   await desk.click('#results-view');
-  await expect(desk.locator('#class-table tbody td')).toHaveText(['33% · words bought: 1, letters: 0']);
+  await expect(desk.locator('#class-table tbody td span.figures')).toHaveText([booksFigures, danisFigures.replace('דני: ', '')]);
   await teacher.close();
 });
 
@@ -112,26 +117,53 @@ test('result links that are damaged, forged or of another version are refused, a
 });
 
 // Results whose check is good but whose values no game can report: each
-// refused with its reason, nothing of the link kept.
+// refused with its reason, nothing of the link kept. A case changes the
+// result, its pupil's column and its second column.
 const impossible = [
   { what: 'more words found than to find', player: { found: 999, percentage: '100%' }, why: 'a result claims 999 words found of 31 to find, which no game can report' },
   { what: 'a share over 100%', player: { found: 31, percentage: '250%' }, why: 'a result claims a share of 250%, over 100%' },
   { what: 'a share that is not found of to find', player: { found: 3, percentage: '75%' }, why: 'a result claims 75%, but 3 of 31 is another share' },
   { what: 'a negative count', player: { found: 3, percentage: '10%', boughtWords: -1 }, why: 'a result holds a negative count' },
+  { what: 'a negative guess count', player: { found: 3, percentage: '10%', wrongGuesses: -1 }, why: 'a result holds a negative count' },
+  { what: 'more right guesses than words found', player: { found: 3, percentage: '10%', correctGuesses: 4 },
+    why: 'a result claims 4 right guesses but only 3 words found, and every right guess uncovers a word at least' },
+  { what: 'more looks at the passage than a player has', player: { found: 3, percentage: '10%', passageViews: 4 },
+    why: 'a result claims 4 looks at the passage, more than the 3 a player has in a game' },
+  { what: 'a computer that bought a word', result: { mode: 'againstComputer' }, player: { found: 3, percentage: '10%' },
+    second: { name: '', computer: true, found: 1, percentage: '3%', correctGuesses: 1, boughtWords: 1 },
+    why: 'a result gives the computer wrong guesses, purchases or looks at the passage, which it never has' },
+  { what: 'a computer that guessed wrong', result: { mode: 'againstComputer' }, player: { found: 3, percentage: '10%' },
+    second: { name: '', computer: true, found: 1, percentage: '3%', correctGuesses: 1, wrongGuesses: 1 },
+    why: 'a result gives the computer wrong guesses, purchases or looks at the passage, which it never has' },
+  { what: 'two players who found more together than to find', result: { mode: 'twoPlayers' }, player: { found: 20, percentage: '65%' },
+    second: { name: 'טל', computer: false, found: 12, percentage: '39%' },
+    why: 'a result claims 32 words found by its players together of 31 to find, which no game can report' },
+  { what: 'more different and exposed words than words', result: { totalWords: 10, differentWords: 8, exposedWords: 3 }, player: { found: 3, percentage: '10%' },
+    why: 'a result claims 8 different and 3 exposed words, more than the passage\'s 10 words' },
 ];
 test('result links with impossible values are refused with the reason, and a possible one is taken', async ({ page }) => {
   await page.goto('workshop.html?lang=en');
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   const links = await page.evaluate(async (cases) => {
     const { resultLinkOf } = await import('./shared/results.js');
-    const one = (player) => ({
+    const one = ({ result = {}, player, second }) => ({
       id: '2026-12-25T10:00:00.000Z-x', date: '2026-12-25T10:00:00.000Z', seconds: 61, mode: 'onePlayer',
-      title: 'forged', check: '0123abcd', wordsToFind: 31, browser: 'bforged123',
-      players: [{ name: 'דנה', computer: false, boughtWords: 0, boughtLetters: 0, passageViews: 0, ...player }],
+      title: 'forged', check: '0123abcd', wordsToFind: 31, totalWords: 40, differentWords: 30, exposedWords: 2, browser: 'bforged123', ...result,
+      players: [
+        { name: 'דנה', computer: false, correctGuesses: 1, wrongGuesses: 0, boughtWords: 0, boughtLetters: 0, passageViews: 0, ...player },
+        ...(second ? [{ correctGuesses: 0, wrongGuesses: 0, boughtWords: 0, boughtLetters: 0, passageViews: 0, ...second }] : []),
+      ],
     });
     return {
-      bad: await Promise.all(cases.map((c) => resultLinkOf([one(c.player)]))),
-      good: await resultLinkOf([one({ found: 3, percentage: '10%' })]),
+      bad: await Promise.all(cases.map((c) => resultLinkOf([one(c)]))),
+      // each figure at the most a game can reach: every word found
+      // together, a right guess a word, every look used, the different
+      // words all the passage's others
+      good: await resultLinkOf([one({
+        result: { mode: 'twoPlayers', totalWords: 40, differentWords: 38, exposedWords: 2 },
+        player: { found: 3, percentage: '10%', correctGuesses: 3, passageViews: 3 },
+        second: { name: 'טל', computer: false, found: 28, percentage: '90%', correctGuesses: 28, wrongGuesses: 5 },
+      })]),
     };
   }, impossible);
   await page.click('#results-view');
@@ -145,7 +177,9 @@ test('result links with impossible values are refused with the reason, and a pos
   await expect(page.locator('#class-table')).toBeHidden();
   await page.fill('#class-paste', links.good);
   await page.click('#class-read');
-  await expect(page.locator('#class-table tbody td')).toHaveText(['10% · words bought: 0, letters: 0']);
+  await expect(page.locator('#class-table tbody td span.figures').nth(1)).toHaveText(
+    'number of words you solved correctly: 3, number of words you got wrong: 0, number of words you bought: 0, '
+    + 'number of first letters you bought: 0, number of times you saw the story: 3, your score: 10%');
 });
 
 // Two pupils of one name in two browsers are two rows; one pupil's two
@@ -174,7 +208,7 @@ test('the class table tells pupils of one name apart by their browser, and finds
   const table = page.locator('#class-table');
   await expect(table.locator('thead th')).toHaveText(['תלמיד', 'ספרים (השתנה מאז)']);
   await expect(table.locator('tbody th')).toHaveText(['דנה', 'דנה (2)']);
-  await expect(table.locator('tbody td')).toHaveText([/^75%/, /^50%/]);
+  await expect(table.locator('tbody td')).toHaveText([/: 75%$/, /: 50%$/]);
 });
 
 // The table for spreadsheets in the page's language, its times local.
@@ -195,8 +229,10 @@ test('the CSV is in the page\'s language, its mode named, its times local and re
   const [csv] = await Promise.all([page.waitForEvent('download'), page.click('#results-csv')]);
   const rows = fs.readFileSync(await csv.path()).subarray(3).toString('utf8').trimEnd().split('\r\n');
   expect(rows).toEqual([
-    'תאריך,שם,קטע,סוג משחק,נמצאו,מילים למצוא,אחוז,מילים שנקנו,אותיות שנקנו,צפיות בקטע,שניות,לומד בסביבת הלמידה',
-    '2026-12-25 12:05,דנה,ספרים,נגד המחשב (מצב ליקוי),3,4,75%,1,2,0,61,',
+    // the report's own words; a figure a result kept by an older page lacks is unknown
+    'תאריך,שם,קטע,סוג משחק,"סה""כ מלים בקטע","סה""כ מלים שונות בקטע","סה""כ מלים חשופות בקטע",מספר מלים שפתרת נכון,מספר מלים שטעית,'
+      + 'מספר מלים שקנית,מספר אותיות ראשונות שקנית,מספר פעמים שראית את הסיפור,ציונך,שניות,לומד בסביבת הלמידה',
+    '2026-12-25 12:05,דנה,ספרים,נגד המחשב (מצב ליקוי),לא ידוע,לא ידוע,לא ידוע,לא ידוע,לא ידוע,1,2,0,75%,61,',
   ]);
   await context.close();
 });
@@ -223,7 +259,7 @@ test.describe('My results on a phone', () => {
     await undo.tap();
     await expect(undo).toBeHidden();
     await expect(items).toHaveCount(1);
-    await expect(items.first()).toContainText('דני: 1 of 3 (33%), words bought: 1, letters bought: 0');
+    await expect(items.first()).toContainText(danisFigures);
     await expect(page.locator('#results-notice')).toHaveText('The result of books is back.');
     // given back to the browser's store, not only to the list shown
     const kept = await page.evaluate(async () => {

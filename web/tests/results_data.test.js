@@ -6,12 +6,17 @@ const { test, expect } = require('@playwright/test');
 const fs = require('node:fs');
 const { cp862Lines, waitForText, waitingOn, press, type, toMenu, playAlone, toReport } = require('./play');
 
-// A result as the page keeps it; over holds what a case changes.
+// A result as the page keeps it; over holds what a case changes. A
+// column's right guesses are at most its words found, as in a game, and
+// the computer has no wrong guess.
 function resultOf(over = {}, players = [{}]) {
   return {
     id: `r-${over.date ?? '2026-12-25T10:00:00.000Z'}`, date: '2026-12-25T10:00:00.000Z', seconds: 61, mode: 'onePlayer',
-    title: 'ספרים', check: '0123abcd', wordsToFind: 4, browser: 'bpupil1234', ...over,
-    players: players.map((p) => ({ name: 'דנה', computer: false, found: 3, percentage: '75%', boughtWords: 0, boughtLetters: 0, passageViews: 0, ...p })),
+    title: 'ספרים', check: '0123abcd', wordsToFind: 4, totalWords: 5, differentWords: 4, exposedWords: 1, browser: 'bpupil1234', ...over,
+    players: players.map((p) => ({
+      name: 'דנה', computer: false, found: 3, percentage: '75%', correctGuesses: Math.min(2, p.found ?? 3), wrongGuesses: p.computer ? 0 : 1,
+      boughtWords: 0, boughtLetters: 0, passageViews: 0, ...p,
+    })),
   };
 }
 
@@ -50,7 +55,7 @@ test('the CSV guards every field a spreadsheet would take for a formula and doub
     await test.step(JSON.stringify(name), async () => {
       // the name in its column, the same text as the passage's title
       const [row] = await csvRows(page, [resultOf({ title: name }, [{ name }])]);
-      expect(row.slice(17)).toBe(`${field},${field},one player,3,4,75%,0,0,0,61,`);
+      expect(row.slice(17)).toBe(`${field},${field},one player,5,4,1,2,1,0,0,0,75%,61,`);
     });
   }
 });
@@ -62,8 +67,9 @@ test('the CSV has a row for each player who is not the computer', async ({ page 
     resultOf({ mode: 'againstComputer', id: 'b' }, [{ name: '', computer: true, found: 2, percentage: '50%' }, { name: 'רון', found: 1, percentage: '25%' }]),
     resultOf({ mode: 'twoPlayers', id: 'c' }, [{ name: 'גיל' }, { name: 'טל', found: 1, percentage: '25%' }]),
   ]);
-  expect(rows.map((r) => r.split(',').slice(1, 2).concat(r.split(',').slice(4, 7)).join(' '))).toEqual([
-    'דנה 3 4 75%', 'רון 1 4 25%', 'גיל 3 4 75%', 'טל 1 4 25%',
+  // the name, the right guesses and the score
+  expect(rows.map((r) => [1, 7, 12].map((i) => r.split(',')[i]).join(' '))).toEqual([
+    'דנה 2 75%', 'רון 1 25%', 'גיל 2 75%', 'טל 1 25%',
   ]);
 });
 
@@ -90,6 +96,11 @@ const possibleResults = [
   ['two players', { mode: 'twoPlayers' }, [{ name: 'גיל', found: 4, percentage: '100%' }, { name: 'טל', found: 0, percentage: '0%' }]],
   ['against the computer', { mode: 'againstComputer' }, [{ found: 1, percentage: '25%' }, { name: '', computer: true, found: 3, percentage: '75%' }]],
   ['a passage with nothing to find', { wordsToFind: 0 }, [{ found: 0, percentage: '0%' }]],
+  // a word longer than a guess holds is cut short in the computer's guess,
+  // which then uncovers nothing: a right guess of no word found
+  ['the computer\'s guess of a long word', { mode: 'againstComputer' }, [{ found: 1, percentage: '25%' }, { name: '', computer: true, found: 0, percentage: '0%', correctGuesses: 1 }]],
+  ['every look at the passage used', {}, [{ passageViews: 3 }]],
+  ['kept by an older page', { totalWords: undefined, differentWords: undefined, exposedWords: undefined }, [{ correctGuesses: undefined, wrongGuesses: undefined }]],
 ];
 test('result links of a full score, a pair\'s game and a game against the computer are read back whole', async ({ page }) => {
   await page.goto('files.json');
@@ -175,7 +186,7 @@ test('the class table keeps a pupil\'s best share by its number: 10% beats 9%, 1
     game(4, 'short', 3, '75%', 4), game(5, 'short', 4, '100%', 4),
   ]);
   await expect(page.locator('#class-table thead th')).toHaveText(['Pupil', /^long/, /^short/]);
-  await expect(page.locator('#class-table tbody td')).toHaveText([/^10%/, /^100%/]);
+  await expect(page.locator('#class-table tbody td')).toHaveText([/your score: 10%$/, /your score: 100%$/]);
 });
 
 test('the class table finds the workshop\'s passage by its file\'s check, not by a title', async ({ page }) => {
@@ -195,7 +206,7 @@ test('the class table finds the workshop\'s passage by its file\'s check, not by
     resultOf({ id: 'same-title', title: 'ספרים', check: 'deadbeef', browser: 'bsecond123' }, [{ name: 'רון' }]),
   ]);
   await expect(page.locator('#class-table thead th')).toHaveText(['Pupil', 'ספרים', 'ספרים (not in the workshop)']);
-  await expect(page.locator('#class-table tbody tr')).toHaveText([/^דנה75%.*words bought/, /^רון75%/]);
+  await expect(page.locator('#class-table tbody tr')).toHaveText([/^דנה.*number of words you bought: 0.*your score: 75%$/, /^רון.*your score: 75%$/]);
   // Dana's cell under the workshop's passage, Ron's under the other file
   await expect(page.locator('#class-table tbody tr').nth(0).locator('td')).toHaveText([/75%/, '']);
   await expect(page.locator('#class-table tbody tr').nth(1).locator('td')).toHaveText(['', /75%/]);
@@ -210,7 +221,9 @@ test('the table of passages by pupils is the other one turned over, each cell wh
     game('3', 'בני', 'bsecond123', 'אלף', 'aaaaaaaa', 3), game('4', 'בני', 'bsecond123', 'גימל', 'cccccccc', 4),
   ]);
   const table = page.locator('#class-table');
-  const cells = async () => table.locator('tbody tr').evaluateAll((rows) => rows.map((tr) => [...tr.children].map((c) => c.textContent.replace(/ ·.*| \(.*/, ''))));
+  // a pupil or a passage by its name, a cell by its score
+  const cells = async () => table.locator('tbody tr').evaluateAll((rows) => rows.map((tr) => [...tr.children].map((c) =>
+    (c.localName === 'th' ? c.textContent.replace(/ \(.*/, '') : c.textContent.match(/your score: (\d+%)$/)?.[1] ?? ''))));
   const heads = () => table.locator('thead th').evaluateAll((ths) => ths.map((th) => th.textContent.replace(/ \(.*/, '')));
   expect(await heads()).toEqual(['Pupil', 'אלף', 'בית', 'גימל']);
   expect(await cells()).toEqual([['אבי', '25%', '50%', ''], ['בני', '75%', '', '100%']]);

@@ -107,7 +107,8 @@ test('in a learning platform the grade is the set\'s: a game quit at once counts
   expect(JSON.parse(now.suspend)).toEqual({ v: 1, b: { [booksId]: 50 } });
   // The pupil's own list names the learner beside the name typed.
   await game.frame.click('#my-results');
-  await expect(game.frame.locator('#results-list li').first()).toContainText('דני (Cohen, Dana): 1 of 2 (50%)');
+  await expect(game.frame.locator('#results-list li').first()).toContainText('דני (Cohen, Dana): number of words you solved correctly: 1,');
+  await expect(game.frame.locator('#results-list li').first()).toContainText('your score: 50%');
 
   // She leaves before the set is done: the session ends suspended.
   await game.frame.goto('about:blank');

@@ -199,6 +199,8 @@ TEST(EndReport, TheDescriptionHoldsEachColumnsFigures) {
         s.game.player1Found = 3;
         s.game.player2Found = 1;
         s.game.computerFound = 2;
+        std::vector<GameResult> told;
+        s.game.hooks.reportShown = [&](const GameResult& r) { told.push_back(r); };
         showEndReport(s.game);
 
         const ScreenDescription& shown = s.console.described();
@@ -208,6 +210,11 @@ TEST(EndReport, TheDescriptionHoldsEachColumnsFigures) {
         EXPECT_EQ(shown.totalWords, 8);
         EXPECT_EQ(shown.differentWords, 3); // book, house, good; the boy shown
         EXPECT_EQ(shown.exposedWords, 1);
+        // the edition that keeps results is told the same word counts
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].totalWords, shown.totalWords);
+        EXPECT_EQ(told[0].differentWords, shown.differentWords);
+        EXPECT_EQ(told[0].exposedWords, shown.exposedWords);
         std::vector<ReportColumn> expected = c.columns;
         expected[0].name = s.game.player1Name.str();
         if (c.mode == twoPlayers) expected[1].name = s.game.player2Name.str();

@@ -40,7 +40,6 @@ export const messages = {
   'results.remove': { he: 'מחיקה', en: 'Remove' },
   'results.removeOne': { he: 'מחיקת התוצאה של {title}', en: 'Remove the result of {title}' },
   'results.computer': { he: 'המחשב', en: 'the computer' },
-  'results.player': { he: '{name}: {found} מתוך {total} ({percentage}), מילים שנקנו: {words}, אותיות שנקנו: {letters}', en: '{name}: {found} of {total} ({percentage}), words bought: {words}, letters bought: {letters}' },
 
   // --- a passage error's final page: where to go from there
   'ending.bundled': { he: 'הקטעים המצורפים', en: 'Bundled passages' },

@@ -3,7 +3,7 @@
 // (copied, or through the system's share sheet where there is one).
 import { download } from '../shared/download.js';
 import { text } from '../shared/language.js';
-import { ResultStore, resultLinkOf, resultOf, resultsCsv, visibleName } from '../shared/results.js';
+import { ResultStore, columnFiguresOf, figuresText, passageFiguresOf, resultLinkOf, resultOf, resultsCsv, visibleName } from '../shared/results.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -62,15 +62,24 @@ export class MyResults {
     tick.addEventListener('change', () => {
       if (tick.checked) this.selected.add(r.id); else this.selected.delete(r.id);
     });
+    // The title and the time, then the report's figures: the passage's,
+    // and a line for each column.
     const what = document.createElement('span');
     const title = document.createElement('bdi');
     title.textContent = r.title; // from a file: text, never markup
-    const players = r.players.map((p) => {
+    const line = (...parts) => {
+      const span = document.createElement('span');
+      span.className = 'figures';
+      span.append(...parts);
+      return span;
+    };
+    const columns = r.players.map((p) => {
       const typed = p.name ? visibleName(p.name) : text('results.noName');
       const name = p.computer ? text('results.computer') : r.learner ? `${typed} (${r.learner})` : typed;
-      return text('results.player', { name, found: p.found, total: r.wordsToFind, percentage: p.percentage, words: p.boughtWords, letters: p.boughtLetters });
+      return line(text('figures.column', { name, figures: figuresText(columnFiguresOf(p)) }));
     });
-    what.append(title, document.createTextNode(` — ${players.join('; ')} — ${new Date(r.date).toLocaleString(document.documentElement.lang)}`));
+    what.append(line(title, ` — ${new Date(r.date).toLocaleString(document.documentElement.lang)}`),
+      line(figuresText(passageFiguresOf(r))), ...columns);
     const remove = document.createElement('button');
     remove.type = 'button';
     remove.textContent = text('results.remove');

@@ -1,13 +1,15 @@
 // The results of games played in this browser, and result links: what a
 // pupil sends the teacher. A result holds only what the report showed: the
-// names, the mode, the passage's title and the check of its file, each
-// column's words found of words to find with the share, what was bought,
-// the passage views, the time the game took and when it ended. A game of a
+// names, the mode, the passage's title and the check of its file, the
+// passage's word counts, each column's counters and share (with the words
+// it found of the words to find, which make the share), the time the game
+// took and when it ended. A result kept by an older page lacks the word
+// counts and the guesses: they are told as unknown. A game of a
 // set link's passage also names the set and the passage by the identities
 // the teacher's set keeps (setId, passageId), and every result names this
 // browser by a random identity of its own (browser), so that two pupils
 // who type the same name are told apart.
-import { resultLimit, resultLinkLimit } from './constants.js';
+import { passageViewLimit, resultLimit, resultLinkLimit } from './constants.js';
 import { text as wordOf } from './language.js';
 import { keepJson, keepText, pageStorage, readJson, readText } from './storage.js';
 import { LinkError, checkText, packed, unpacked } from './packing.js';
@@ -43,9 +45,13 @@ export function resultOf(told) {
     title: told.title,
     check: told.bytes ? checkText(told.bytes) : '',
     wordsToFind: told.wordsToFind,
+    totalWords: told.totalWords,
+    differentWords: told.differentWords,
+    exposedWords: told.exposedWords,
     learner: told.learner ?? '',
     players: told.players.map((p) => ({
       name: p.name, computer: p.computer, found: p.found, percentage: p.percentage,
+      correctGuesses: p.correctGuesses, wrongGuesses: p.wrongGuesses,
       boughtWords: p.boughtWords, boughtLetters: p.boughtLetters, passageViews: p.passageViews,
     })),
   };
@@ -88,10 +94,13 @@ function newestFirst(a, b) {
 const text = (v, most = 200) => typeof v === 'string' && v.length <= most;
 const count = (v) => Number.isInteger(v) && v >= 0 && v <= 100000;
 const identity = (v) => typeof v === 'string' && /^[A-Za-z0-9_-]{1,40}$/.test(v);
+// a figure an older page did not keep
+const countOrNone = (v) => v === undefined || count(v);
 
 function isPlayer(p) {
   return p && typeof p === 'object' && text(p.name, limits.name) && typeof p.computer === 'boolean' &&
     count(p.found) && text(p.percentage, 5) && /^\d{1,3}%$/.test(p.percentage) &&
+    countOrNone(p.correctGuesses) && countOrNone(p.wrongGuesses) &&
     count(p.boughtWords) && count(p.boughtLetters) && count(p.passageViews);
 }
 
@@ -99,6 +108,7 @@ export function isResult(r) {
   return r && typeof r === 'object' && text(r.id, 80) && text(r.date, 40) && !Number.isNaN(Date.parse(r.date)) &&
     count(r.seconds) && ['onePlayer', 'twoPlayers', 'againstComputer'].includes(r.mode) &&
     text(r.title, 120) && /^([0-9a-f]{8})?$/.test(r.check) && count(r.wordsToFind) &&
+    countOrNone(r.totalWords) && countOrNone(r.differentWords) && countOrNone(r.exposedWords) &&
     (r.learner === undefined || text(r.learner, 120)) &&
     (r.browser === undefined || identity(r.browser)) && (r.eclipse === undefined || typeof r.eclipse === 'boolean') &&
     (r.setId === undefined || (identity(r.setId) && identity(r.passageId))) &&
@@ -114,6 +124,7 @@ export function shareOf(found, wordsToFind) {
 // What makes a well-formed result impossible as a report of the game
 // ({reason, params}, the reason a message key), or null: a result link is
 // a pupil's claim, and its check proves only that it was not damaged.
+// A figure an older page did not keep passes the rules that name it.
 export function impossibility(r) {
   for (const p of r.players) {
     const share = parseInt(p.percentage, 10);
@@ -122,14 +133,56 @@ export function impossibility(r) {
     if (p.percentage !== shareOf(p.found, r.wordsToFind)) {
       return { reason: 'class.impossible.mismatch', params: { percentage: p.percentage, found: p.found, total: r.wordsToFind } };
     }
+    if (p.computer) {
+      // the computer only guesses: it buys nothing and never looks at the passage
+      if (p.wrongGuesses > 0 || p.boughtWords > 0 || p.boughtLetters > 0 || p.passageViews > 0) return { reason: 'class.impossible.computer' };
+      continue;
+    }
+    // A right guess uncovers at least one word, and each word uncovered by
+    // a guess counts as found. (The computer's guess of a word longer than
+    // a guess may uncover nothing.)
+    if (p.correctGuesses > p.found) return { reason: 'class.impossible.rightGuesses', params: { correct: p.correctGuesses, found: p.found } };
+    if (p.passageViews > passageViewLimit) return { reason: 'class.impossible.views', params: { views: p.passageViews, limit: passageViewLimit } };
+  }
+  // a word is uncovered once, by one column's guess
+  const together = r.players.reduce((sum, p) => sum + p.found, 0);
+  if (together > r.wordsToFind) return { reason: 'class.impossible.foundTogether', params: { found: together, total: r.wordsToFind } };
+  // the different words are counted among the words not shown from the start
+  if (r.totalWords !== undefined && r.differentWords + r.exposedWords > r.totalWords) {
+    return { reason: 'class.impossible.wordCounts', params: { total: r.totalWords, different: r.differentWords, exposed: r.exposedWords } };
   }
   return null;
 }
 
 // A claim with a negative count is no result at all: told by its reason.
 function negativeCount(r) {
-  const counts = [r.seconds, r.wordsToFind, ...r.players.flatMap((p) => [p?.found, p?.boughtWords, p?.boughtLetters, p?.passageViews])];
+  const counts = [r.seconds, r.wordsToFind, r.totalWords, r.differentWords, r.exposedWords,
+    ...r.players.flatMap((p) => [p?.found, p?.correctGuesses, p?.wrongGuesses, p?.boughtWords, p?.boughtLetters, p?.passageViews])];
   return counts.some((v) => typeof v === 'number' && v < 0);
+}
+
+// --- the report's figures, each under the report's name, in its order:
+// the passage's word counts, then a column's counters and its share. A
+// figure is null where the result does not hold it.
+const passageFigures = ['totalWords', 'differentWords', 'exposedWords'];
+const columnFigures = ['correctGuesses', 'wrongGuesses', 'boughtWords', 'boughtLetters', 'passageViews', 'score'];
+
+export function passageFiguresOf(r) {
+  return passageFigures.map((name) => ({ name, value: r[name] ?? null }));
+}
+
+export function columnFiguresOf(p) {
+  return columnFigures.map((name) => ({ name, value: (name === 'score' ? p.percentage : p[name]) ?? null }));
+}
+
+// A figure's value as the pages show it.
+export function figureValue(value) {
+  return value === null ? wordOf('figures.unknown') : String(value);
+}
+
+// Figures as one text: each under its name.
+export function figuresText(figures) {
+  return figures.map((f) => wordOf('figures.figure', { name: wordOf(`figures.${f.name}`), value: figureValue(f.value) })).join(', ');
 }
 
 // Controls, direction marks and zero-width characters: a name from a
@@ -143,7 +196,12 @@ export function visibleName(name) {
 }
 
 // --- as a table for spreadsheets
-const csvColumns = ['date', 'name', 'passage', 'mode', 'found', 'wordsToFind', 'percentage', 'boughtWords', 'boughtLetters', 'passageViews', 'seconds', 'learner'];
+// The report's figures stand between the mode and the time, under its names.
+const csvHeadings = () => [
+  ...['date', 'name', 'passage', 'mode'].map((c) => wordOf(`csv.${c}`)),
+  ...[...passageFigures, ...columnFigures].map((name) => wordOf(`figures.${name}`)),
+  ...['seconds', 'learner'].map((c) => wordOf(`csv.${c}`)),
+];
 
 // A time as spreadsheet programs read a date: local, "2027-01-02 14:05".
 export function localTime(iso) {
@@ -165,12 +223,13 @@ function csvField(value) {
 // and mode in the page's language, its time local. In a learning platform
 // the learner it named stands last.
 export function resultsCsv(results) {
-  const rows = [csvColumns.map((c) => wordOf(`csv.${c}`))];
+  const rows = [csvHeadings()];
   for (const r of results) {
     for (const p of r.players) {
       if (p.computer) continue;
       const mode = wordOf(`csv.mode.${r.mode}`) + (r.eclipse ? ` (${wordOf('csv.eclipse')})` : '');
-      rows.push([localTime(r.date), p.name, r.title, mode, p.found, r.wordsToFind, p.percentage, p.boughtWords, p.boughtLetters, p.passageViews, r.seconds, r.learner ?? '']);
+      const figures = [...passageFiguresOf(r), ...columnFiguresOf(p)].map((f) => figureValue(f.value));
+      rows.push([localTime(r.date), p.name, r.title, mode, ...figures, r.seconds, r.learner ?? '']);
     }
   }
   const body = rows.map((row) => row.map(csvField).join(',')).join('\r\n');

@@ -1,6 +1,7 @@
 // The workshop's Results view: result links a class sent, pasted one or many
 // at a time (every link in a pasted text is read), kept in storage, shown as
-// a table of pupils by passages with the share and what was bought, each
+// a table of pupils by passages with the report's figures of each pupil's
+// best game on a passage (the passage's word counts and the pupil's), each
 // passage named by the identities the set keeps for it (a result of a set
 // link's game) or else by its title and the check of its game file, so
 // that a passage edited since keeps its results, told as changed. Each
@@ -11,7 +12,7 @@ import { download } from '../shared/download.js';
 import { text } from '../shared/language.js';
 import { checkText } from '../shared/packing.js';
 import { limits } from '../shared/limits.js';
-import { ResultStore, resultLinkCodes, resultsCsv, resultsOfLink, visibleName } from '../shared/results.js';
+import { ResultStore, columnFiguresOf, figuresText, passageFiguresOf, resultLinkCodes, resultsCsv, resultsOfLink, visibleName } from '../shared/results.js';
 
 const $ = (id) => document.getElementById(id);
 const collator = new Intl.Collator('he');
@@ -257,8 +258,14 @@ export class ClassResults {
         const td = document.createElement('td');
         const found = cellOf(row, column);
         if (found) {
-          const p = found.player;
-          td.textContent = text('class.cell', { percentage: p.percentage, words: p.boughtWords, letters: p.boughtLetters });
+          // the report's figures of the pupil's best game: the passage's, then the pupil's
+          const line = (figures) => {
+            const span = document.createElement('span');
+            span.className = 'figures';
+            span.textContent = figuresText(figures);
+            return span;
+          };
+          td.append(line(passageFiguresOf(found.result)), line(columnFiguresOf(found.player)));
           if (found.conflict) {
             const mark = document.createElement('small');
             mark.className = 'conflict';

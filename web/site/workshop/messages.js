@@ -150,7 +150,6 @@ export const messages = {
   'class.pupil': { he: 'תלמיד', en: 'Pupil' },
   'class.passage': { he: 'קטע', en: 'Passage' },
   'class.notInWorkshop': { he: '(לא בסדנה)', en: '(not in the workshop)' },
-  'class.cell': { he: '{percentage} · מילים שנקנו: {words}, אותיות: {letters}', en: '{percentage} · words bought: {words}, letters: {letters}' },
   'class.scorm': { he: 'הורדה למערכת למידה (SCORM 1.2)', en: 'Download for a learning platform (SCORM 1.2)' },
   'class.scormName': { he: 'קסטומר-scorm.zip', en: 'kestomar-scorm.zip' },
   'class.scormCannot': { he: 'לא נוצרה חבילה: בקטע "{title}" יש תו שאין לו מקום במשחק ({bad}).', en: 'No package was made: "{title}" has a character the game cannot show ({bad}).' },
