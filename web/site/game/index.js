@@ -9,6 +9,7 @@ import { applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage 
 import { shownInReadingOrder } from '../shared/core.js';
 import { handoverKey } from '../shared/passages.js';
 import { keepJson, pageStorage } from '../shared/storage.js';
+import { followTouchHelp } from './touch_help.js';
 
 const $ = (id) => document.getElementById(id);
 const eclipseSwitch = $('eclipse');
@@ -297,6 +298,7 @@ async function boot() {
     },
     onEnding,
   });
+  followTouchHelp(state.game);
   await keepResults();
   listenToBar();
   listenToDrops();
