@@ -10,6 +10,7 @@ import { shownInReadingOrder } from '../shared/core.js';
 import { handoverKey } from '../shared/passages.js';
 import { keepJson, pageStorage } from '../shared/storage.js';
 import { pageState } from '../shared/page_state.js';
+import { followTouchHelp } from './touch_help.js';
 import { messages as ownMessages } from './messages.js';
 
 addMessages(ownMessages);
@@ -320,6 +321,7 @@ async function boot() {
     },
     onEnding,
   }) });
+  followTouchHelp(state.game);
   await keepResults();
   listenToBar();
   listenToDrops();

@@ -86,4 +86,18 @@ export const messages = {
     he: '{name}: זה קובץ zip, לא קטע. קובץ zip של קטעים נפתח בסדנת הקטעים ("פתיחת קובץ zip…"); אפשר גם לחלץ אותו ולפתוח כאן את הקבצים שבתיקייה TEXT.',
     en: '{name}: this is a zip file, not a passage. Open a zip of passages in the passage workshop ("Open a zip…"), or unpack it and open the files of its TEXT folder here.',
   },
+
+  // --- playing by taps: the help beside the game on a touch screen, eclipse mode's options, its wide screens
+  'taps.how': {
+    he: 'משחק בהקשות: הקשה על המסך ממשיכה הלאה. ברשימת הקטעים הקישו על כותרת כדי לעבור אליה, והקישו עליה שוב כדי לבחור בה; בשאלות הקישו על התשובה או על אופן המשחק. כדי להקליד שם או ניחוש הקישו על המסך, ומקלדת הטלפון תעלה. הכפתורים שמתחת למסך הם מקשי המשחק: F4 ואחריו הקשה על מילה קונה את המילה, F3 ואחריו הקשה על מילה קונה את האות הראשונה שלה, ו-Esc יוצא או חוזר.',
+    en: 'Playing by taps: a tap on the screen goes on. In the list of passages tap a title to move to it, and tap it again to choose it; at a question tap the answer or the way to play. To type a name or a guess, tap the screen and the phone\'s keyboard comes up. The buttons under the screen are the game\'s keys: F4 and then a tap on a word buys the word, F3 and then a tap on a word buys its first letter, and Esc leaves or goes back.',
+  },
+  'taps.options': {
+    he: 'הקישו על סוג מילים כדי שהמילים מהסוג הזה יוצגו כבר בהתחלה (סוג אחד לכל היותר); הקשה נוספת מסתירה אותן שוב. Esc שמתחת למסך ממשיך למשחק.',
+    en: 'Tap a kind of word to have its words shown from the start (one kind at the most); tap it again to hide them. Esc, under the screen, goes on to the game.',
+  },
+  'taps.wide': {
+    he: 'המסך הזה רחב פי שניים מהטלפון: החליקו אותו הצידה כדי לקרוא את המשך השורות, או סובבו את הטלפון על הצד כדי לראות אותו כולו.',
+    en: 'This screen is twice as wide as the phone: swipe it sideways to read the rest of its lines, or turn the phone on its side to see it whole.',
+  },
 };

@@ -19,7 +19,7 @@
 // high-contrast painting is on.
 import { Screen } from './screen.js';
 import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
-import { keysOfTap, buyingStep } from './taps.js';
+import { keysOfTap, buyingStep, readsLine } from './taps.js';
 import { Speaker } from './speaker.js';
 import { glyphsOf, playRun, readingOrderOf } from './core.js';
 import { colourBlink, screenRows } from './constants.js';
@@ -152,8 +152,9 @@ class Game {
         if (waiting !== 'timed') this.keyPolled = false;
         this.setShown({ ...(described ?? this.state.shown), waiting, waitMs });
         if (this.mirror) this.mirror.changed();
-        // A phone's keyboard comes up only where the game reads a line.
-        const mode = cursorVisible ? 'text' : 'none';
+        // A phone's keyboard comes up only where the game reads a line (not
+        // wherever the cursor shows: the 80-column screens keep it).
+        const mode = readsLine(this.state.shown, cursorVisible) ? 'text' : 'none';
         if (this.phoneKeys.inputMode !== mode) this.phoneKeys.inputMode = mode;
         if (!this.menuSeen && this.state.shown.screen === 'menu') this.menuSeen = true;
         if (this.drawnWaiters.length && this.showsCharacter(cells)) {

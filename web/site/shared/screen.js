@@ -49,6 +49,10 @@ const blocks = new Map([
 ]);
 const shades = new Map([[0x2591, 0.25], [0x2592, 0.5], [0x2593, 0.75]]);
 
+// The narrowest column, in CSS pixels, an 80-column screen is drawn with
+// before it is drawn wider than its box (screen.layout).
+const readableColumnPx = 6;
+
 export class Screen {
   // canvas: the element drawn on; glyphs: the 256 characters a cell byte
   // shows, as Unicode code points.
@@ -69,6 +73,8 @@ export class Screen {
     this.highContrast = false;
     this.cellsPainted = 0; // over the life of the page, for the benchmark
     this.frames = 0;
+    this.widen = 1; // how many times the box's width the canvas is drawn (layout)
+    this.box = null; // the CSS size fitted to
     this.onFrame = null; // called after each frame with the cells painted
   }
 
@@ -78,6 +84,7 @@ export class Screen {
     if (columns !== this.columns) {
       this.columns = columns;
       this.wholeScreenStale = true;
+      if (this.box) this.layout(); // an 80-column screen may be drawn wider than the box
     }
     this.cells.set(cells);
     this.cursor = { column: cursorColumn, row: cursorRow, visible: cursorVisible };
@@ -124,6 +131,17 @@ export class Screen {
   // whose shape is within 3 % of the PC's (an 80-column cell is 5/12 as
   // wide as it is high; cells 12 pixels high are exact).
   fit(width, height) {
+    this.box = { width, height };
+    this.layout();
+  }
+
+  // The canvas's size for the box and the screen's mode. An 80-column
+  // screen whose columns would come out too narrow to read (a phone held
+  // upright gives them under 5 CSS pixels) is drawn with the 40-column
+  // screen's cells, as wide again as the box; the box then pans sideways
+  // (page.css), starting at the right, where the Hebrew lines begin.
+  layout() {
+    const { width, height } = this.box;
     const ratio = window.devicePixelRatio || 1;
     const maxWidth = Math.floor(width * ratio);
     const maxHeight = Math.floor(height * ratio);
@@ -137,19 +155,27 @@ export class Screen {
         break;
       }
     }
-    this.cellWidth = cellWidth;
-    this.cellHeight = cellHeight;
-    this.canvas.width = cellWidth * screenColumns;
-    this.canvas.height = cellHeight * screenRows;
     // A phone's narrow box that whole pixels fill badly (at a low pixel
     // ratio) gets the picture stretched, smoothly, to fill it.
     const cssWidth = (cellWidth * screenColumns) / ratio;
     const cssHeight = (cellHeight * screenRows) / ratio;
     const fill = Math.min(width / cssWidth, height / cssHeight);
     const stretch = width < 720 && fill > 1.1 ? fill : 1;
-    this.canvas.style.width = `${cssWidth * stretch}px`;
+    const narrow = (cssWidth * stretch) / screenColumns < readableColumnPx;
+    this.widen = this.columns === screenColumns && narrow ? screenColumns / boardColumns : 1;
+    this.cellWidth = cellWidth * this.widen;
+    this.cellHeight = cellHeight;
+    this.canvas.width = this.cellWidth * screenColumns;
+    this.canvas.height = cellHeight * screenRows;
+    this.canvas.style.width = `${cssWidth * stretch * this.widen}px`;
     this.canvas.style.height = `${cssHeight * stretch}px`;
     this.canvas.classList.toggle('stretched', stretch > 1);
+    const panned = this.widen > 1;
+    const box = this.canvas.parentElement;
+    if (box && box.classList.contains('panned') !== panned) {
+      box.classList.toggle('panned', panned);
+      if (panned) box.scrollLeft = 0; // the box runs right to left: its start is the right end
+    }
     this.glyphScale = null;
     this.wholeScreenStale = true;
     this.requestFrame();

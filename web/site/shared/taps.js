@@ -7,13 +7,17 @@
 //   the preview question: its two answer letters, the blinking ones;
 //   the mode choice: the rows of its three modes (1, 2, 3);
 //   the quit prompt: its three key names (Esc, F1, F10);
-//   the word display options: taps mean nothing there;
+//   the word display options (eclipse mode): a tap on an option's row
+//     takes the cursor there (up and down arrows) and moves the option to
+//     the other column (Enter); Esc, a key button, goes on;
 //   the buying choice (a word or a first letter to buy): a tap on a word
 //     chooses it, the cursor moved there by the arrows and Enter (game.js
 //     steps the cursor one arrow at a time, by the description of where it
 //     stands, until it is on the word tapped);
-// while an input line shows its cursor the tap brings up the system
+// while a line is read (a name, a guess) the tap brings up the system
 // keyboard; anywhere else the game waits for any key, and a tap is one.
+// The cursor alone says nothing: the 80-column screens (eclipse mode's
+// instructions) leave it showing while they wait for any key.
 import { colourBlink } from './constants.js';
 
 const quitKeys = ['Esc', 'F10', 'F1']; // F10 before F1: "F1" is inside "F10"
@@ -23,6 +27,17 @@ const pageLine = 23; // the menu's line of page labels
 const questionRows = [24, 25];
 
 const rowText = (screen, row) => screen.rows[row - 1].text;
+
+// The screens where the game reads a line of typed text: the players'
+// names and the guess line (the computer's turn types in the same line,
+// so the keyboard stays up for the player's turn after it).
+const lineScreens = new Set(['names', 'guessLine', 'computerTurn']);
+
+// True while what the game shows is a line read from the keyboard, with
+// its cursor: the only time a phone's keyboard is wanted.
+export function readsLine(shown, cursorVisible) {
+  return cursorVisible && lineScreens.has(shown.screen);
+}
 
 // The mode choice's rows: mode digit by screen row.
 function modeRows(screen) {
@@ -77,6 +92,22 @@ function questionTap(screen, column, row) {
   return best && Math.abs(best.at - column) <= 4 ? [best.key] : null;
 }
 
+// The options stand two rows apart, the one under the cursor at shown.row,
+// and nothing else shares their rows: a tap anywhere on an option's row
+// (in either column) takes the cursor to it and moves the option to the
+// other column. Between the rows a tap is no option's. While the refusal
+// of a second option is shown, a tap cuts it short as any key does.
+const optionSpacing = 2;
+function optionsTap(shown, row) {
+  if (shown.waiting !== 'key') return [' '];
+  const offset = row - shown.row;
+  if (offset % optionSpacing !== 0) return null;
+  const option = shown.chosen + offset / optionSpacing;
+  if (option < 0 || option >= shown.items.length) return null;
+  const step = option > shown.chosen ? 'ArrowDown' : 'ArrowUp';
+  return [...Array(Math.abs(option - shown.chosen)).fill(step), 'Enter'];
+}
+
 function quitTap(screen, column, row) {
   if (row !== 25) return null;
   const line = rowText(screen, 25);
@@ -129,11 +160,11 @@ export function keysOfTap(shown, screen, column, row) {
       const hit = nearestRow(rows.keys(), row);
       return hit ? [rows.get(hit)] : null;
     }
-    case 'displayOptions': return null;
+    case 'displayOptions': return optionsTap(shown, row);
     case 'buying': {
       const word = wordAtCell(screen, column, row);
       return word ? { seek: word } : null;
     }
-    default: return screen.cursor.visible ? 'keyboard' : [' '];
+    default: return readsLine(shown, screen.cursor.visible) ? 'keyboard' : [' '];
   }
 }
