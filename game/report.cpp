@@ -223,7 +223,7 @@ void showEndReport(Game& game) {
         showTwoPlayerWinner(game);
     } else if (game.gameMode == againstComputer) {
         // The computer's column: its guesses are kept in player 2's count.
-        writeInAttr(console, 36, 8, cp862("בשחמ"));
+        writeInAttr(console, 36, 8, cp862(reportComputerLabel));
         writeInAttr(console, 36, 10, field3(game.player(2).correctGuesses));
         for (int row = 12; row <= 18; row += 2)
             writeInAttr(console, 36, row, field3(0));

@@ -24,4 +24,7 @@ inline constexpr std::string_view reportBoughtLettersLabel = " תינקש תונ
 inline constexpr std::string_view reportPassageViewsLabel = "רופיסה תא תיארש םימעפ רפסמ";
 inline constexpr std::string_view reportScoreLabel = "                     ךנויצ";
 
+// The name over the computer's column (reads: computer).
+inline constexpr std::string_view reportComputerLabel = "בשחמ";
+
 } // namespace kestomar

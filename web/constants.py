@@ -120,6 +120,7 @@ NAMES = {
     "reportBoughtLettersLabel": "the report's name of a player's bought first letters",
     "reportPassageViewsLabel": "the report's name of a player's looks at the passage",
     "reportScoreLabel": "the report's name of a player's share",
+    "reportComputerLabel": "the report's name over the computer's column",
     # the most looks at the passage a player has in a game
     "passageViewLimit": "looks at the passage a player has in a game",
 }

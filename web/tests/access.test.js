@@ -192,7 +192,11 @@ test('the live region names the buying cursor\'s word, a right guess\'s words an
   const report = await toReport(page, 'a good book');
   const c = report.report[0];
   expect([c.found, c.correctGuesses, c.wrongGuesses, c.boughtWords]).toEqual([1, 1, 1, 1]);
-  await expect(news).toHaveText(`דני: words solved correctly 1 of ${report.wordsToFind} (${c.percentage}), right guesses 1, wrong guesses 1, words bought 1, letters bought 0, looks at the passage 0.`);
+  // each figure under the report's own name, the passage's counts first, as the report writes them
+  await expect(news).toHaveText(`total words in the passage: ${report.totalWords}, `
+    + `total different words in the passage: ${report.differentWords}, total exposed words in the passage: ${report.exposedWords} `
+    + `דני: number of words you solved correctly: 1, number of words you got wrong: 1, number of words you bought: 1, `
+    + `number of first letters you bought: 0, number of times you saw the story: 0, your score: ${c.percentage}`);
 });
 
 // A screen of rows for describeScreen: each row given as its cells and

@@ -39,7 +39,6 @@ export const messages = {
   'results.choose': { he: 'לבחור את {title} לשליחה', en: 'Choose {title} to send' },
   'results.remove': { he: 'מחיקה', en: 'Remove' },
   'results.removeOne': { he: 'מחיקת התוצאה של {title}', en: 'Remove the result of {title}' },
-  'results.computer': { he: 'המחשב', en: 'the computer' },
 
   // --- a passage error's final page: where to go from there
   'ending.bundled': { he: 'הקטעים המצורפים', en: 'Bundled passages' },

@@ -3,7 +3,8 @@
 // (copied, or through the system's share sheet where there is one).
 import { download } from '../shared/download.js';
 import { text } from '../shared/language.js';
-import { ResultStore, columnFiguresOf, figuresText, passageFiguresOf, resultLinkOf, resultOf, resultsCsv, visibleName } from '../shared/results.js';
+import { ResultStore, resultLinkOf, resultOf, resultsCsv, visibleName } from '../shared/results.js';
+import { columnFiguresOf, figuresText, passageFiguresOf } from '../shared/report_figures.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -75,7 +76,7 @@ export class MyResults {
     };
     const columns = r.players.map((p) => {
       const typed = p.name ? visibleName(p.name) : text('results.noName');
-      const name = p.computer ? text('results.computer') : r.learner ? `${typed} (${r.learner})` : typed;
+      const name = p.computer ? text('figures.computer') : r.learner ? `${typed} (${r.learner})` : typed;
       return line(text('figures.column', { name, figures: figuresText(columnFiguresOf(p)) }));
     });
     what.append(line(title, ` — ${new Date(r.date).toLocaleString(document.documentElement.lang)}`),

@@ -126,11 +126,6 @@ export const messages = {
     he: { one: 'נחשפה מילה אחת: {words}.', other: 'נחשפו {n} מילים: {words}.' },
     en: { one: 'Uncovered 1 word: {words}.', other: 'Uncovered {n} words: {words}.' },
   },
-  'mirror.computer': { he: 'המחשב', en: 'The computer' },
-  'mirror.report': {
-    he: '{name}: מילים שפוענחו נכון {found} מתוך {total} ({share}), ניחושים נכונים {correct}, ניחושים שגויים {wrong}, מילים שנקנו {words}, אותיות שנקנו {letters}, הצצות בקטע {views}.',
-    en: '{name}: words solved correctly {found} of {total} ({share}), right guesses {correct}, wrong guesses {wrong}, words bought {words}, letters bought {letters}, looks at the passage {views}.',
-  },
   // --- the screen reader: the display options' lists, the passage view's time
   'mirror.optionsShown': { he: 'מוצגות מראש', en: 'Shown from the start' },
   'mirror.optionsHidden': { he: 'מוסתרות', en: 'Hidden' },
@@ -227,6 +222,7 @@ export const messages = {
   'figures.score': { he: words.reportScoreLabel, en: 'your score' },
   'figures.figure': { he: '{name}: {value}', en: '{name}: {value}' },
   'figures.column': { he: '{name}: {figures}', en: '{name}: {figures}' },
+  'figures.computer': { he: words.reportComputerLabel, en: 'computer' },
   'figures.unknown': { he: 'לא ידוע', en: 'unknown' },
   'class.impossible.computer': { he: 'בתוצאה יש למחשב ניחושים שגויים, קניות או הצצות בקטע, והמחשב רק מנחש', en: 'a result gives the computer wrong guesses, purchases or looks at the passage, which it never has' },
   'class.impossible.rightGuesses': { he: 'בתוצאה יש {correct} ניחושים נכונים אבל רק {found} מילים שנמצאו, וכל ניחוש נכון חושף מילה אחת לפחות', en: 'a result claims {correct} right guesses but only {found} words found, and every right guess uncovers a word at least' },

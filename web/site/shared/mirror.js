@@ -19,6 +19,7 @@
 // option under the cursor, and how long the passage view called up in play
 // stays. The keys stay the game's; the mirror only tells.
 import { text, onLanguage } from './language.js';
+import { columnFiguresOf, figuresText, passageFiguresOf } from './report_figures.js';
 import { titleScreenWindow, screenFileBottomWindow } from './constants.js';
 
 // Frames and shades (box drawing, blocks) are no words and are left out,
@@ -114,19 +115,16 @@ export function uncoveredWords(before, after) {
   return words;
 }
 
-// The report's figures, one sentence a player, under the report's names.
+// The report's figures as the report writes them, each under the report's
+// name: the passage's word counts, then one sentence a player.
 export function reportSentences(shown, order) {
-  return shown.report.map((c) => text('mirror.report', {
-    name: c.computer ? text('mirror.computer') : readingOrder(c.name, order),
-    found: c.found,
-    total: shown.wordsToFind,
-    share: c.percentage,
-    correct: c.correctGuesses,
-    wrong: c.wrongGuesses,
-    words: c.boughtWords,
-    letters: c.boughtLetters,
-    views: c.passageViews,
-  }));
+  return [
+    figuresText(passageFiguresOf(shown)),
+    ...shown.report.map((c) => text('figures.column', {
+      name: c.computer ? text('figures.computer') : readingOrder(c.name, order),
+      figures: figuresText(columnFiguresOf(c)),
+    })),
+  ];
 }
 
 // The display options: the screen's lines above and below the options'

@@ -14,6 +14,7 @@ import { text as wordOf } from './language.js';
 import { keepJson, keepText, pageStorage, readJson, readText } from './storage.js';
 import { LinkError, checkText, packed, unpacked } from './packing.js';
 import { limits } from './limits.js';
+import { columnFigures, columnFiguresOf, figureValue, passageFigures, passageFiguresOf } from './report_figures.js';
 
 const storageKey = 'kestomar.results';
 const browserKey = 'kestomar.browser';
@@ -159,30 +160,6 @@ function negativeCount(r) {
   const counts = [r.seconds, r.wordsToFind, r.totalWords, r.differentWords, r.exposedWords,
     ...r.players.flatMap((p) => [p?.found, p?.correctGuesses, p?.wrongGuesses, p?.boughtWords, p?.boughtLetters, p?.passageViews])];
   return counts.some((v) => typeof v === 'number' && v < 0);
-}
-
-// --- the report's figures, each under the report's name, in its order:
-// the passage's word counts, then a column's counters and its share. A
-// figure is null where the result does not hold it.
-const passageFigures = ['totalWords', 'differentWords', 'exposedWords'];
-const columnFigures = ['correctGuesses', 'wrongGuesses', 'boughtWords', 'boughtLetters', 'passageViews', 'score'];
-
-export function passageFiguresOf(r) {
-  return passageFigures.map((name) => ({ name, value: r[name] ?? null }));
-}
-
-export function columnFiguresOf(p) {
-  return columnFigures.map((name) => ({ name, value: (name === 'score' ? p.percentage : p[name]) ?? null }));
-}
-
-// A figure's value as the pages show it.
-export function figureValue(value) {
-  return value === null ? wordOf('figures.unknown') : String(value);
-}
-
-// Figures as one text: each under its name.
-export function figuresText(figures) {
-  return figures.map((f) => wordOf('figures.figure', { name: wordOf(`figures.${f.name}`), value: figureValue(f.value) })).join(', ');
 }
 
 // Controls, direction marks and zero-width characters: a name from a

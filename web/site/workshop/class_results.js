@@ -12,7 +12,8 @@ import { download } from '../shared/download.js';
 import { text } from '../shared/language.js';
 import { checkText } from '../shared/packing.js';
 import { limits } from '../shared/limits.js';
-import { ResultStore, columnFiguresOf, figuresText, passageFiguresOf, resultLinkCodes, resultsCsv, resultsOfLink, visibleName } from '../shared/results.js';
+import { ResultStore, resultLinkCodes, resultsCsv, resultsOfLink, visibleName } from '../shared/results.js';
+import { columnFiguresOf, figuresText, passageFiguresOf } from '../shared/report_figures.js';
 
 const $ = (id) => document.getElementById(id);
 const collator = new Intl.Collator('he');
