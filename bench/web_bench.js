@@ -203,13 +203,14 @@ function countTasks() {
   wrap('requestAnimationFrame', 'frame');
 }
 
+// Passes the start screen, then Space at each screen that takes a key
+// until the game waits at the passage menu, as its description says.
 async function pressUntilMenu(tab) {
-  const label = ' : עטק רחב';
-  for (let i = 0; i < 200; ++i) {
-    const shown = await tab.evaluate((l) => window.kestomar.screen().rows.some((r) => r.text.includes(l)), label);
-    if (shown) return;
+  if (await tab.locator('#start').isVisible()) await tab.keyboard.press('Shift');
+  for (let i = 0; i < 20; ++i) {
+    const shown = await tab.evaluate(() => window.kestomar.whenTakingKey());
+    if (shown.screen === 'menu' && shown.waiting === 'key') return;
     await tab.keyboard.press(' ');
-    await tab.waitForTimeout(100);
   }
   throw new Error('never reached the menu');
 }
@@ -233,7 +234,7 @@ async function typing(browser) {
     await waitKey(tab);
     await tab.keyboard.press(key);
   }
-  await tab.waitForFunction(() => window.kestomar.screen().rows[23].text.includes(':הלמ שחנ'));
+  await tab.evaluate(() => window.kestomar.whenWaiting('guessLine'));
   const samples = [];
   const letters = 'tcdsvuzjyhlf';
   for (let i = 0; i < 2 * letters.length; ++i) {
