@@ -117,3 +117,13 @@ for (const { address, own, other } of [
     expect(preloaded.filter((name) => other.test(name))).toEqual([]);
   });
 }
+
+// The text mirror is not among what the game page waits for before its
+// first frame; it comes after it and tells the screen of the moment.
+test('the mirror comes after the first frame and still tells the screen', async ({ page }) => {
+  const { loaded } = await loadedAndPreloaded(page, 'index.html');
+  expect(loaded).not.toContain('shared/mirror.js');
+  await page.keyboard.press('Shift');
+  await passTo(page, 'menu');
+  await expect(page.locator('#mirror .mirror-screen')).not.toBeEmpty();
+});

@@ -23,7 +23,6 @@ import { keysOfTap, buyingStep, readsLine } from './taps.js';
 import { Speaker } from './speaker.js';
 import { glyphsOf, playRun, readingOrderOf } from './core.js';
 import { colourBlink, screenRows } from './constants.js';
-import { Mirror } from './mirror.js';
 import { keepText, readText } from './storage.js';
 import { text } from './language.js';
 import { pageState } from './page_state.js';
@@ -118,8 +117,18 @@ class Game {
     new ResizeObserver(fit).observe(this.stage);
     this.askForWorker();
     this.screen.setHighContrast(this.page.contrast);
+    // The text mirror comes once the first frame is drawn, so that its
+    // script is not among what a slow line carries before it; it then
+    // tells the screen of the moment (and the final text, if the program
+    // has already ended).
     const mirror = document.getElementById('mirror');
-    if (mirror) this.mirror = new Mirror(mirror, () => this.screen.contents(), () => this.state.shown, (line, byFirstLetter) => readingOrderOf(this.module, line, byFirstLetter));
+    if (mirror) {
+      this.whenDrawn().then(() => import('./mirror.js')).then(({ Mirror }) => {
+        this.mirror = new Mirror(mirror, () => this.screen.contents(), () => this.state.shown, (line, byFirstLetter) => readingOrderOf(this.module, line, byFirstLetter));
+        if (this.ending.hidden) this.mirror.changed();
+        else this.mirror.showFinalText(this.finalText.textContent);
+      });
+    }
     // With a phone's keyboard up the page is as high as what is left in
     // sight (the visual viewport), and the screen fits into that.
     if (window.visualViewport) {
