@@ -104,7 +104,6 @@ export class Editor {
       if (event.pointerType !== 'touch') this.tip.hidden = true;
     });
 
-    this.shownNotice = null; // the notice and its button, to word them again
     this.source.value = readText(storeKey) ?? '';
     this.source.addEventListener('input', () => this.update());
     this.source.addEventListener('scroll', () => this.followScroll());
@@ -120,9 +119,9 @@ export class Editor {
     this.showHistory();
     // The board checked now, and again in each mode the preview is put in.
     state.listen(['previewEclipse', 'previewCategory'], () => this.update());
+    state.listen(['notice', 'language'], () => this.showNotice());
     onLanguage(() => {
       this.show(this.lastCheck);
-      this.sayAgain();
       this.tip.hidden = true;
       this.showHistory();
       this.labelHiding();
@@ -218,14 +217,15 @@ export class Editor {
 
   // The notice: said (a message of shared/language.js, or several), with buttons given as
   // pairs of a message (their words) and what they do.
+  // Kept in the page's state (its notice), which words it again in the
+  // language the page changes to.
   say(said, ...actions) {
-    this.shownNotice = { said, actions };
-    this.sayAgain();
+    this.state.update({ notice: { said, actions } });
   }
 
-  sayAgain() {
-    if (!this.shownNotice) return;
-    const { said, actions } = this.shownNotice;
+  showNotice() {
+    if (!this.state.notice) return;
+    const { said, actions } = this.state.notice;
     // Several sentences: each of its own, as the table words it.
     const sentences = Array.isArray(said) ? said : [said].filter(Boolean);
     this.notice.replaceChildren(...sentences.flatMap((m, i) => {
