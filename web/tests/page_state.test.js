@@ -204,7 +204,7 @@ test('the game page\'s start screen shows its state: loading, offered, passed, p
 // Reads: a dog runs fast. The noun is marked ~, the verb ^, the last word &.
 const marked = 'כותרת\nכלב[~ כלבים] רץ[^] מהר[&].\n^^^\n';
 
-test('the workshop shows a change of its state everywhere it shows: the preview\'s mode and playing', async ({ page }) => {
+test('the workshop shows a change of its state everywhere it shows: the preview\'s mode, playing and the word picked', async ({ page }) => {
   await page.goto('workshop.html?lang=en');
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   await page.fill('#source', marked);
@@ -234,6 +234,13 @@ test('the workshop shows a change of its state everywhere it shows: the preview\
   await update({ playing: false });
   await expect(page.locator('#stage')).toBeHidden();
   await expect(page.locator('#workshop')).toBeVisible();
+
+  // A word of the board picked: its panel, naming it; none picked, no panel.
+  await update({ pickedWord: { line: 1, index: 2 } }); // the third word of the passage's first line
+  await expect(page.locator('#word-panel')).toBeVisible();
+  await expect(page.locator('#word-panel-title')).toContainText('מהר');
+  await update({ pickedWord: null });
+  await expect(page.locator('#word-panel')).toBeHidden();
 });
 
 test('the workshop shows a change of its state everywhere it shows: the share box, the notice, the rename field', async ({ page }) => {

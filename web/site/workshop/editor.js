@@ -71,7 +71,8 @@ function codeUnitsOf(line, points) {
 
 export class Editor {
   // state: the page's state (shared/page_state.js), whose previewEclipse
-  // and previewCategory say how the board is previewed.
+  // and previewCategory say how the board is previewed, notice what the
+  // notice says and pickedWord which word's panel is open.
   constructor(module, state) {
     this.module = module;
     this.source = $('source');
@@ -126,7 +127,6 @@ export class Editor {
       this.showHistory();
       this.labelHiding();
       this.keptOk(this.kept);
-      this.showWordPanel();
     });
   }
 
@@ -484,7 +484,9 @@ export class Editor {
 
   // --- hiding words by clicking
   listenForHiding() {
-    this.picked = null; // the word token of the board whose panel is open: {line, index}
+    // The panel of the word picked on the board (the page's pickedWord:
+    // its board line and its place among the line's words, or null).
+    this.state.listen(['pickedWord', 'language'], () => this.showWordPanel());
     this.boardCanvas.addEventListener('click', (event) => this.pickWord(this.tokenAt(event)));
     $('layout').addEventListener('click', () => {
       if (this.source.value.trim() === '') {
@@ -606,20 +608,18 @@ export class Editor {
 
   pickWord(token) {
     if (!token || !token.word) {
-      this.picked = null;
-      $('word-panel').hidden = true;
+      this.state.update({ pickedWord: null });
       return;
     }
     const wordTokens = this.lastCheck.tokens.filter((t) => t.line === token.line && t.word);
-    this.picked = { line: token.line, index: wordTokens.indexOf(token) };
-    this.showWordPanel();
+    this.state.update({ pickedWord: { line: token.line, index: wordTokens.indexOf(token) } });
   }
 
   // The picked word: shown, hidden or partly, the buttons that change it,
   // and for a word not shown its likely answers.
   showWordPanel() {
     const panel = $('word-panel');
-    const unit = this.unitOf(this.picked);
+    const unit = this.unitOf(this.state.pickedWord);
     if (!unit) {
       panel.hidden = true;
       return;

@@ -43,6 +43,7 @@ const state = pageState({
   language: null, // the page's language, as its texts are worded
   notice: null, // the editor's notice: {said, actions} (editor.js's say)
   renaming: false, // the field of the passage's new title is open
+  pickedWord: null, // the board's word whose panel is open: {line, index} (editor.js)
   // The share box: null while it is put away, else the link made ({link})
   // or a set's links, one for each level ({levels: [{level, n, link}]}).
   share: null,
