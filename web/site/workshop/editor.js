@@ -216,9 +216,8 @@ export class Editor {
   }
 
   // The notice: said (a message of shared/language.js, or several), with buttons given as
-  // pairs of a message (their words) and what they do.
-  // Kept in the page's state (its notice), which words it again in the
-  // language the page changes to.
+  // pairs of a message (their words) and what they do; kept in the page's
+  // state, it is worded again in the language the page changes to.
   say(said, ...actions) {
     this.state.update({ notice: { said, actions } });
   }
