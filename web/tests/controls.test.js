@@ -162,7 +162,7 @@ test('F11 and Tab stay with the browser', async ({ page }) => {
   expect(taken).toEqual([['F11', false], ['Tab', false], ['F10', true], ['F12', true]]);
 });
 
-test('the full-screen button puts the page in full screen and back', async ({ page }) => {
+test('the full-screen button puts the page in full screen and back, and follows the browser leaving it by itself', async ({ page }) => {
   await openGame(page);
   await page.click('#full-screen');
   await expect.poll(() => page.evaluate(() => document.fullscreenElement === document.documentElement)).toBe(true);
@@ -170,6 +170,13 @@ test('the full-screen button puts the page in full screen and back', async ({ pa
   await page.click('#full-screen');
   await expect.poll(() => page.evaluate(() => document.fullscreenElement)).toBeNull();
   await expect(page.locator('#full-screen')).toHaveAttribute('aria-pressed', 'false');
+  // In again, and out by the browser (as Escape takes it out), not by the
+  // button: the button and the page's state say so all the same.
+  await page.click('#full-screen');
+  await expect(page.locator('#full-screen')).toHaveAttribute('aria-pressed', 'true');
+  await page.evaluate(() => document.exitFullscreen());
+  await expect(page.locator('#full-screen')).toHaveAttribute('aria-pressed', 'false');
+  expect(await page.evaluate(() => window.kestomar.state.fullScreen)).toBe(false);
 });
 
 test('a hint shows while Caps Lock is on', async ({ page }) => {

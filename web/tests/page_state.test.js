@@ -101,7 +101,7 @@ async function paintedAt(page, { column, row, columns }) {
   }, [column, row, columns]);
 }
 
-test('the game page shows a change of its state everywhere it shows: contrast, mode, menu, My results, status', async ({ page }) => {
+test('the game page shows a change of its state everywhere it shows: contrast, mode, menu, My results, status, mute, full screen, Caps Lock, the drop hint', async ({ page }) => {
   await page.setViewportSize({ width: 390, height: 844 }); // the bar folded into its menu
   await openGame(page, '?lang=en');
   await passTo(page, 'menu');
@@ -149,6 +149,14 @@ test('the game page shows a change of its state everywhere it shows: contrast, m
       change: { status: [{ key: 'game.opened', params: { n: 2 } }] },
       check: () => expect(page.locator('#status')).toHaveText('2 passage files opened'),
     },
+    { what: 'muted', change: { muted: true }, check: () => expect(page.locator('#mute')).toBeChecked() },
+    { what: 'in full screen', change: { fullScreen: true }, check: () => expect(page.locator('#full-screen')).toHaveAttribute('aria-pressed', 'true') },
+    {
+      what: 'Caps Lock on',
+      change: { capsLock: true },
+      check: () => expect(page.locator('#caps-lock')).toHaveText('Caps Lock is on: the game refuses capital letters'),
+    },
+    { what: 'files dragged over the page', change: { dropHint: true }, check: () => expect(page.locator('#drop-hint')).toBeVisible() },
   ];
   for (const { what, change, check } of shows) {
     await test.step(what, async () => {
@@ -161,12 +169,42 @@ test('the game page shows a change of its state everywhere it shows: contrast, m
   await expect(page.locator('#menu-button')).toHaveAttribute('aria-expanded', 'false');
   await expect(page.locator('#results-panel')).toBeHidden();
   await expect(page.locator('#my-results')).toHaveAttribute('aria-expanded', 'false');
+  await update({ muted: false, fullScreen: false, capsLock: false, dropHint: false });
+  await expect(page.locator('#mute')).not.toBeChecked();
+  await expect(page.locator('#full-screen')).toHaveAttribute('aria-pressed', 'false');
+  await expect(page.locator('#caps-lock')).toBeHidden();
+  await expect(page.locator('#drop-hint')).toBeHidden();
+});
+
+test('the game page\'s start screen shows its state: loading, offered, passed, put away', async ({ page }) => {
+  await openGame(page, '?lang=en', { pastStart: false });
+  const update = (change) => page.evaluate((c) => window.kestomar.state.update(c), change);
+  const start = page.locator('#start');
+  // Offered: its start and its contrast switch in place of the loading words.
+  await expect(start).toBeVisible();
+  await expect(page.locator('#start-contrast-box')).toBeVisible();
+  await expect(page.locator('#loading')).toBeHidden();
+  // Loading again by the state: the words say so, and there is nothing to start.
+  await update({ startOffered: false });
+  await expect(page.locator('#loading')).toHaveText('The game is loading…');
+  await expect(start).toBeHidden();
+  await expect(page.locator('#start-contrast-box')).toBeHidden();
+  await update({ startOffered: true });
+  await expect(start).toBeEnabled();
+  // Passed by a key: put away once the game draws.
+  await page.keyboard.press('Shift');
+  await expect(page.locator('#start-screen')).toBeHidden();
+  expect(await page.evaluate(() => [window.kestomar.state.started, window.kestomar.state.startGone])).toEqual([true, true]);
+  // Up again by the state, it is passed: its start takes nothing more.
+  await update({ startGone: false });
+  await expect(page.locator('#start-screen')).toBeVisible();
+  await expect(start).toBeDisabled();
 });
 
 // Reads: a dog runs fast. The noun is marked ~, the verb ^, the last word &.
 const marked = 'כותרת\nכלב[~ כלבים] רץ[^] מהר[&].\n^^^\n';
 
-test('the workshop shows a change of its state everywhere it shows: the preview\'s mode and playing', async ({ page }) => {
+test('the workshop shows a change of its state everywhere it shows: the preview\'s mode, playing and the word picked', async ({ page }) => {
   await page.goto('workshop.html?lang=en');
   await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
   await page.fill('#source', marked);
@@ -196,4 +234,69 @@ test('the workshop shows a change of its state everywhere it shows: the preview\
   await update({ playing: false });
   await expect(page.locator('#stage')).toBeHidden();
   await expect(page.locator('#workshop')).toBeVisible();
+
+  // A word of the board picked: its panel, naming it; none picked, no panel.
+  await update({ pickedWord: { line: 1, index: 2 } }); // the third word of the passage's first line
+  await expect(page.locator('#word-panel')).toBeVisible();
+  await expect(page.locator('#word-panel-title')).toContainText('מהר');
+  await update({ pickedWord: null });
+  await expect(page.locator('#word-panel')).toBeHidden();
+});
+
+test('the workshop shows a change of its state everywhere it shows: the share box, the notice, the rename field', async ({ page }) => {
+  await page.goto('workshop.html?lang=en');
+  await page.waitForFunction(() => window.kestomar && window.kestomar.workshop && window.kestomar.workshop.ready);
+  const update = (change) => page.evaluate((c) => window.kestomar.state.update(c), change);
+  const link = 'https://example.org/index.html#set=abc';
+  const levelLink = 'https://example.org/index.html#set=def';
+  const shows = [
+    {
+      what: 'one link: its field and Copy',
+      change: { share: { link } },
+      check: async () => {
+        await expect(page.locator('#share-box')).toBeVisible();
+        await expect(page.locator('#share-link')).toHaveValue(link);
+        await expect(page.locator('#copy-link')).toBeVisible();
+        await expect(page.locator('#share-levels')).toBeHidden();
+      },
+    },
+    {
+      what: 'a link for each level: no Copy, no one link',
+      change: { share: { levels: [{ level: 1, n: 2, link: levelLink }] } },
+      check: async () => {
+        await expect(page.locator('#share-link')).toBeHidden();
+        await expect(page.locator('#copy-link')).toBeHidden();
+        await expect(page.locator('#share-levels li')).toHaveText(['level 1 (2 passages)']);
+        await expect(page.locator('#share-levels .level-link')).toHaveValue(levelLink);
+      },
+    },
+    { what: 'no link', change: { share: null }, check: () => expect(page.locator('#share-box')).toBeHidden() },
+    {
+      what: 'the notice',
+      change: { notice: { said: { key: 'workshop.copied', params: {} }, actions: [] } },
+      check: () => expect(page.locator('#notice')).toHaveText('Link copied.'),
+    },
+    {
+      what: 'renaming',
+      change: { renaming: true },
+      check: async () => {
+        await page.locator('#passage-group-name').click(); // the passage's tools, folded away until opened
+        await expect(page.locator('#rename-box')).toBeVisible();
+      },
+    },
+    { what: 'renamed', change: { renaming: false }, check: () => expect(page.locator('#rename-box')).toBeHidden() },
+  ];
+  for (const { what, change, check } of shows) {
+    await test.step(what, async () => {
+      await update(change);
+      await check();
+    });
+  }
+
+  // The notice and the levels' links are worded again in the language the
+  // page is switched to.
+  await update({ share: { levels: [{ level: 1, n: 2, link: levelLink }] } });
+  await page.locator('[data-language-switch]').click();
+  await expect(page.locator('#notice')).toHaveText('הקישור הועתק.');
+  await expect(page.locator('#share-levels li')).toHaveText(['רמה א (2 קטעים)']);
 });

@@ -86,6 +86,26 @@ test('muted, the speaker stays silent, and the switch is remembered', async ({ p
   await expect(page.locator('#mute')).toBeChecked();
 });
 
+test('muted and unmuted by the page\'s state, the switch shows it and the speaker follows', async ({ page }) => {
+  await page.addInitScript(recordAudio);
+  await openGame(page); // the intro sounds
+  await expect.poll(() => page.evaluate(() => window.audioLog.gains[0].levels.some((v) => v > 0)), { timeout: 15_000 }).toBe(true);
+  const levelsFrom = (n) => page.evaluate((from) => window.audioLog.gains[0].levels.slice(from), n);
+  const soundedSince = async (n) => (await levelsFrom(n)).some((v) => v > 0);
+  // The passage menu refuses z with the bell, and a bell sounds only unmuted.
+  await passTo(page, 'menu');
+  for (const muted of [true, false]) {
+    await page.evaluate((m) => window.kestomar.state.update({ muted: m }), muted);
+    await expect(page.locator('#mute')).toBeChecked({ checked: muted });
+    const before = await page.evaluate(() => window.audioLog.gains[0].levels.length);
+    await page.evaluate(() => window.kestomar.whenWaiting('menu'));
+    await page.keyboard.press('z');
+    await page.evaluate(() => window.kestomar.whenWaiting('menu'));
+    if (!muted) await expect.poll(() => soundedSince(before)).toBe(true);
+    else expect(await soundedSince(before)).toBe(false);
+  }
+});
+
 test('a burst of refused keys sounds one bell at a time on the one voice', async ({ page }) => {
   await page.addInitScript(recordAudio);
   await openGame(page);

@@ -37,7 +37,13 @@ const state = pageState({
   platform: null, // the learning platform the page runs in, if any
   refusedFile: null, // the file a passage error named, in the module's folder
   endingNote: null, // the place of a passage error the final page tells of
+  // The start screen: it says the game is loading until its tap or key is
+  // offered; passed, it stays up until the game's first frame is drawn.
+  startOffered: false, // its tap or key starts the first run
   started: false, // the start screen has been passed
+  startGone: false, // the game's first frame is drawn: the start screen is put away
+  dropHint: false, // files are dragged over the page
+  fullScreen: false, // the page fills the screen
   linkPassages: new Map(), // a set link's file names → {setId, passageId}
 });
 const linkNotice = $('link-notice');
@@ -170,28 +176,33 @@ function listenToBar() {
   };
   $('results-close').addEventListener('click', () => showResults(false));
   $('my-results').addEventListener('click', () => showResults(!state.resultsOpen));
-  const fullScreen = $('full-screen');
-  if (!document.fullscreenEnabled) fullScreen.hidden = true;
-  fullScreen.addEventListener('click', () => {
+  // The button asks the browser; the state follows the browser, which
+  // also leaves full screen by itself (Escape, a gesture of the system).
+  $('full-screen').addEventListener('click', () => {
     if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
     else document.documentElement.requestFullscreen().catch(() => {});
   });
-  document.addEventListener('fullscreenchange', () => {
-    fullScreen.setAttribute('aria-pressed', String(Boolean(document.fullscreenElement)));
-  });
+  document.addEventListener('fullscreenchange', () => state.update({ fullScreen: Boolean(document.fullscreenElement) }));
 }
+
+// A browser that cannot fill the screen shows no button for it.
+state.listen(['fullScreen'], () => {
+  const button = $('full-screen');
+  button.hidden = !document.fullscreenEnabled;
+  button.setAttribute('aria-pressed', String(state.fullScreen));
+});
 
 function listenToDrops() {
   document.addEventListener('dragover', (event) => {
     event.preventDefault();
-    dropHint.hidden = false;
+    state.update({ dropHint: true });
   });
   document.addEventListener('dragleave', (event) => {
-    if (event.relatedTarget === null) dropHint.hidden = true;
+    if (event.relatedTarget === null) state.update({ dropHint: false });
   });
   document.addEventListener('drop', (event) => {
     event.preventDefault();
-    dropHint.hidden = true;
+    state.update({ dropHint: false });
     if (event.dataTransfer && event.dataTransfer.files.length) openFiles([...event.dataTransfer.files]);
   });
 }
@@ -203,16 +214,23 @@ function listenToDrops() {
 function passStartScreen() {
   if (state.started) return;
   state.update({ started: true });
-  startScreen.disabled = true;
-  state.game.whenDrawn().then(() => { startBox.hidden = true; });
+  state.game.whenDrawn().then(() => state.update({ startGone: true }));
 }
+
+state.listen(['startOffered', 'started', 'startGone'], () => {
+  $('loading').hidden = state.startOffered;
+  $('start-contrast-box').hidden = !state.startOffered;
+  startScreen.hidden = !state.startOffered;
+  startScreen.disabled = state.started;
+  startBox.hidden = state.startGone;
+});
+
+state.listen(['dropHint'], () => { dropHint.hidden = !state.dropHint; });
 
 // Shows the start screen; its tap or key starts the first run with the
 // options given.
 function offerStartScreen(firstRun) {
-  $('loading').hidden = true;
-  $('start-contrast-box').hidden = false;
-  startScreen.hidden = false;
+  state.update({ startOffered: true });
   startScreen.focus();
   const go = (event) => {
     if (state.started) return;

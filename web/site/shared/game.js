@@ -15,8 +15,9 @@
 //
 // The game keeps its part of the page's state (shared/page_state.js) in
 // the page's state object: `eclipse`, the mode of the run playing (or of
-// the next, as the page's switch shows it), and `contrast`, whether the
-// high-contrast painting is on.
+// the next, as the page's switch shows it), `contrast`, whether the
+// high-contrast painting is on, `muted`, whether the speaker is, and
+// `capsLock`, whether Caps Lock is on (its hint shows).
 import { Screen } from './screen.js';
 import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
 import { keysOfTap, buyingStep, readsLine } from './taps.js';
@@ -28,6 +29,7 @@ import { text } from './language.js';
 import { pageState } from './page_state.js';
 
 const contrastKey = 'kestomar.contrast';
+const muteKey = 'kestomar.muted';
 
 // What the game says it shows (web_device.cpp): the screen by name, what
 // it waits for there (a key, a timed wait of waitMs, or nothing), and the
@@ -45,7 +47,7 @@ export const fontFamily = `${fontName}, monospace`;
 
 // Opens the game on the page's stage, once the font and the module are
 // loaded. state is the page's state (shared/page_state.js), which the
-// game keeps its eclipse mode and its contrast in; onResult(result) what each game came to, as its report is shown (the
+// game keeps its eclipse mode, its contrast and its mute switch in; onResult(result) what each game came to, as its report is shown (the
 // report's figures, the passage's file bytes, the time the game took);
 // onEnding(code, text) each ending shown. keysFromPage: the game also
 // takes the keys typed while no control has the focus (the game's page,
@@ -401,14 +403,18 @@ class Game {
     else if (this.running) this.focusGame();
   }
 
-  // Caps Lock's hint over the guess line: a status, so it is also said;
-  // its words are put in when it shows, so that a screen reader hears them.
-  showCapsLock(event) {
-    if (!this.capsLock || !event.getModifierState) return;
-    const on = event.getModifierState('CapsLock');
-    if (on === !this.capsLock.hidden) return;
-    this.capsLock.hidden = !on;
-    this.capsLock.textContent = on ? text('players.capsLock') : '';
+  // Caps Lock's hint over the guess line follows the key's light, as each
+  // key event tells it.
+  followCapsLock(event) {
+    if (event.getModifierState) this.page.update({ capsLock: event.getModifierState('CapsLock') });
+  }
+
+  // The hint is a status, so it is also said; its words are put in when it
+  // shows, so that a screen reader hears them.
+  showCapsLock() {
+    if (!this.capsLock) return;
+    this.capsLock.hidden = !this.page.capsLock;
+    this.capsLock.textContent = this.page.capsLock ? text('players.capsLock') : '';
   }
 
   // A tap on the screen: the keys it stands for where the game is (taps.js).
@@ -465,7 +471,7 @@ class Game {
 
   listen() {
     document.addEventListener('keydown', (event) => {
-      this.showCapsLock(event);
+      this.followCapsLock(event);
       if (document.hidden) return; // a hidden page takes no keys
       this.speaker.start();
       if (!this.ending.hidden || !this.running || !this.gameHasFocus(event.target)) return;
@@ -474,7 +480,9 @@ class Game {
       event.preventDefault(); // F1 help, F3 find, F5 reload... belong to the game here
       this.pushKeys(events);
     });
-    document.addEventListener('keyup', (event) => this.showCapsLock(event));
+    document.addEventListener('keyup', (event) => this.followCapsLock(event));
+    this.page.update({ capsLock: Boolean(this.page.capsLock) });
+    this.page.listen(['capsLock', 'language'], () => this.showCapsLock());
     // Leaving or reloading the page in the middle of a game asks first.
     window.addEventListener('beforeunload', (event) => {
       if (!this.gameUnderWay()) return;
@@ -554,9 +562,15 @@ class Game {
       });
     }
 
-    this.mute.checked = this.speaker.muted;
+    // The mute switch, remembered from one visit to the next.
+    this.page.update({ muted: readText(muteKey) === '1' });
+    this.page.listen(['muted'], () => {
+      this.mute.checked = this.page.muted;
+      this.speaker.setMuted(this.page.muted);
+    });
     this.mute.addEventListener('change', () => {
-      this.speaker.setMuted(this.mute.checked);
+      this.page.update({ muted: this.mute.checked });
+      keepText(muteKey, this.page.muted ? '1' : '0'); // a page without storage forgets the switch
       this.giveKeysBack();
     });
     this.newRun.addEventListener('click', () => this.start());

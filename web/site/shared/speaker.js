@@ -2,16 +2,14 @@
 // one voice: a tone or the bell replaces whatever sounds, so the page keeps
 // one oscillator for the life of the page and only its frequency and its
 // level change. A browser lets a page make sound only after a gesture, so
-// the audio starts at the first key or click; the mute switch is remembered
-// from one visit to the next. A hidden page is silent.
-import { keepText, readText } from './storage.js';
+// the audio starts at the first key or click. Muted, or on a hidden page,
+// it is silent.
 
 const rampSeconds = 0.004; // a few milliseconds, so a tone starts and stops without a click
 const toneLevel = 0.15;
 const beepLevel = 0.1;
 const beepHz = 800;
 const beepSeconds = 0.12;
-const muteKey = 'kestomar.muted';
 
 export class Speaker {
   constructor() {
@@ -20,7 +18,7 @@ export class Speaker {
     this.gain = null;
     this.hz = 0; // the tone the game has on, 0 for none
     this.hidden = false;
-    this.muted = readText(muteKey) === '1';
+    this.muted = false;
   }
 
   // Starts the audio; called from a gesture.
@@ -44,7 +42,6 @@ export class Speaker {
 
   setMuted(muted) {
     this.muted = muted;
-    keepText(muteKey, muted ? '1' : '0'); // a page without storage forgets the switch
     if (this.gain) this.level(muted || !this.hz ? 0 : toneLevel);
   }
 

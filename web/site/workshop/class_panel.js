@@ -26,7 +26,8 @@ function timeOf(at) {
 export class ClassPanel {
   // page: { state, editor, module, gameFileOf(text), download(name, bytes, type),
   //         playFiles(files), shownInReadingOrder(bytes) }; the page's
-  //         state holds the way shown and the preview's mode
+  //         state holds the way shown, the preview's mode and whether
+  //         the passage is being renamed
   constructor(page) {
     this.page = page;
     this.state = page.state;
@@ -270,23 +271,24 @@ export class ClassPanel {
     $('passage-up').addEventListener('click', () => { if (this.set.move(-1)) this.render(); });
     $('passage-down').addEventListener('click', () => { if (this.set.move(1)) this.render(); });
 
-    const renameBox = $('rename-box');
+    // The field of the passage's new title, open while it is renamed.
     const field = $('rename-title');
+    this.state.listen(['renaming'], () => { $('rename-box').hidden = !this.state.renaming; });
     $('passage-rename').addEventListener('click', () => {
-      renameBox.hidden = false;
+      this.state.update({ renaming: true });
       field.value = titleOf(this.set.current.text);
       field.focus();
       field.select();
     });
     const rename = () => {
-      renameBox.hidden = true;
+      this.state.update({ renaming: false });
       this.editor.showText(this.set.rename(field.value.trim()));
       this.render();
     };
     $('rename-done').addEventListener('click', rename);
     field.addEventListener('keydown', (event) => {
       if (event.key === 'Enter') rename();
-      else if (event.key === 'Escape') renameBox.hidden = true;
+      else if (event.key === 'Escape') this.state.update({ renaming: false });
     });
 
     // The board as eclipse mode shows it: the "&" words, and one category.

@@ -71,7 +71,8 @@ function codeUnitsOf(line, points) {
 
 export class Editor {
   // state: the page's state (shared/page_state.js), whose previewEclipse
-  // and previewCategory say how the board is previewed.
+  // and previewCategory say how the board is previewed, notice what the
+  // notice says and pickedWord which word's panel is open.
   constructor(module, state) {
     this.module = module;
     this.source = $('source');
@@ -104,7 +105,6 @@ export class Editor {
       if (event.pointerType !== 'touch') this.tip.hidden = true;
     });
 
-    this.shownNotice = null; // the notice and its button, to word them again
     this.source.value = readText(storeKey) ?? '';
     this.source.addEventListener('input', () => this.update());
     this.source.addEventListener('scroll', () => this.followScroll());
@@ -120,14 +120,13 @@ export class Editor {
     this.showHistory();
     // The board checked now, and again in each mode the preview is put in.
     state.listen(['previewEclipse', 'previewCategory'], () => this.update());
+    state.listen(['notice', 'language'], () => this.showNotice());
     onLanguage(() => {
       this.show(this.lastCheck);
-      this.sayAgain();
       this.tip.hidden = true;
       this.showHistory();
       this.labelHiding();
       this.keptOk(this.kept);
-      this.showWordPanel();
     });
   }
 
@@ -217,15 +216,15 @@ export class Editor {
   }
 
   // The notice: said (a message of shared/language.js, or several), with buttons given as
-  // pairs of a message (their words) and what they do.
+  // pairs of a message (their words) and what they do; kept in the page's
+  // state, it is worded again in the language the page changes to.
   say(said, ...actions) {
-    this.shownNotice = { said, actions };
-    this.sayAgain();
+    this.state.update({ notice: { said, actions } });
   }
 
-  sayAgain() {
-    if (!this.shownNotice) return;
-    const { said, actions } = this.shownNotice;
+  showNotice() {
+    if (!this.state.notice) return;
+    const { said, actions } = this.state.notice;
     // Several sentences: each of its own, as the table words it.
     const sentences = Array.isArray(said) ? said : [said].filter(Boolean);
     this.notice.replaceChildren(...sentences.flatMap((m, i) => {
@@ -484,7 +483,9 @@ export class Editor {
 
   // --- hiding words by clicking
   listenForHiding() {
-    this.picked = null; // the word token of the board whose panel is open: {line, index}
+    // The panel of the word picked on the board (the page's pickedWord:
+    // its board line and its place among the line's words, or null).
+    this.state.listen(['pickedWord', 'language'], () => this.showWordPanel());
     this.boardCanvas.addEventListener('click', (event) => this.pickWord(this.tokenAt(event)));
     $('layout').addEventListener('click', () => {
       if (this.source.value.trim() === '') {
@@ -606,20 +607,18 @@ export class Editor {
 
   pickWord(token) {
     if (!token || !token.word) {
-      this.picked = null;
-      $('word-panel').hidden = true;
+      this.state.update({ pickedWord: null });
       return;
     }
     const wordTokens = this.lastCheck.tokens.filter((t) => t.line === token.line && t.word);
-    this.picked = { line: token.line, index: wordTokens.indexOf(token) };
-    this.showWordPanel();
+    this.state.update({ pickedWord: { line: token.line, index: wordTokens.indexOf(token) } });
   }
 
   // The picked word: shown, hidden or partly, the buttons that change it,
   // and for a word not shown its likely answers.
   showWordPanel() {
     const panel = $('word-panel');
-    const unit = this.unitOf(this.picked);
+    const unit = this.unitOf(this.state.pickedWord);
     if (!unit) {
       panel.hidden = true;
       return;

@@ -11,7 +11,7 @@ import { openGame } from '../shared/game.js';
 import { convertText, openPassageFile, shownInReadingOrder, withLineFeeds } from '../shared/core.js';
 import { fileNotices, handoverKey, shownName, sizeProblem, unplaceable } from '../shared/passages.js';
 import { workshopFileName } from '../shared/constants.js';
-import { addMessages, applyLanguage, listenToSwitch, message, text } from '../shared/language.js';
+import { addMessages, applyLanguage, listenToSwitch, message, onLanguage, text } from '../shared/language.js';
 import { Editor } from './editor.js';
 import { askPackageName, scormPackage } from '../shared/scorm_package.js';
 import { LinkError, linkLimit, linkOf, linkOfHash, setOfLink, textOfLink } from '../shared/links.js';
@@ -40,6 +40,13 @@ const state = pageState({
   way: null, // the way to play the set, as the set's list shows it
   previewEclipse: false, // the preview shows the board as eclipse mode does
   previewCategory: 0, // the category the eclipse preview shows (shared/core.js)
+  language: null, // the page's language, as its texts are worded
+  notice: null, // the editor's notice: {said, actions} (editor.js's say)
+  renaming: false, // the field of the passage's new title is open
+  pickedWord: null, // the board's word whose panel is open: {line, index} (editor.js)
+  // The share box: null while it is put away, else the link made ({link})
+  // or a set's links, one for each level ({levels: [{level, n, link}]}).
+  share: null,
 });
 
 function gameFileOf(text) {
@@ -186,19 +193,33 @@ async function openLink({ kind, pupil, fragment }) {
   playFiles(files, eclipseOf(brought.way));
 }
 
+// The link made, selected to be copied, and what the notice says of it.
 function showLink(link, said) {
-  $('share-link').value = link;
-  $('share-link').hidden = false;
-  $('copy-link').hidden = false;
-  $('share-levels').hidden = true;
-  $('share-box').hidden = false;
+  state.update({ share: { link } });
   $('share-link').select();
   state.editor.say(said);
 }
 
 // A set's links, one for each level ([{level, n, link}]), each to be copied.
 function showLevelLinks(links, said) {
-  const items = links.map(({ level, n, link }) => {
+  state.update({ share: { levels: links } });
+  state.editor.say(said);
+}
+
+function hideLink() {
+  state.update({ share: null });
+}
+
+// The box shows the one link with its Copy button, or the links of the
+// levels, each in a field of its own.
+state.listen(['share', 'language'], () => {
+  const { link = null, levels = null } = state.share ?? {};
+  $('share-box').hidden = state.share === null;
+  $('share-link').value = link ?? '';
+  $('share-link').hidden = link === null;
+  $('copy-link').hidden = link === null;
+  $('share-levels').hidden = levels === null;
+  $('share-levels').replaceChildren(...(levels ?? []).map(({ level, n, link: levelLink }) => {
     const item = document.createElement('li');
     const label = document.createElement('label');
     label.textContent = `${text('set.link.ofLevel', { level: text(`set.level.${level}`), n })} `;
@@ -207,22 +228,12 @@ function showLevelLinks(links, said) {
     field.readOnly = true;
     field.dir = 'ltr';
     field.className = 'level-link';
-    field.value = link;
+    field.value = levelLink;
     label.append(field);
     item.append(label);
     return item;
-  });
-  $('share-levels').replaceChildren(...items);
-  $('share-link').hidden = true;
-  $('copy-link').hidden = true;
-  $('share-levels').hidden = false;
-  $('share-box').hidden = false;
-  state.editor.say(said);
-}
-
-function hideLink() {
-  $('share-box').hidden = true;
-}
+  }));
+});
 
 // A passage the game page refused, handed over to be mended here.
 function openHandover() {
@@ -312,7 +323,7 @@ function listen() {
     }
     const link = await linkOf(state.editor.text);
     if (link.length > linkLimit) {
-      $('share-box').hidden = true;
+      hideLink();
       state.editor.say(message('workshop.linkTooLong', { length: link.length, limit: linkLimit }));
       return;
     }
@@ -321,7 +332,7 @@ function listen() {
   $('copy-link').addEventListener('click', async () => {
     $('share-link').select();
     try {
-      await navigator.clipboard.writeText($('share-link').value);
+      await navigator.clipboard.writeText(state.share.link);
       state.editor.say(message('workshop.copied'));
     } catch {
       state.editor.say(message('workshop.copyByHand'));
@@ -340,6 +351,7 @@ function openResultLink() {
 
 // --- start-up
 // The words first, before the game has loaded.
+onLanguage((lang) => state.update({ language: lang }));
 applyLanguage();
 listenToSwitch();
 
