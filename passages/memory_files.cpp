@@ -44,6 +44,17 @@ class MemoryFile : public OpenFile {
     std::string_view rest_;
 };
 
+// A folder opened as a file: the C library opens it, and refuses to read it.
+class OpenedFolder : public OpenFile {
+  public:
+    explicit OpenedFolder(std::string path) : path_(std::move(path)) {}
+    std::size_t read(char*, std::size_t) override { fileError(EISDIR, "read", path_); }
+    void close() override {}
+
+  private:
+    std::string path_;
+};
+
 } // namespace
 
 void MemoryFiles::add(std::string_view path, std::string bytes) {
@@ -84,6 +95,8 @@ const std::string* MemoryFiles::find(std::string_view path) const {
 
 std::unique_ptr<OpenFile> MemoryFiles::open(const std::string& path) {
     const std::string* bytes = find(path);
+    if (bytes == nullptr && kind(path) == FileKind::folder)
+        return std::make_unique<OpenedFolder>(path);
     if (bytes == nullptr) fileError(ENOENT, "open", path);
     return std::make_unique<MemoryFile>(*bytes);
 }
