@@ -1,13 +1,13 @@
 #include "passages/catalog.h"
 
 #include "console/text_output.h"
+#include "passages/files.h"
 #include "passages/text_file.h"
 
 #include <algorithm>
-#include <dirent.h>
 #include <functional>
+#include <optional>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace kestomar {
@@ -17,10 +17,7 @@ namespace {
 constexpr int titleWidth = 37; // the menu row's 38 characters, one blank before the title
 
 bool isRegularFile(const std::string& path) {
-    // stat follows links and never opens the file, so a named pipe or a
-    // device is only looked at, not read.
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return gameFiles().kind(path) == FileKind::file;
 }
 
 } // namespace
@@ -36,17 +33,15 @@ std::vector<std::string> passageFiles(const std::string& dir, std::size_t limit,
         bool known;
     };
     std::vector<Entry> entries;
-    DIR* listing = ::opendir(dir.c_str());
-    if (listing == nullptr) return {};
-    while (const dirent* entry = ::readdir(listing)) {
-        std::string name = entry->d_name;
-        if (name.empty() || name.front() == '.') continue;
-        if (entry->d_type == DT_REG)
-            entries.push_back({std::move(name), true});
-        else if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
-            entries.push_back({std::move(name), false});
+    std::optional<std::vector<FolderEntry>> listing = gameFiles().list(dir);
+    if (!listing) return {};
+    for (FolderEntry& entry : *listing) {
+        if (entry.name.empty() || entry.name.front() == '.') continue;
+        if (entry.kind == FileKind::file)
+            entries.push_back({std::move(entry.name), true});
+        else if (entry.kind == FileKind::unsaid)
+            entries.push_back({std::move(entry.name), false});
     }
-    ::closedir(listing);
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.name < b.name; });
     std::vector<std::string> names;
@@ -60,8 +55,7 @@ std::vector<std::string> passageFiles(const std::string& dir, std::size_t limit,
 namespace {
 
 bool isFolder(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return gameFiles().kind(path) == FileKind::folder;
 }
 
 // A passage's first line as the menu shows it.

@@ -1,10 +1,10 @@
 #include "passages/screen_file.h"
 
 #include "console/text_output.h"
+#include "passages/files.h"
 #include "passages/text_file.h"
 
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace kestomar {
@@ -16,8 +16,7 @@ constexpr std::uint8_t bottomColour = 0; // black
 constexpr std::size_t screenLineLimit = 255;
 
 bool exists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
+    return gameFiles().kind(path) != FileKind::missing;
 }
 
 std::string inFolder(const std::string& dir, const std::string& name) {

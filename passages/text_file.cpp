@@ -1,9 +1,6 @@
 #include "passages/text_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace kestomar {
 
@@ -49,30 +46,17 @@ void fileError(int errorNumber, std::string_view operation, std::string_view pat
 }
 
 TextFile::TextFile(std::string path, std::size_t byteLimit)
-    : path_(std::move(path)), unread_(byteLimit) {
-    // O_NONBLOCK: opening a named pipe must not wait for a writer.
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd_ < 0) fileError(errno, "open", path_);
-    int flags = ::fcntl(fd_, F_GETFL);
-    if (flags >= 0) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
-}
+    : file_(gameFiles().open(path)), unread_(byteLimit) {}
 
-TextFile::~TextFile() {
-    if (fd_ >= 0) ::close(fd_);
-}
+TextFile::~TextFile() = default; // the file closes itself quietly
 
 int TextFile::peekByte() {
     if (pos_ < filled_) return static_cast<unsigned char>(buffer_[pos_]);
     if (eof_) return -1;
-    ssize_t got = 0;
-    if (unread_ > 0) {
-        do {
-            got = ::read(fd_, buffer_.data(), std::min(buffer_.size(), unread_));
-        } while (got < 0 && errno == EINTR);
-    }
-    if (got < 0) fileError(errno, "read", path_);
+    std::size_t got = 0;
+    if (unread_ > 0) got = file_->read(buffer_.data(), std::min(buffer_.size(), unread_));
     pos_ = 0;
-    filled_ = static_cast<std::size_t>(got);
+    filled_ = got;
     unread_ -= filled_;
     if (got == 0) {
         eof_ = true;
@@ -103,9 +87,7 @@ std::string TextFile::readLine(std::size_t maxLength) {
 }
 
 void TextFile::close() {
-    int fd = fd_;
-    fd_ = -1;
-    if (fd >= 0 && ::close(fd) != 0) fileError(errno, "close", path_);
+    file_->close();
 }
 
 } // namespace kestomar

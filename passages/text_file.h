@@ -9,9 +9,11 @@
 
 #include "console/program_exit.h"
 #include "console/short_text.h"
+#include "passages/files.h"
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,7 @@ std::string_view withoutByteOrderMark(std::string_view text);
 // number as the exit code.
 [[noreturn]] void fileError(int errorNumber, std::string_view operation, std::string_view path);
 
+// A file of the game's files (gameFiles()) read line by line.
 class TextFile {
   public:
     // Opens it, or ends the program. Of the file no more than byteLimit
@@ -72,8 +75,7 @@ class TextFile {
     int peekByte(); // -1 at the end of the file
     void advance() { ++pos_; }
 
-    std::string path_;
-    int fd_ = -1;
+    std::unique_ptr<OpenFile> file_;
     std::array<char, 65536> buffer_{};
     std::size_t pos_ = 0;
     std::size_t filled_ = 0;

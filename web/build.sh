@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web edition into one static folder (default build-web/site):
 # the game's core compiled to WebAssembly with the page's device, the
-# bundled passages and screen files packed into its file system, the page,
+# bundled passages and screen files packed into one data file, the page,
 # and the font with its licence. Usage: web/build.sh [output folder]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,12 +21,14 @@ fribidi=$("$root/web/build-fribidi.sh" "$root/build-web/fribidi")
 sources=()
 for dir in console passages game screens shell; do
   for f in "$root/$dir"/*.cpp; do
-    # the terminal's entry stays out (the page has its own, web_main.cpp)
+    # the terminal's entry stays out (the page has its own, web_main.cpp),
+    # and so do the C library's files (the page's are in memory, page_files.cpp)
     [ "$f" = "$root/shell/main.cpp" ] && continue
+    [ "$f" = "$root/passages/system_files.cpp" ] && continue
     sources+=("$f")
   done
 done
-sources+=("$root/tools/bidi_text.cpp" "$root/tools/file_recognition.cpp" "$root/web/web_device.cpp" "$root/web/web_main.cpp")
+sources+=("$root/tools/bidi_text.cpp" "$root/tools/file_recognition.cpp" "$root/web/web_device.cpp" "$root/web/web_main.cpp" "$root/web/page_files.cpp")
 # the workshop: the passage checked and drawn as it is typed
 sources+=("$root/tools/source_check.cpp" "$root/tools/plain_text.cpp" "$root/web/workshop_entry.cpp")
 # Small before fast: the game waits for keys, and a pupil's phone fetches
@@ -54,12 +56,21 @@ for f in "${sources[@]}"; do
 done
 for p in "${pids[@]}"; do wait "$p"; done
 
-# --- the bundled data: passages and screen files as the game reads them
-data=$obj/data
-rm -rf "$data"
-mkdir -p "$data/TEXT"
-cp "$root"/data/scr* "$data/"
-cp "$root"/data/TEXT/* "$data/TEXT/"
+# --- the bundled data: passages and screen files as the game reads them,
+# in one bundle (passages/memory_files.h) at the paths of its working folder
+data=$obj/kestomar.data
+/usr/bin/python3 - "$root/data" "$data" <<'PY'
+import os, sys
+source, target = sys.argv[1:]
+names = sorted(n for n in os.listdir(source) if n.startswith("scr"))
+names += sorted("TEXT/" + n for n in os.listdir(os.path.join(source, "TEXT")))
+with open(target, "wb") as out:
+    out.write(b"kestomar files\n")
+    for name in names:
+        data = open(os.path.join(source, name), "rb").read()
+        out.write(b"%d %s\n" % (len(data), name.encode()))
+        out.write(data)
+PY
 
 # The game's blocking waits (a key, a pause) await the page's promises:
 # every function that may be on the stack during such a wait is rewritten
@@ -68,11 +79,16 @@ cp "$root"/data/TEXT/* "$data/TEXT/"
 # its calls, the game's hooks and sorts included), GNU FriBidi, and the
 # workshop's and the file picker's entries with all they call.
 no_waits='"std::*","fribidi*","kestomar::authoring::*","kestomar::web::JsonWriter*",'
+no_waits+='"kestomar::MemoryFiles*","kestomar::TextFile*","kestomarAdd*","kestomarRead*",'
 no_waits+='"kestomarWorkshop*","kestomarConvert*","kestomarOpenFile","kestomarFileReport","kestomarGlyph","kestomarShowText","kestomarReadingOrder"'
 # Two modules of the same objects: the workshop's, whole, and the game
 # page's, without the workshop's checks, lay-out and plain characters
 # (what a player never calls), so that a player fetches less before the
-# first frame. Each has its glue, its WebAssembly and its data file.
+# first frame. Each has its glue, its WebAssembly and its data file (the
+# same bundle under each module's name, which the page fetches and hands
+# over). Neither has a file system: the page hands the core its files as
+# bytes (page_files.cpp), and the glue has none of the C library's file
+# calls to carry.
 link() {
   local name=$1 exports=$2
   shift 2
@@ -81,10 +97,10 @@ link() {
     -sMODULARIZE=1 -sEXPORT_NAME=createKestomar --extern-post-js "$root/web/start_core.js" \
     -sENVIRONMENT=web -sDYNAMIC_EXECUTION=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc \
     "-sEXPORTED_FUNCTIONS=$exports,_malloc,_free" \
-    -sEXPORTED_RUNTIME_METHODS=ccall,FS,UTF8ToString,HEAPU8 \
-    -sFORCE_FILESYSTEM=1 --preload-file "$data@/data"
+    -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,HEAPU8 -sFILESYSTEM=0
+  cp "$data" "$out/$name.data"
 }
-game_exports=_kestomarRun,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarOpenFile,_kestomarFileReport,_kestomarShowText,_kestomarReadingOrder
+game_exports=_kestomarRun,_kestomarAddBundle,_kestomarAddFile,_kestomarReadFile,_kestomarReadBytes,_kestomarGlyph,_kestomarConvertText,_kestomarConvertedText,_kestomarOpenFile,_kestomarFileReport,_kestomarShowText,_kestomarReadingOrder
 game_objects=()
 for o in "${objects[@]}"; do
   case $o in

@@ -1,6 +1,7 @@
 // The module's entry: the page starts one run at a time and is told how it
-// ended. The bundled passages and screen files live in /data of the
-// module's file system, passages the player opened in a folder of their own.
+// ended. The bundled passages and screen files are in the module's memory
+// at the paths of the game's working folder, passages the player opened in
+// a folder of their own (page_files.cpp).
 #include "console/cp862.h"
 #include "console/program_exit.h"
 #include "game/game_result.h"
@@ -12,7 +13,6 @@
 
 #include <emscripten.h>
 #include <fribidi.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -94,7 +94,6 @@ void tellResult(const kestomar::GameResult& result) {
 // abandoned the run for another, 70 after an internal error (its message
 // is the final text).
 extern "C" EMSCRIPTEN_KEEPALIVE int kestomarRun(int eclipse, const char* passageDir) {
-    ::chdir("/data");
     std::vector<std::string> args;
     if (eclipse != 0) args.emplace_back("-E");
     if (passageDir != nullptr && *passageDir != 0) args.push_back(std::string("-D") + passageDir);

@@ -6,7 +6,7 @@
 import { openGame } from '../shared/game.js';
 import { passageFiles, shownName } from '../shared/passages.js';
 import { addMessages, applyLanguage, listenToSwitch, message, onLanguage, text, withLanguage } from '../shared/language.js';
-import { shownInReadingOrder } from '../shared/core.js';
+import { readFile, shownInReadingOrder } from '../shared/core.js';
 import { handoverKey } from '../shared/passages.js';
 import { keepJson, pageStorage } from '../shared/storage.js';
 import { pageState } from '../shared/page_state.js';
@@ -117,7 +117,7 @@ state.listen(['endingNote', 'language'], () => {
 
 function toWorkshop() {
   const { module, folder } = state.game;
-  const bytes = module.FS.readFile(`${folder}/${state.refusedFile}`);
+  const bytes = readFile(module, `${folder}/${state.refusedFile}`);
   const handed = { name: state.refusedFile, text: shownInReadingOrder(module, bytes) };
   keepJson(handoverKey, handed, pageStorage('sessionStorage')); // not kept: the workshop opens as it was
   location.href = withLanguage('workshop.html');

@@ -18,6 +18,34 @@ export function withBytes(module, bytes, use) {
   }
 }
 
+// Calls use(address) with the text copied into the module's heap as UTF-8
+// ending in a zero byte, and frees it after.
+function withText(module, text, use) {
+  return withBytes(module, encoder.encode(`${text}\0`), (at) => use(at));
+}
+
+// --- the files the game reads, in the module's memory (page_files.cpp)
+
+// Hands the module the bundled passages and screen files (the data file's
+// bytes, web/build.sh writes it).
+export function addBundle(module, bytes) {
+  if (!withBytes(module, bytes, (at, n) => module._kestomarAddBundle(at, n))) throw new Error('the bundled files are damaged');
+}
+
+// Puts a file at path (a folder of its own for the player's files), in
+// place of any there before.
+export function addFile(module, path, bytes) {
+  withText(module, path, (name) => withBytes(module, bytes, (at, n) => module._kestomarAddFile(name, at, n)));
+}
+
+// The bytes of the file at path, or null when there is none.
+export function readFile(module, path) {
+  const length = withText(module, path, (name) => module._kestomarReadFile(name));
+  if (length < 0) return null;
+  const at = module._kestomarReadBytes();
+  return module.HEAPU8.slice(at, at + length);
+}
+
 // The 256 characters a cell byte shows, as Unicode code points.
 export function glyphsOf(module) {
   const glyphs = [];

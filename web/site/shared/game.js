@@ -22,7 +22,7 @@ import { Screen } from './screen.js';
 import { eventsOfKeydown, eventsOfNamedKey, eventsOfText } from './keys.js';
 import { keysOfTap, buyingStep, readsLine } from './taps.js';
 import { Speaker } from './speaker.js';
-import { glyphsOf, playRun, readingOrderOf } from './core.js';
+import { addBundle, addFile, glyphsOf, playRun, readFile, readingOrderOf } from './core.js';
 import { colourBlink, screenRows } from './constants.js';
 import { keepText, readText } from './storage.js';
 import { text } from './language.js';
@@ -108,9 +108,11 @@ class Game {
   }
 
   async load() {
-    // The font and the module come side by side: on a slow line each wait
-    // is a round trip. The module was started as its glue ran (web/start_core.js).
-    const [module] = await Promise.all([self.kestomarCore ?? createKestomar({}), document.fonts.load(`20px ${fontName}`, '\u05d0')]);
+    // The font, the module and its bundled files come side by side: on a
+    // slow line each wait is a round trip. The module and the files were
+    // asked for as its glue ran (web/start_core.js).
+    const [module, bundle] = await Promise.all([self.kestomarCore, self.kestomarBundle, document.fonts.load(`20px ${fontName}`, '\u05d0')]);
+    addBundle(module, new Uint8Array(bundle));
     module.page = this.device();
     this.module = module;
     this.screen = new Screen(this.canvas, glyphsOf(this.module), fontFamily);
@@ -202,12 +204,7 @@ class Game {
       gameStarted: () => { this.gameStartedAt = Date.now(); },
       gameResult: (result) => {
         const ended = Date.now();
-        let bytes = null;
-        try {
-          bytes = this.module.FS.readFile(result.path);
-        } catch {
-          // the file is gone (a later run replaced the folder): no check of it
-        }
+        const bytes = readFile(this.module, result.path); // null: none there, no check of it
         this.onResult({ ...result, bytes, seconds: Math.round((ended - this.gameStartedAt) / 1000), date: new Date(ended).toISOString() });
       },
     };
@@ -309,8 +306,7 @@ class Game {
     await this.abandonRun();
     if (files) {
       this.folder = `/own/${++this.runNumber}`;
-      this.module.FS.mkdirTree(this.folder);
-      for (const { name, bytes } of files) this.module.FS.writeFile(`${this.folder}/${name}`, bytes);
+      for (const { name, bytes } of files) addFile(this.module, `${this.folder}/${name}`, bytes);
     } else if (bundled) {
       this.folder = '';
     }
