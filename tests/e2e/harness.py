@@ -50,6 +50,7 @@ import select
 import shutil
 import signal
 import struct
+import subprocess
 import sys
 import tempfile
 import termios
@@ -94,6 +95,18 @@ def program(name):
             return path
     raise AssertionError("%s is not built in %s: build it, and give the build folder as in"
                          " python3 %s <build folder>" % (name, base, os.path.basename(sys.argv[0])))
+
+
+def stop_process(process):
+    """Ends a program a test started beside the terminal (a display server, a
+    terminal emulator): asked first, killed after 10 s."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
 
 
 class _ShowingResult(unittest.TextTestResult):

@@ -51,22 +51,13 @@ class Konsole(unittest.TestCase):
         self.work = tempfile.mkdtemp(prefix="kestomar-konsole-")
         self.addCleanup(shutil.rmtree, self.work, True)
 
-    def stop(self, process):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-
     def display(self):
         """A virtual display of its own: its environment."""
         read_end, write_end = os.pipe()
         server = subprocess.Popen([self.xvfb, "-displayfd", str(write_end), "-screen", "0",
                                    "1000x700x24", "-nolisten", "tcp"],
                                   pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        self.addCleanup(self.stop, server)
+        self.addCleanup(harness.stop_process, server)
         os.close(write_end)
         with os.fdopen(read_end) as answer:
             number = answer.readline().strip()
@@ -86,7 +77,7 @@ class Konsole(unittest.TestCase):
                                     "--hide-tabbar"] + list(profile) +
                                    ["-e", harness.program("terminal_probe")],
                                    env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(self.stop, konsole)
+        self.addCleanup(harness.stop_process, konsole)
 
     def grab(self, env):
         dump = subprocess.run([self.xwd, "-root", "-silent"], env=env, capture_output=True)

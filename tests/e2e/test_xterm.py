@@ -35,7 +35,7 @@ class Xterm(unittest.TestCase):
         self.server = subprocess.Popen([xvfb, "-displayfd", str(write_end), "-screen", "0",
                                         "1024x768x24", "-nolisten", "tcp"],
                                        pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        self.addCleanup(self.stop, self.server)
+        self.addCleanup(harness.stop_process, self.server)
         os.close(write_end)
         with os.fdopen(read_end) as answer:
             display = answer.readline().strip()
@@ -51,17 +51,8 @@ class Xterm(unittest.TestCase):
              "-e", "env", "TERM=xterm-256color", "KESTOMAR_SOUND=off",
              harness.program("terminal_probe"), "80"],
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(self.stop, self.xterm)
+        self.addCleanup(harness.stop_process, self.xterm)
         self.window = self.wait_for_window()
-
-    def stop(self, process):
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
 
     def tool(self, *args):
         return subprocess.run([self.xdotool] + list(args), env=self.env, capture_output=True,
